@@ -1,0 +1,37 @@
+#pragma once
+// The two in-memory documents: settingsDoc (every category's settings, written
+// by START on the settings screen, read by the stage windows) and questionDoc
+// (the current run's questions, answers and times).
+
+#include <QDomDocument>
+#include <QDomElement>
+#include <QString>
+
+namespace tav {
+
+// The element name of a category (1..8) in both documents, "" for another number.
+QString categoryElementName(int category);
+
+// The number of settings (set01, set02, ...) of a category.
+int settingsCount(int category);
+
+// The attribute name of setting n: 1 -> "set01".
+QString settingName(int n);
+
+// A new settings document holding every default.
+QDomDocument createSettingsDocument();
+
+// A new question document: the skeleton of every category with every value "".
+QDomDocument createQuestionDocument();
+
+// The category's element of the program-wide settingsDoc / questionDoc.
+QDomElement settingsElement(int category);
+QDomElement questionElement(int category);
+
+// A setting of a category as stored ("" when missing).
+QString setting(int category, int n);
+
+// Child element by name, e.g. item(questionElement(1), "Kart_", 52).
+QDomElement item(const QDomElement &parent, const QString &prefix, int number);
+
+} // namespace tav

@@ -1,0 +1,103 @@
+#include "platform/ui/Fonts.h"
+
+#include "platform/Rounding.h"
+
+#include <QFile>
+#include <QFontDatabase>
+#include <QHash>
+
+
+namespace tav {
+
+namespace {
+
+QHash<QString, QString> &families()
+{
+    static QHash<QString, QString> map;
+    return map;
+}
+
+// Registers the first file that exists and returns its family, or "".
+QString addFirst(std::initializer_list<const char *> paths)
+{
+    for (const char *p : paths) {
+        const QString path = QString::fromLatin1(p);
+        if (!QFile::exists(path))
+            continue;
+        const int id = QFontDatabase::addApplicationFont(path);
+        if (id < 0)
+            continue;
+        const QStringList fams = QFontDatabase::applicationFontFamilies(id);
+        if (!fams.isEmpty())
+            return fams.first();
+    }
+    return {};
+}
+
+QString installedOr(const QStringList &candidates, const QString &fallback)
+{
+    const QStringList all = QFontDatabase::families();
+    for (const QString &c : candidates)
+        if (all.contains(c, Qt::CaseInsensitive))
+            return c;
+    return fallback;
+}
+
+} // namespace
+
+void registerFonts()
+{
+    auto &map = families();
+    if (!map.isEmpty())
+        return;
+
+    // Tahoma: the metric clone shipped with Debian's fonts-wine, bold included.
+    QString tahoma = addFirst({"/usr/share/wine/fonts/tahoma.ttf"});
+    addFirst({"/usr/share/wine/fonts/tahomabd.ttf"});
+    if (tahoma.isEmpty())
+        tahoma = installedOr({"Tahoma", "DejaVu Sans", "Liberation Sans"}, QStringLiteral("Sans Serif"));
+
+    // Arial: Liberation Sans has the same metrics.
+    QString arial = addFirst({"/usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf",
+                              "/usr/share/fonts/truetype/liberation/LiberationSans-Regular.ttf"});
+    addFirst({"/usr/share/fonts/truetype/liberation2/LiberationSans-Bold.ttf",
+              "/usr/share/fonts/truetype/liberation/LiberationSans-Bold.ttf"});
+    if (arial.isEmpty())
+        arial = installedOr({"Arial", "Liberation Sans", "DejaVu Sans"}, tahoma);
+
+    // Verdana: DejaVu Sans descends from the same wide humanist design.
+    QString verdana = addFirst({"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"});
+    addFirst({"/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"});
+    if (verdana.isEmpty())
+        verdana = installedOr({"Verdana", "DejaVu Sans"}, tahoma);
+
+    map.insert(QStringLiteral("tahoma"), tahoma);
+    map.insert(QStringLiteral("arial"), arial);
+    map.insert(QStringLiteral("verdana"), verdana);
+}
+
+int pointsToPixels(double points)
+{
+    const int px = nearestInt(points * 4.0 / 3.0);
+    return px < 1 ? 1 : px;
+}
+
+QString familyFor(const QString &designFace)
+{
+    registerFonts();
+    const QString f = families().value(designFace.toLower());
+    return f.isEmpty() ? families().value(QStringLiteral("tahoma")) : f;
+}
+
+QFont font(const QString &designFace, double points, bool bold, bool underline)
+{
+    QFont f(familyFor(designFace));
+    f.setPixelSize(pointsToPixels(points));
+    f.setBold(bold);
+    f.setUnderline(underline);
+    f.setStyleStrategy(QFont::PreferAntialias);
+    f.setHintingPreference(QFont::PreferVerticalHinting);
+    return f;
+}
+
+} // namespace tav

@@ -1,0 +1,95 @@
+#pragma once
+// A widget that keeps what is drawn on it, the way the screens are designed:
+// everything drawn while persistent drawing is on goes into a retained image
+// (the persistent layer) and survives repaints; what is drawn while it is off
+// goes straight onto the visible surface only (hover and pressed looks) and is
+// discarded by the next persistent paint.
+//
+// Drawing is done through PictureBox::Canvas, a QPainter bound to the right
+// layer, or through the small text helpers (print, textWidth, ...) that place
+// text by its top-left corner as the layouts expect.
+
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QPainter>
+#include <QWidget>
+
+namespace tav {
+
+class PictureBox : public QWidget {
+    Q_OBJECT
+public:
+    explicit PictureBox(QWidget *parent = nullptr);
+
+    // Persistent drawing on or off.
+    void setAutoRedraw(bool on) { m_autoRedraw = on; }
+    bool autoRedraw() const { return m_autoRedraw; }
+
+    void setBackColor(const QColor &c);
+    QColor backColor() const { return m_backColor; }
+    void setForeColor(const QColor &c) { m_foreColor = c; }
+    QColor foreColor() const { return m_foreColor; }
+    // The drawing font (not the widget's own font()).
+    void setDrawFont(const QFont &f) { m_drawFont = f; }
+    const QFont &drawFont() const { return m_drawFont; }
+
+    double currentX() const { return m_currentX; }
+    double currentY() const { return m_currentY; }
+    void setCurrentX(double x) { m_currentX = x; }
+    void setCurrentY(double y) { m_currentY = y; }
+
+    // Clears the current layer to the back colour; the drawing position goes to (0, 0).
+    void cls();
+    // Shows the persistent layer now, discarding any transient drawing.
+    void refresh();
+
+    // Text in the drawing font, measured in (fractional) pixels.
+    double textWidth(const QString &text) const;
+    double textHeight(const QString &text = QStringLiteral("X")) const;
+    // Prints text with its top-left corner at the drawing position, in the fore
+    // colour; the position then moves to the start of the next line.
+    void print(const QString &text);
+    void printAt(double x, double y, const QString &text);
+
+    // Copies a sheet region 1:1 to (x, y) of the current layer.
+    void blit(int x, int y, const QImage &sheet, const QRect &src);
+    void blitSkin(int x, int y, const QRect &src);
+
+    // The persistent image (for tests and for screenshots of a single control).
+    const QImage &persistentImage() const { return m_persist; }
+    // What is visible now: the persistent image with any transient drawing.
+    QImage visibleImage() const;
+
+    // A painter on the layer that is current (persistent or transient). Keep it
+    // short-lived; the widget is updated when it goes out of scope.
+    class Canvas : public QPainter {
+    public:
+        explicit Canvas(PictureBox *box);
+        ~Canvas();
+
+    private:
+        PictureBox *m_box;
+    };
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    QImage &currentLayer();
+    void ensureSize();
+    void syncScreen();
+
+    bool m_autoRedraw = false;
+    bool m_screenStale = false; // the persistent layer changed since the screen was built
+    QColor m_backColor = Qt::white;
+    QColor m_foreColor = Qt::black;
+    QFont m_drawFont;
+    double m_currentX = 0;
+    double m_currentY = 0;
+    QImage m_persist;
+    QImage m_screen;
+};
+
+} // namespace tav

@@ -1,0 +1,48 @@
+#pragma once
+// The picture sheets and small pictures the program carries (drawn by our own
+// generator at build time and embedded as resources), and the 1:1 copy of a
+// sheet region that every screen is painted with.
+
+#include <QCursor>
+#include <QIcon>
+#include <QImage>
+#include <QPainter>
+#include <QRect>
+
+namespace tav {
+
+namespace pictures {
+// The 1280 x 800 skin sheet: frames, bands, buttons, glyphs, tiles.
+const QImage &skinSheet();
+// The 1200 x 900 sheet of category previews (3 x 3 cells of 400 x 300).
+const QImage &previewSheet();
+// Any other embedded picture by file name, e.g. "cards1.png" (null when missing).
+const QImage &picture(const QString &name);
+// The program icon in all its sizes.
+QIcon programIcon();
+} // namespace pictures
+
+// The pointing hand (hot spot 10, 10) shown over everything clickable.
+QCursor handCursor();
+
+// Copies the source rectangle of a sheet to dst, 1:1, replacing what was there
+// (no blending, never scaled).
+void blit(QPainter &p, QPoint dst, const QImage &sheet, const QRect &src);
+inline void blit(QPainter &p, int x, int y, const QImage &sheet, const QRect &src)
+{
+    blit(p, QPoint(x, y), sheet, src);
+}
+// Copy from the skin sheet.
+void blitSkin(QPainter &p, int x, int y, const QRect &src);
+
+// Tiles a band piece along an extent: for i = 0, 1, ... while i < extent / step
+// (a real division), so a last partial piece is drawn and cut by the edge.
+int bandCount(double extent, double step);
+
+// A colour given as the designs write it, &H00BBGGRR.
+inline QColor bgr(unsigned value)
+{
+    return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF);
+}
+
+} // namespace tav

@@ -1,0 +1,33 @@
+#pragma once
+// Common ground of the picture generator: every drawing module adds its
+// finished pictures to a PictureSet, which main() writes out as PNG files and
+// lists in the resource file the program embeds.
+
+#include <QImage>
+#include <QList>
+#include <QString>
+
+namespace art {
+
+struct Picture {
+    QString name; // file name, e.g. "skin.png"; the program reads ":/pictures/<name>"
+    QImage image;
+};
+
+class PictureSet {
+public:
+    void add(const QString &name, const QImage &image) { m_pictures.append({name, image}); }
+    const QList<Picture> &pictures() const { return m_pictures; }
+
+private:
+    QList<Picture> m_pictures;
+};
+
+// skin.png (1280 x 800), previews.png (1200 x 900), hand_cursor.png (32 x 32),
+// icon_16.png .. icon_64.png
+void drawSkinPictures(PictureSet &out);
+
+// cards1.png and cards2.png (2197 x 1068), tick26.png, suit28_0..3.png
+void drawCardPictures(PictureSet &out);
+
+} // namespace art

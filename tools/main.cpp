@@ -1,0 +1,76 @@
+// tavrelon_artgen <output folder>
+// Draws every picture of the program and writes pictures.qrc beside them.
+// Files whose content did not change are left untouched, so a rebuild does not
+// recompile the resources for nothing.
+
+#include "tools/Art.h"
+#include "platform/ui/Fonts.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QTextStream>
+
+#include <cstdio>
+
+namespace {
+
+bool writeIfChanged(const QString &path, const QByteArray &bytes)
+{
+    QFile existing(path);
+    if (existing.open(QIODevice::ReadOnly) && existing.readAll() == bytes)
+        return true;
+    existing.close();
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    return f.write(bytes) == bytes.size();
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QGuiApplication app(argc, argv);
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: tavrelon_artgen <output folder>\n");
+        return 2;
+    }
+    const QString outDir = QString::fromLocal8Bit(argv[1]);
+    QDir().mkpath(outDir);
+    tav::registerFonts();
+
+    art::PictureSet set;
+    art::drawSkinPictures(set);
+    art::drawCardPictures(set);
+
+    QByteArray qrc;
+    {
+        QTextStream ts(&qrc);
+        ts << "<!DOCTYPE RCC><RCC version=\"1.0\">\n<qresource prefix=\"/pictures\">\n";
+        for (const art::Picture &p : set.pictures())
+            ts << "  <file>" << p.name << "</file>\n";
+        ts << "</qresource>\n</RCC>\n";
+    }
+
+    for (const art::Picture &p : set.pictures()) {
+        QByteArray png;
+        QBuffer buf(&png);
+        buf.open(QIODevice::WriteOnly);
+        if (!p.image.save(&buf, "PNG")) {
+            std::fprintf(stderr, "cannot encode %s\n", qPrintable(p.name));
+            return 1;
+        }
+        if (!writeIfChanged(outDir + QLatin1Char('/') + p.name, png)) {
+            std::fprintf(stderr, "cannot write %s\n", qPrintable(p.name));
+            return 1;
+        }
+    }
+    // The resource list is always rewritten so that its time stamp tells the
+    // build that the pictures are up to date.
+    QFile f(outDir + QStringLiteral("/pictures.qrc"));
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(qrc) != qrc.size())
+        return 1;
+    return 0;
+}

@@ -1,2 +1,17 @@
+// Tavrelon: a trainer that simulates the stages of a mental-sports competition.
+
+#include "app/ui/BackdropWindow.h"
+#include "app/ui/MainWindow.h"
+#include "app/ui/Startup.h"
+
 #include <QApplication>
-int main(int argc, char **argv) { QApplication a(argc, argv); return 0; }
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Tavrelon"));
+    tav::Program program = tav::startProgram();
+    if (!program.main)
+        return 0; // the screen is too small; the message has been shown
+    return app.exec();
+}

@@ -107,15 +107,15 @@ void PictureBox::printAt(double x, double y, const QString &text)
     p.drawText(QPointF(x, y + fm.ascent()), text);
 }
 
-void PictureBox::blit(int x, int y, const QImage &sheet, const QRect &src)
+void PictureBox::copyFrom(int x, int y, const QImage &sheet, const QRect &src)
 {
     Canvas p(this);
     tav::blit(p, QPoint(x, y), sheet, src);
 }
 
-void PictureBox::blitSkin(int x, int y, const QRect &src)
+void PictureBox::copySkin(int x, int y, const QRect &src)
 {
-    blit(x, y, pictures::skinSheet(), src);
+    copyFrom(x, y, pictures::skinSheet(), src);
 }
 
 QImage PictureBox::visibleImage() const

@@ -53,8 +53,8 @@ public:
     void printAt(double x, double y, const QString &text);
 
     // Copies a sheet region 1:1 to (x, y) of the current layer.
-    void blit(int x, int y, const QImage &sheet, const QRect &src);
-    void blitSkin(int x, int y, const QRect &src);
+    void copyFrom(int x, int y, const QImage &sheet, const QRect &src);
+    void copySkin(int x, int y, const QRect &src);
 
     // The persistent image (for tests and for screenshots of a single control).
     const QImage &persistentImage() const { return m_persist; }

@@ -1,0 +1,156 @@
+#pragma once
+// The main window: the hub of the program. It shows its own screens (the start
+// screen, the Names and Faces introduction, each category's settings screen and
+// the concentration countdown) and opens the category's stage windows over its
+// client area below the 25-pixel title band for the stage screens.
+//
+// Which screen is shown is decided by the program-wide pair (currentCategory,
+// currentScreen). A change made by the main window's own handlers runs, in this
+// order: ekranObjeleriGizle (hide the objects of the pair being left), write the
+// new pair, ekranObjeleriAyarla (arrange the new screen or open its stage
+// window), temelYarismaEkraniCiz (paint the frame and captions).
+
+#include "kit/StageWindow.h"
+#include "platform/ui/PictureBox.h"
+
+#include <QComboBox>
+#include <QDomElement>
+#include <QList>
+#include <QPointer>
+#include <QRadioButton>
+#include <QTimer>
+
+#include <functional>
+
+namespace tav {
+
+class AutoLabel;
+class BackdropWindow;
+class CategoryButtons;
+class CellGrid;
+class GlyphStrip;
+class LinkLabel;
+class SkinButton;
+
+class MainWindow : public PictureBox, public StageHost {
+    Q_OBJECT
+public:
+    explicit MainWindow(BackdropWindow *backdrop);
+    ~MainWindow() override;
+
+    // The load handler: state, English texts, documents, screen check, size,
+    // window glyphs, start screen. Returns false when the screen is too small
+    // (the message has been shown and the program must end).
+    bool load();
+
+    // The three public operations of the screen machine.
+    void ekranObjeleriAyarla() override;
+    void ekranObjeleriGizle();
+    void temelYarismaEkraniCiz() override;
+    void focusMainWindow() override;
+
+    // Passes activation and focus to the open stage window, if any.
+    void activateStageForm();
+
+    // The stage window currently open (the newest one that has not ended).
+    StageWindow *currentStageWindow() const;
+
+    // For tests: the screen size the start-up check sees (empty: the real screen).
+    static void setScreenSizeOverride(QSize size);
+    // For tests and the screenshot tool: what the browser and help would open.
+    static void setUrlOpener(std::function<void(const QString &)> opener);
+
+    // --- controls (named as the screens are designed) ---
+    CategoryButtons *pGirisButonlar = nullptr;
+    QComboBox *comLanguage = nullptr;
+    AutoLabel *lbLanguage = nullptr;
+    LinkLabel *lbURL = nullptr;
+    AutoLabel *lbURLGolge = nullptr;
+    LinkLabel *lbKucukURL = nullptr;
+    LinkLabel *lbKucukURLGolge = nullptr;
+    GlyphStrip *PFormKontrol = nullptr;
+    CellGrid *gAciklama = nullptr;
+    AutoLabel *lbSet[9] = {};      // lbSet[1] .. lbSet[8]
+    QComboBox *comSet[9] = {};     // comSet[1] .. comSet[8]
+    QRadioButton *optSet01 = nullptr;
+    QRadioButton *optSet02 = nullptr;
+    PictureBox *picSet01 = nullptr;
+    PictureBox *picSet02 = nullptr;
+    SkinButton *btnControl01 = nullptr;
+    SkinButton *btnControl02 = nullptr;
+    SkinButton *btnControl03 = nullptr;
+    PictureBox *picTime = nullptr;
+    QTimer trmSure;
+
+    // --- fields ---
+    QString btnControl01Caption, btnControl02Caption, btnControl03Caption;
+    double concentrationSeconds = 0;
+    double concentrationStart = 0;
+    bool isLoading = false;
+    bool backdropShown = false;
+    int overTitleBand = 0;
+    // How often a title-band drag was started (the window manager moves the window).
+    int dragStarts = 0;
+
+    // Handlers, callable directly by tests.
+    void comLanguage_Click();
+    void btnControl01_Click();
+    void btnControl02_Click();
+    void btnControl03_Click();
+    void trmSure_Timer();
+    void categoryChosen(int category);
+    void picSet01_Click();
+    void picSet02_Click();
+    void toggleBackdrop();
+    void minimizeByGlyph();
+    void centerInWorkArea();
+
+    // Writes the settings screen's controls into the category's element.
+    void saveCategorySettings();
+
+protected:
+    void resizeEvent(QResizeEvent *e) override;
+    void changeEvent(QEvent *e) override;
+    void mouseMoveEvent(QMouseEvent *e) override;
+    void mousePressEvent(QMouseEvent *e) override;
+    void closeEvent(QCloseEvent *e) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    // What a screen arrangement hands to the common closing step.
+    struct Handover {
+        int buttonsTop = 0;
+        bool showButtons = false;
+        bool showCountdown = false;
+        QString countdownText;
+    };
+
+    void buildControls();
+    void onResize();
+    void arrangeStartScreen();
+    void arrangeIntroduction(Handover &h);
+    void arrangeSettings(const QDomElement &e, Handover &h);
+    void arrangeCountdown(const QDomElement &e, Handover &h);
+    void commonStep(const Handover &h);
+    void placeButton(SkinButton *b, double x, double y, int w, const QString &caption);
+    void setupCountdownPanel(const QString &text);
+    void drawCountdownText(const QString &text);
+    void openStageWindow();
+    void openUrl(const QString &url);
+
+    // Settings screens, one per category family.
+    void arrangeSpeedCardsSettings(const QDomElement &e, Handover &h);
+    void arrangeNamesFacesSettings(const QDomElement &e, Handover &h);
+    void arrangeDigitSettings(const QDomElement &e, Handover &h);
+    void arrangeMentalSettings(const QDomElement &e, Handover &h);
+    void arrangeCalendarSettings(const QDomElement &e, Handover &h);
+    void prepareOptionPicture(PictureBox *pic, const QRect &region);
+    void comSet01_Click();
+    void comSet03_Click();
+    void applyDependentRows();
+
+    BackdropWindow *m_backdrop;
+    QList<QPointer<StageWindow>> m_stages;
+};
+
+} // namespace tav

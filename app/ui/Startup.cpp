@@ -1,0 +1,26 @@
+#include "app/ui/Startup.h"
+
+#include "app/ui/BackdropWindow.h"
+#include "app/ui/MainWindow.h"
+#include "platform/NumberText.h"
+#include "platform/ui/Fonts.h"
+
+namespace tav {
+
+Program startProgram()
+{
+    registerFonts();
+    initDecimalSeparator();
+    Program p;
+    p.backdrop = std::make_unique<BackdropWindow>();
+    p.backdrop->load();
+    p.main = std::make_unique<MainWindow>(p.backdrop.get());
+    if (!p.main->load()) {
+        p.main.reset();
+        return p;
+    }
+    p.main->show();
+    return p;
+}
+
+} // namespace tav

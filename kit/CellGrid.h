@@ -1,0 +1,475 @@
+#pragma once
+// CellGrid: the table widget every table of the program is shown in.
+//
+// A scroll area with its own painting. It keeps, per cell, a text, a data tag
+// and a small format (back and fore colour, font size, bold, underline,
+// alignment, picture, borders), shows fixed header rows and columns, merges
+// equal neighbouring texts of flagged rows and columns, keeps a cursor cell and
+// a selection, and has a one-cell editor. Its members and events are the ones
+// the screens are written against:
+//
+//  * Sizes are twips (15 to the pixel), stored as written and read back exactly.
+//    Index -1 means "every row" or "every column" where a setter takes one.
+//  * Every change of the cursor cell, whoever makes it (keys, mouse, code writing
+//    Row or Col, select()), raises beforeRowColChange (its cancel keeps the
+//    cursor) and then afterRowColChange, synchronously, also nested inside a
+//    running handler. Every change of the first row or column shown raises
+//    afterScroll.
+//  * The editor writes every change straight into its cell, so a cell's text is
+//    never behind what was typed; the editor closes when the cursor leaves its
+//    cell, when the focus leaves the grid, or on Enter / Esc.
+//  * A character typed into the editor first passes keyPressEdit (0 drops it);
+//    when the handler moved the cursor meanwhile, the character still lands in
+//    the cell it was typed into.
+//  * A key code set to 0 by keyDown / keyDownEdit drops the key: the grid does
+//    nothing more with it. A handler that moved the cursor or opened or closed
+//    the editor has acted on the key, and the grid adds nothing of its own.
+//
+// Signals carry their Cancel / KeyCode / KeyAscii by reference: connect them
+// directly (the default for objects of one thread), never queued.
+
+#include <QAbstractScrollArea>
+#include <QColor>
+#include <QCursor>
+#include <QFont>
+#include <QHash>
+#include <QPixmap>
+#include <QString>
+#include <QVariant>
+
+#include <cstdint>
+#include <vector>
+
+class QKeyEvent;
+class QLineEdit;
+class QPainter;
+
+namespace tav {
+
+// Key codes as the screens' key handlers compare them (the classic virtual-key
+// numbers). Return and Enter are both 13; Shift+Tab is Tab with Shift; keypad
+// keys are told apart by Qt::KeypadModifier; digit keys are matched by the key,
+// so Shift and keyboard layouts do not change them.
+namespace keys {
+enum : int {
+    Backspace = 8, Tab = 9, Clear = 12, Return = 13, Shift = 16, Control = 17, Alt = 18,
+    Pause = 19, CapsLock = 20, Escape = 27, Space = 32, PageUp = 33, PageDown = 34,
+    End = 35, Home = 36, Left = 37, Up = 38, Right = 39, Down = 40, Insert = 45,
+    Delete = 46, Digit0 = 48, Digit9 = 57, A = 65, Z = 90, Numpad0 = 96, Numpad9 = 105,
+    Multiply = 106, Add = 107, Separator = 108, Subtract = 109, Decimal = 110,
+    Divide = 111, F1 = 112, F12 = 123, NumLock = 144, ScrollLock = 145
+};
+}
+
+// The key code of a Qt key (0 for a key without one).
+int keyCodeOf(int qtKey, Qt::KeyboardModifiers modifiers, quint32 nativeScanCode = 0);
+int keyCodeOf(const QKeyEvent *e);
+// The character code a key press types (8 Backspace, 13 Enter, 10 Ctrl+Enter,
+// 27 Esc, otherwise the character), 0 when it types none.
+int keyAsciiOf(const QKeyEvent *e);
+
+class CellGrid : public QAbstractScrollArea
+{
+    Q_OBJECT
+
+public:
+    // Settings of cell() / setCell().
+    enum CellSetting {
+        CellText = 0,
+        CellTextDisplay = 1,      // read only: the text as shown (value lists applied)
+        CellAlignment = 2,
+        CellPicture = 3,          // QPixmap or QImage; an empty value removes it
+        CellPictureAlignment = 4,
+        CellBackColor = 6,        // QColor; an invalid colour or empty value: the default
+        CellForeColor = 7,
+        CellFontSize = 12,        // points; 0 or empty: the grid's size
+        CellFontBold = 13,
+        CellFontUnderline = 15,
+        CellData = 20             // any value kept with the cell; "" when none
+    };
+
+    // Alignments of text and pictures: horizontal part left/centre/right, then
+    // vertical part top/centre/bottom. General puts numbers right, text left.
+    enum Alignment {
+        AlignLeftTop = 0, AlignLeftCenter = 1, AlignLeftBottom = 2,
+        AlignCenterTop = 3, AlignCenterCenter = 4, AlignCenterBottom = 5,
+        AlignRightTop = 6, AlignRightCenter = 7, AlignRightBottom = 8,
+        AlignGeneral = 9,
+        PictureStretch = 9        // picture alignment: fills the cell
+    };
+
+    enum MergeMode { MergeNever = 0, MergeFree = 1, MergeRowsOnly = 2, MergeColsOnly = 3 };
+    enum HighLightMode { HighLightNever = 0, HighLightAlways = 1, HighLightWithFocus = 2 };
+    enum GridLineStyle { GridNone = 0, GridFlat = 1, GridInset = 2, GridRaised = 3,
+                         GridHorizontal = 4, GridSkipHorizontal = 7, GridSkipVertical = 8,
+                         GridVertical = 9 };
+    enum ScrollBarsMode { ScrollNone = 0, ScrollHorizontal = 1, ScrollVertical = 2, ScrollBoth = 3 };
+    enum EditableMode { EditNone = 0, EditKeyboard = 1, EditKeyboardMouse = 2 };
+    enum PointerShape { PointerDefault = 0, PointerArrow = 1, PointerCustom = 99 };
+
+    static constexpr int DefaultColWidth = 960; // twips
+
+    explicit CellGrid(QWidget *parent = nullptr);
+    ~CellGrid() override;
+
+    // ----------------------------------------------------------------- shape
+    int rows() const { return rows_; }
+    void setRows(int n);
+    int cols() const { return cols_; }
+    void setCols(int n);
+    int fixedRows() const { return fixedRows_; }
+    void setFixedRows(int n);
+    int fixedCols() const { return fixedCols_; }
+    void setFixedCols(int n);
+
+    int colWidth(int c) const;                 // twips
+    void setColWidth(int c, int twips);        // c -1: every column; twips < 0: default
+    int rowHeight(int r) const;                // twips
+    void setRowHeight(int r, int twips);       // r -1: every row; twips < 0: default
+    bool colHidden(int c) const;
+    void setColHidden(int c, bool hidden);
+    bool rowHidden(int r) const;
+    void setRowHidden(int r, bool hidden);
+    // Left edge of a column / top edge of a row in twips from the grid's client
+    // area, as shown now (a scrolled-away column lies to the left of 0).
+    int colPos(int c) const;
+    int rowPos(int r) const;
+    int colAlignment(int c) const;
+    void setColAlignment(int c, int alignment); // c -1: every column
+
+    // The grid's font: face ("Tahoma"), size in points, bold. Cells without
+    // their own font settings use it.
+    QString fontName() const { return fontFace_; }
+    void setFontName(const QString &designFace);
+    double fontSize() const { return fontSize_; }
+    void setFontSize(double points);
+    bool fontBold() const { return fontBold_; }
+    void setFontBold(bool bold);
+
+    // Automatic sizing. Mode 1: autoSize() fits the heights of all rows to the
+    // word-wrapped texts of columns c1..c2 plus extraTwips. Mode 0: fits the
+    // widths of columns c1..c2 to their widest text plus extraTwips.
+    int autoSizeMode() const { return autoSizeMode_; }
+    void setAutoSizeMode(int mode) { autoSizeMode_ = mode; }
+    void autoSize(int c1, int c2, int extraTwips = 0);
+
+    // --------------------------------------------------------------- merging
+    int mergeCells() const { return mergeCells_; }
+    void setMergeCells(int mode);
+    bool mergeRow(int r) const;
+    void setMergeRow(int r, bool merge);       // r -1: every row
+    bool mergeCol(int c) const;
+    void setMergeCol(int c, bool merge);       // c -1: every column
+
+    // ----------------------------------------------------------------- cells
+    QString textMatrix(int r, int c) const;    // "" off the grid
+    void setTextMatrix(int r, int c, const QString &text);
+    // One setting of one cell (r2, c2 omitted) or of the inclusive rectangle.
+    // A number given as text is shown as its shortest decimal text with the
+    // user's decimal separator.
+    void setCell(CellSetting s, int r, int c, const QVariant &value);
+    void setCell(CellSetting s, int r1, int c1, int r2, int c2, const QVariant &value);
+    // Reads one setting of one cell: the value in effect (the grid's default
+    // when the cell has none of its own). Off the grid: "" for the text and the
+    // data tag, an invalid QVariant otherwise.
+    QVariant cell(CellSetting s, int r, int c) const;
+
+    bool picturesOver() const { return picturesOver_; }
+    void setPicturesOver(bool over);
+    // A value list for a column: "#value;text" entries joined by "|"; a cell of
+    // the column holding one of the values shows the paired text.
+    QString colComboList(int c) const;
+    void setColComboList(int c, const QString &list);
+
+    // ------------------------------------------------- selection and borders
+    void select(int r, int c);
+    void select(int r1, int c1, int r2, int c2);
+    int rowSel() const { return selR2_; }
+    int colSel() const { return selC2_; }
+    // Lines of the given pixel widths on the edges of the selection: its outer
+    // left, top, right and bottom edges and the lines between its cells; each
+    // -1 leaves that line as it is, 0 removes it. Every line lies inside its
+    // own cells.
+    void cellBorder(const QColor &color, int left, int top, int right, int bottom,
+                    int innerVertical, int innerHorizontal);
+    QColor cellBackColor() const;              // of the cursor cell
+    void setCellBackColor(const QColor &c);    // on the selection; invalid: default
+    QColor cellForeColor() const;
+    void setCellForeColor(const QColor &c);
+
+    // -------------------------------------------------- cursor and scrolling
+    int row() const { return row_; }
+    void setRow(int r);
+    int col() const { return col_; }
+    void setCol(int c);
+    int topRow() const { return topRow_; }
+    void setTopRow(int r);                     // kept between FixedRows and the last top
+    int leftCol() const { return leftCol_; }
+    void setLeftCol(int c);
+    int bottomRow() const;                     // last row shown (partly or fully)
+    void showCell(int r, int c);               // scrolls the least that shows the cell
+
+    // --------------------------------------------------------------- mouse
+    int mouseRow() const { return mouseRow_; } // -1 off the cells
+    int mouseCol() const { return mouseCol_; }
+    int mousePointer() const { return mousePointer_; }
+    void setMousePointer(int shape);           // 0 default, 1 arrow, 99 mouseIcon
+    QCursor mouseIcon() const { return mouseIcon_; }
+    void setMouseIcon(const QCursor &c);       // the hand by default
+
+    // -------------------------------------------------------------- editor
+    int editable() const { return editable_; }
+    void setEditable(int mode);                // EditableMode; true counts as keyboard
+    // Opens the editor on the cursor cell (beforeEdit first); true when open.
+    bool editCell();
+    bool isEditing() const { return editRow_ >= 0; }
+    int editRow() const { return editRow_; }
+    int editCol() const { return editCol_; }
+    QString editText() const;                  // the cursor cell's text when closed
+    void setEditText(const QString &text);
+    int editMaxLength() const { return editMaxLength_; }
+    void setEditMaxLength(int n);              // 0: no limit
+    int editSelStart() const;                  // caret or selection start; 0 when closed
+    void setEditSelStart(int pos);
+    // Closes the editor; its text is already in its cell.
+    void commitEdit();
+    QLineEdit *editorWidget() const { return editor_; }
+
+    // -------------------------------------------------------------- colours
+    QColor backColor() const { return backColor_; }
+    void setBackColor(const QColor &c);
+    QColor foreColor() const { return foreColor_; }
+    void setForeColor(const QColor &c);
+    QColor backColorFixed() const { return backColorFixed_; }
+    void setBackColorFixed(const QColor &c);
+    QColor foreColorFixed() const { return foreColorFixed_; }
+    void setForeColorFixed(const QColor &c);
+    QColor backColorSel() const { return backColorSel_; }
+    void setBackColorSel(const QColor &c);
+    QColor foreColorSel() const { return foreColorSel_; }
+    void setForeColorSel(const QColor &c);
+    QColor backColorBkg() const { return backColorBkg_; }
+    void setBackColorBkg(const QColor &c);     // the area beyond the cells
+    QColor sheetBorder() const { return sheetBorder_; }
+    void setSheetBorder(const QColor &c);      // the line around the cells
+    QColor gridColor() const { return gridColor_; }
+    void setGridColor(const QColor &c);
+    QColor gridColorFixed() const { return gridColorFixed_; }
+    void setGridColorFixed(const QColor &c);
+
+    // ------------------------------------------------------------ behaviour
+    int gridLines() const { return gridLines_; }
+    void setGridLines(int style);
+    int gridLinesFixed() const { return gridLinesFixed_; }
+    void setGridLinesFixed(int style);
+    int highLight() const { return highLight_; }
+    void setHighLight(int mode);
+    int focusRect() const { return focusRect_; } // 0 none, 1 light, 2 heavy, 3 solid
+    void setFocusRect(int style);
+    bool wordWrap() const { return wordWrap_; }
+    void setWordWrap(bool wrap);
+    int scrollBars() const { return scrollBars_; }
+    void setScrollBars(int mode);
+    int borderStyle() const { return borderStyle_; } // 0 none, 1 single line
+    void setBorderStyle(int style);
+    // Tab moves between cells (1, the default) or to the next control (0).
+    int tabBehavior() const { return tabBehavior_; }
+    void setTabBehavior(int behavior) { tabBehavior_ = behavior; }
+    // Off: no repainting while a table is filled; on again repaints once.
+    bool redraw() const { return redraw_; }
+    void setRedraw(bool on);
+
+    // ------------------------------------------------------------- control
+    // Places the grid in its parent's pixels; fractions are rounded (halves to
+    // even) only here.
+    void moveTo(double left, double top, double width, double height);
+    void setWidth(double width);
+    void setHeight(double height);
+
+signals:
+    void gotFocus();
+    void click();
+    void keyDown(int &keyCode, Qt::KeyboardModifiers modifiers);
+    void keyPress(int &keyAscii);
+    void mouseDown(Qt::MouseButtons button, Qt::KeyboardModifiers modifiers, int x, int y);
+    void mouseUp(Qt::MouseButtons button, Qt::KeyboardModifiers modifiers, int x, int y);
+    void mouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers, int x, int y);
+    void beforeRowColChange(int oldRow, int oldCol, int newRow, int newCol, bool &cancel);
+    void afterRowColChange(int oldRow, int oldCol, int newRow, int newCol);
+    void afterScroll(int oldTopRow, int oldLeftCol, int newTopRow, int newLeftCol);
+    void beforeEdit(int row, int col, bool &cancel);
+    void keyPressEdit(int row, int col, int &keyAscii);
+    void keyDownEdit(int row, int col, int &keyCode, Qt::KeyboardModifiers modifiers);
+    void changeEdit();
+
+protected:
+    bool event(QEvent *e) override;
+    bool eventFilter(QObject *watched, QEvent *e) override;
+    bool viewportEvent(QEvent *e) override;
+    void paintEvent(QPaintEvent *e) override;
+    void resizeEvent(QResizeEvent *e) override;
+    void keyPressEvent(QKeyEvent *e) override;
+    void focusInEvent(QFocusEvent *e) override;
+    void focusOutEvent(QFocusEvent *e) override;
+    void hideEvent(QHideEvent *e) override;
+    void scrollContentsBy(int dx, int dy) override;
+    bool focusNextPrevChild(bool next) override;
+    void changeEvent(QEvent *e) override;
+
+private:
+    // One cell: its text and a compact format. Pictures, data tags and borders
+    // are kept aside, only for the cells that have them.
+    struct Cell {
+        QString text;
+        QRgb back = 0;
+        QRgb fore = 0;
+        float fontSize = 0;      // 0: the grid's
+        std::int32_t border = -1; // index into borders_
+        std::int8_t align = -1;
+        std::int8_t picAlign = -1;
+        std::uint8_t flags = 0;
+    };
+    enum CellFlag : std::uint8_t {
+        HasBack = 1, HasFore = 2, BoldSet = 4, BoldOn = 8, UnderlineSet = 16, UnderlineOn = 32,
+        HasPicture = 64, HasData = 128
+    };
+    struct Edge { std::uint8_t width = 0; QRgb color = 0; };
+    struct Borders { Edge e[4]; }; // left, top, right, bottom
+
+    struct Range { int r1, c1, r2, c2; };
+    struct EditorState;
+
+    // Data.
+    Cell *cellAt(int r, int c) { return &cells_[std::size_t(r) * std::size_t(cols_) + std::size_t(c)]; }
+    const Cell *cellAt(int r, int c) const { return &cells_[std::size_t(r) * std::size_t(cols_) + std::size_t(c)]; }
+    bool inGrid(int r, int c) const { return r >= 0 && r < rows_ && c >= 0 && c < cols_; }
+    static quint32 key(int r, int c) { return (quint32(r) << 16) | quint32(c & 0xFFFF); }
+    void reshape(int rows, int cols);
+    void applySetting(CellSetting s, int r, int c, const QVariant &value);
+    QString textOf(const QVariant &v) const;
+    void setCellText(int r, int c, const QString &text);
+    Borders &bordersOf(Cell *cell);
+    int effectiveAlignment(int r, int c) const;
+    QColor effectiveBack(int r, int c) const;
+    QColor effectiveFore(int r, int c) const;
+    bool isFixedCell(int r, int c) const { return r < fixedRows_ || c < fixedCols_; }
+    QString displayText(int r, int c) const;
+    const QFont &cellFont(const Cell *cell) const;
+    const QFont &fontFor(double points, bool bold, bool underline) const;
+    int defaultRowHeight() const;
+
+    // Layout.
+    void relayout(bool emitScroll = true);
+    int colX(int c) const { return colX_[std::size_t(c)]; }
+    int rowY(int r) const { return rowY_[std::size_t(r)]; }
+    int fixedWidthPx() const { return colX_[std::size_t(fixedCols_)]; }
+    int fixedHeightPx() const { return rowY_[std::size_t(fixedRows_)]; }
+    int viewX(int c) const;  // left edge of column c in viewport pixels
+    int viewY(int r) const;
+    QRect viewRect(const Range &rg) const;
+    int maxTopFor(int viewHeight) const;
+    int maxLeftFor(int viewWidth) const;
+    int pageRows() const;
+    void hitTest(const QPoint &p, int &r, int &c) const;
+    bool setScrollPosition(int top, int left); // true when the grid was destroyed by a handler
+    void syncScrollBars();
+    int firstScrollRow() const;
+    int lastScrollRow() const;
+    int firstScrollCol() const;
+    int lastScrollCol() const;
+    int nextVisibleRow(int r, int step) const;
+    int nextVisibleCol(int c, int step) const;
+
+    // Merging.
+    bool mergesAcross(int r) const;
+    bool mergesDown(int c) const;
+    bool mergeable(int r1, int c1, int r2, int c2) const;
+    void horizontalRun(int r, int c, int &c1, int &c2) const;
+    Range mergedRange(int r, int c) const;
+
+    // Cursor.
+    bool moveCursor(int r, int c, int selR2, int selC2); // false: not moved
+    bool navigate(int keyCode, Qt::KeyboardModifiers mods);
+    void updateCellArea(int r1, int c1, int r2, int c2);
+
+    // Editor.
+    bool openEditor();
+    void closeEditor();
+    void placeEditor();
+    void syncEditorLook();
+    bool editorKeyPress(QKeyEvent *e);
+    void typeCharacter(int r, int c, int ascii, const EditorState &before);
+    EditorState editorState() const;
+    void editorTextEdited();
+
+    // Focus.
+    void noteFocusIn();
+    void noteFocusOut(QFocusEvent *e);
+
+    // Mouse.
+    void viewportMousePress(QMouseEvent *e);
+    void viewportMouseRelease(QMouseEvent *e);
+    void viewportMouseMove(QMouseEvent *e);
+    void applyPointer();
+
+    // Painting.
+    void paintGrid(QPainter &p, const QRect &clip);
+    void paintRange(QPainter &p, const Range &rg, const QRect &rect, const QRect &regionClip);
+    void paintBorders(QPainter &p, const Range &rg, const QRect &rect);
+
+    // ---------------------------------------------------------------- state
+    int rows_ = 0, cols_ = 0, fixedRows_ = 0, fixedCols_ = 0;
+    std::vector<Cell> cells_;
+    std::vector<int> colWidth_;   // twips, -1 default
+    std::vector<int> rowHeight_;
+    std::vector<char> colHidden_, rowHidden_, mergeRow_, mergeCol_;
+    std::vector<std::int8_t> colAlign_;
+    std::vector<Borders> borders_;
+    QHash<quint32, QPixmap> pictures_;
+    QHash<quint32, QVariant> data_;
+    QHash<int, QHash<QString, QString>> comboLists_;
+    QHash<int, QString> comboSources_;
+
+    QString fontFace_ = QStringLiteral("Tahoma");
+    double fontSize_ = 8.25;
+    bool fontBold_ = true;
+    mutable QHash<quint32, QFont> fontCache_;
+    int autoSizeMode_ = 1;
+    int mergeCells_ = 0;
+    bool picturesOver_ = false;
+
+    QColor backColor_, foreColor_, backColorFixed_, foreColorFixed_, backColorSel_,
+        foreColorSel_, backColorBkg_, sheetBorder_, gridColor_, gridColorFixed_;
+    int gridLines_ = GridFlat, gridLinesFixed_ = GridFlat;
+    int highLight_ = HighLightAlways, focusRect_ = 1;
+    bool wordWrap_ = false;
+    int scrollBars_ = ScrollBoth, borderStyle_ = 1, tabBehavior_ = 1;
+    bool redraw_ = true;
+
+    // Layout cache (pixels).
+    std::vector<int> colX_, rowY_;
+    int viewW_ = 0, viewH_ = 0;
+    bool needH_ = false, needV_ = false;
+    int maxTop_ = 0, maxLeft_ = 0;
+    bool syncingBars_ = false;
+
+    int row_ = 0, col_ = 0;
+    int selR1_ = 0, selC1_ = 0, selR2_ = 0, selC2_ = 0; // as given
+    int topRow_ = 0, leftCol_ = 0;
+
+    int mouseRow_ = -1, mouseCol_ = -1;
+    int mousePointer_ = PointerDefault;
+    QCursor mouseIcon_;
+    bool pressed_ = false;
+
+    int editable_ = EditNone;
+    QLineEdit *editor_ = nullptr;
+    int editRow_ = -1, editCol_ = -1;
+    quint64 editGen_ = 0;
+    int editMaxLength_ = 0;
+    bool programmaticEdit_ = false;
+
+    bool focusWithin_ = false;
+};
+
+} // namespace tav

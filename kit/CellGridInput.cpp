@@ -1,0 +1,816 @@
+// CellGrid: keys, mouse, focus and the one-cell editor.
+
+#include "kit/CellGrid.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPointer>
+
+#include <algorithm>
+
+namespace tav {
+
+// ======================================================================= keys
+
+int keyCodeOf(int qtKey, Qt::KeyboardModifiers modifiers, quint32 nativeScanCode)
+{
+    const bool keypad = modifiers & Qt::KeypadModifier;
+    if (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9)
+        return (keypad ? keys::Numpad0 : keys::Digit0) + (qtKey - Qt::Key_0);
+    if (qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z)
+        return keys::A + (qtKey - Qt::Key_A);
+    if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F24)
+        return keys::F1 + (qtKey - Qt::Key_F1);
+    // The top row of digits, whatever the layout puts on it: X11 and Wayland
+    // key codes 10 to 19 are the keys 1 .. 9, 0.
+    if (!keypad && nativeScanCode >= 10 && nativeScanCode <= 19)
+        return nativeScanCode == 19 ? keys::Digit0 : keys::Digit0 + int(nativeScanCode) - 9;
+    switch (qtKey) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return keys::Return;
+    case Qt::Key_Backspace: return keys::Backspace;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab: return keys::Tab;
+    case Qt::Key_Clear: return keys::Clear;
+    case Qt::Key_Shift: return keys::Shift;
+    case Qt::Key_Control: return keys::Control;
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr: return keys::Alt;
+    case Qt::Key_Pause: return keys::Pause;
+    case Qt::Key_CapsLock: return keys::CapsLock;
+    case Qt::Key_Escape: return keys::Escape;
+    case Qt::Key_Space: return keys::Space;
+    case Qt::Key_PageUp: return keys::PageUp;
+    case Qt::Key_PageDown: return keys::PageDown;
+    case Qt::Key_End: return keys::End;
+    case Qt::Key_Home: return keys::Home;
+    case Qt::Key_Left: return keys::Left;
+    case Qt::Key_Up: return keys::Up;
+    case Qt::Key_Right: return keys::Right;
+    case Qt::Key_Down: return keys::Down;
+    case Qt::Key_Print: return 44;
+    case Qt::Key_Insert: return keys::Insert;
+    case Qt::Key_Delete: return keys::Delete;
+    case Qt::Key_Meta: return 91;
+    case Qt::Key_Menu: return 93;
+    case Qt::Key_NumLock: return keys::NumLock;
+    case Qt::Key_ScrollLock: return keys::ScrollLock;
+    default: break;
+    }
+    if (keypad) {
+        switch (qtKey) {
+        case Qt::Key_Asterisk: return keys::Multiply;
+        case Qt::Key_Plus: return keys::Add;
+        case Qt::Key_Minus: return keys::Subtract;
+        case Qt::Key_Period:
+        case Qt::Key_Comma: return keys::Decimal;
+        case Qt::Key_Slash: return keys::Divide;
+        default: break;
+        }
+    }
+    // Shifted digits of a US-style layout: the key is still the digit key.
+    if (modifiers & Qt::ShiftModifier) {
+        switch (qtKey) {
+        case Qt::Key_Exclam: return keys::Digit0 + 1;
+        case Qt::Key_At: return keys::Digit0 + 2;
+        case Qt::Key_NumberSign: return keys::Digit0 + 3;
+        case Qt::Key_Dollar: return keys::Digit0 + 4;
+        case Qt::Key_Percent: return keys::Digit0 + 5;
+        case Qt::Key_AsciiCircum: return keys::Digit0 + 6;
+        case Qt::Key_Ampersand: return keys::Digit0 + 7;
+        case Qt::Key_Asterisk: return keys::Digit0 + 8;
+        case Qt::Key_ParenLeft: return keys::Digit0 + 9;
+        case Qt::Key_ParenRight: return keys::Digit0;
+        default: break;
+        }
+    }
+    switch (qtKey) {
+    case Qt::Key_Semicolon:
+    case Qt::Key_Colon: return 186;
+    case Qt::Key_Plus:
+    case Qt::Key_Equal: return 187;
+    case Qt::Key_Comma:
+    case Qt::Key_Less: return 188;
+    case Qt::Key_Minus:
+    case Qt::Key_Underscore: return 189;
+    case Qt::Key_Period:
+    case Qt::Key_Greater: return 190;
+    case Qt::Key_Slash:
+    case Qt::Key_Question: return 191;
+    case Qt::Key_QuoteLeft:
+    case Qt::Key_AsciiTilde: return 192;
+    case Qt::Key_BracketLeft:
+    case Qt::Key_BraceLeft: return 219;
+    case Qt::Key_Backslash:
+    case Qt::Key_Bar: return 220;
+    case Qt::Key_BracketRight:
+    case Qt::Key_BraceRight: return 221;
+    case Qt::Key_Apostrophe:
+    case Qt::Key_QuoteDbl: return 222;
+    default: return 0;
+    }
+}
+
+int keyCodeOf(const QKeyEvent *e)
+{
+    return keyCodeOf(e->key(), e->modifiers(), e->nativeScanCode());
+}
+
+int keyAsciiOf(const QKeyEvent *e)
+{
+    switch (e->key()) {
+    case Qt::Key_Backspace: return 8;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return (e->modifiers() & Qt::ControlModifier) ? 10 : 13;
+    case Qt::Key_Escape: return 27;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab: return 0; // Tab moves, it types nothing
+    default: break;
+    }
+    const QString t = e->text();
+    if (t.isEmpty())
+        return 0;
+    const char16_t ch = t.at(0).unicode();
+    if (ch < 32 || ch == 127)
+        return 0;
+    return int(ch);
+}
+
+// ================================================================== the editor
+
+struct CellGrid::EditorState {
+    QString text;
+    int selStart = 0;
+    int selLength = 0;
+    int cursor = 0;
+    int maxLength = 0;
+    quint64 generation = 0;
+};
+
+CellGrid::EditorState CellGrid::editorState() const
+{
+    EditorState s;
+    s.generation = editGen_;
+    if (!isEditing() || !editor_)
+        return s;
+    s.text = editor_->text();
+    s.cursor = editor_->cursorPosition();
+    if (editor_->hasSelectedText()) {
+        s.selStart = editor_->selectionStart();
+        s.selLength = editor_->selectedText().size();
+    } else {
+        s.selStart = s.cursor;
+    }
+    s.maxLength = editMaxLength_;
+    return s;
+}
+
+bool CellGrid::editCell()
+{
+    return openEditor();
+}
+
+bool CellGrid::openEditor()
+{
+    if (!inGrid(row_, col_))
+        return false;
+    if (isEditing() && editRow_ == row_ && editCol_ == col_)
+        return true;
+    if (isEditing())
+        closeEditor();
+    QPointer<CellGrid> self(this);
+    bool cancel = false;
+    emit beforeEdit(row_, col_, cancel);
+    if (!self || cancel)
+        return false;
+    if (isEditing()) {
+        if (editRow_ == row_ && editCol_ == col_)
+            return true; // a handler opened it already
+        closeEditor();
+    }
+
+    if (!editor_) {
+        editor_ = new QLineEdit(viewport());
+        editor_->setFrame(false);
+        editor_->setTextMargins(0, 0, 0, 0);
+        editor_->setContentsMargins(0, 0, 0, 0);
+        editor_->setContextMenuPolicy(Qt::NoContextMenu);
+        editor_->setDragEnabled(false);
+        editor_->setAcceptDrops(false);
+        // Every character must pass keyPressEdit: no input method composing
+        // text past it.
+        editor_->setAttribute(Qt::WA_InputMethodEnabled, false);
+        editor_->setAutoFillBackground(true);
+        editor_->installEventFilter(this);
+        connect(editor_, &QLineEdit::textEdited, this, [this] { editorTextEdited(); });
+        editor_->hide();
+    }
+    editRow_ = row_;
+    editCol_ = col_;
+    ++editGen_;
+    const QString text = cellAt(row_, col_)->text;
+    programmaticEdit_ = true;
+    // A cell longer than the limit is shown whole, never cut.
+    editor_->setMaxLength(editMaxLength_ > 0 ? std::max(editMaxLength_, int(text.size())) : 32767);
+    editor_->setText(text);
+    editor_->selectAll();
+    programmaticEdit_ = false;
+    syncEditorLook();
+    placeEditor();
+    editor_->show();
+    if (focusWithin_ || hasFocus())
+        editor_->setFocus(Qt::OtherFocusReason);
+    updateCellArea(row_, col_, row_, col_);
+    return true;
+}
+
+void CellGrid::closeEditor()
+{
+    if (!isEditing())
+        return;
+    const int r = editRow_, c = editCol_;
+    editRow_ = editCol_ = -1;
+    ++editGen_;
+    if (editor_) {
+        // Keep the keyboard in the grid when the editor had it.
+        if (editor_->hasFocus())
+            setFocus(Qt::OtherFocusReason);
+        editor_->hide();
+    }
+    if (inGrid(r, c))
+        updateCellArea(r, c, r, c);
+}
+
+void CellGrid::commitEdit()
+{
+    closeEditor();
+}
+
+void CellGrid::placeEditor()
+{
+    if (!isEditing() || !editor_)
+        return;
+    const Range rg = mergedRange(editRow_, editCol_);
+    QRect r = viewRect({editRow_, editCol_, editRow_, editCol_});
+    if (rg.r1 != rg.r2 || rg.c1 != rg.c2)
+        r = viewRect(rg);
+    const bool fixed = isFixedCell(editRow_, editCol_);
+    const int lines = fixed ? gridLinesFixed_ : gridLines_;
+    const bool vLines = lines != GridNone && lines != GridHorizontal && lines != GridSkipVertical;
+    const bool hLines = lines != GridNone && lines != GridVertical && lines != GridSkipHorizontal;
+    r.adjust(0, 0, vLines ? -1 : 0, hLines ? -1 : 0);
+    editor_->setGeometry(r);
+}
+
+void CellGrid::syncEditorLook()
+{
+    if (!isEditing() || !editor_)
+        return;
+    const Cell *cell = cellAt(editRow_, editCol_);
+    editor_->setFont(cellFont(cell));
+    QPalette pal = editor_->palette();
+    const QColor back = effectiveBack(editRow_, editCol_);
+    const QColor fore = effectiveFore(editRow_, editCol_);
+    pal.setColor(QPalette::Base, back);
+    pal.setColor(QPalette::Window, back);
+    pal.setColor(QPalette::Text, fore);
+    editor_->setPalette(pal);
+    int a = effectiveAlignment(editRow_, editCol_);
+    if (a == AlignGeneral) {
+        bool number = false;
+        cell->text.toDouble(&number);
+        a = number ? AlignRightCenter : AlignLeftCenter;
+    }
+    Qt::Alignment al = a <= 2 ? Qt::AlignLeft : a <= 5 ? Qt::AlignHCenter : Qt::AlignRight;
+    al |= (a % 3 == 0) ? Qt::AlignTop : (a % 3 == 1) ? Qt::AlignVCenter : Qt::AlignBottom;
+    editor_->setAlignment(al);
+}
+
+QString CellGrid::editText() const
+{
+    if (isEditing() && editor_)
+        return editor_->text();
+    return textMatrix(row_, col_);
+}
+
+void CellGrid::setEditText(const QString &text)
+{
+    if (!isEditing() || !editor_)
+        return;
+    programmaticEdit_ = true;
+    editor_->setText(text);
+    programmaticEdit_ = false;
+    cellAt(editRow_, editCol_)->text = editor_->text();
+}
+
+void CellGrid::setEditMaxLength(int n)
+{
+    editMaxLength_ = std::max(0, n);
+    if (isEditing() && editor_)
+        editor_->setMaxLength(editMaxLength_ > 0
+                                  ? std::max(editMaxLength_, int(editor_->text().size()))
+                                  : 32767);
+}
+
+int CellGrid::editSelStart() const
+{
+    if (!isEditing() || !editor_)
+        return 0;
+    return editor_->hasSelectedText() ? editor_->selectionStart() : editor_->cursorPosition();
+}
+
+void CellGrid::setEditSelStart(int pos)
+{
+    if (isEditing() && editor_)
+        editor_->setCursorPosition(std::clamp(pos, 0, int(editor_->text().size())));
+}
+
+// A change the user made in the editor itself (Delete, a cut): into the cell.
+void CellGrid::editorTextEdited()
+{
+    if (programmaticEdit_ || !isEditing())
+        return;
+    cellAt(editRow_, editCol_)->text = editor_->text();
+    updateCellArea(editRow_, editCol_, editRow_, editCol_);
+    emit changeEdit();
+}
+
+// One character for the cell (r, c), after keyPressEdit. `before` is the
+// editor as it was when the key arrived.
+void CellGrid::typeCharacter(int r, int c, int ascii, const EditorState &before)
+{
+    QPointer<CellGrid> self(this);
+    int key = ascii;
+    emit keyPressEdit(r, c, key);
+    if (!self || key == 0)
+        return;
+    const bool sameEdit = isEditing() && editGen_ == before.generation;
+    if (key == 13 || key == 10 || key == 27) {
+        // Enter and Esc end the edit; the text is already in the cell.
+        if (sameEdit)
+            closeEditor();
+        return;
+    }
+    if (key < 32 && key != 8)
+        return;
+    if (key > 0xFFFF)
+        return;
+
+    if (isEditing() && editRow_ == r && editCol_ == c) {
+        const QString old = editor_->text();
+        programmaticEdit_ = true;
+        if (key == 8)
+            editor_->backspace();
+        else
+            editor_->insert(QString(QChar(char16_t(key))));
+        programmaticEdit_ = false;
+        if (editor_->text() == old)
+            return;
+        cellAt(r, c)->text = editor_->text();
+        updateCellArea(r, c, r, c);
+        emit changeEdit();
+        return;
+    }
+
+    // The handler moved the cursor (the editor went with it): the character
+    // still belongs to the cell it was typed into, edited as that editor was.
+    if (!inGrid(r, c))
+        return;
+    QString t = before.text;
+    int pos = before.cursor;
+    if (before.selLength > 0) {
+        t.remove(before.selStart, before.selLength);
+        pos = before.selStart;
+        if (key == 8)
+            key = 0;
+    }
+    if (key == 8) {
+        if (pos > 0)
+            t.remove(pos - 1, 1);
+    } else if (key != 0) {
+        if (before.maxLength > 0 && t.size() >= before.maxLength)
+            return;
+        t.insert(pos, QChar(char16_t(key)));
+    }
+    if (t == cellAt(r, c)->text)
+        return;
+    setCellText(r, c, t);
+    emit changeEdit();
+}
+
+bool CellGrid::editorKeyPress(QKeyEvent *e)
+{
+    QPointer<CellGrid> self(this);
+    const int r = editRow_, c = editCol_;
+    const quint64 gen = editGen_;
+    const int curR = row_, curC = col_;
+    const EditorState before = editorState();
+    const Qt::KeyboardModifiers mods = e->modifiers();
+
+    int code = keyCodeOf(e);
+    if (code != 0) {
+        emit keyDownEdit(r, c, code, mods);
+        if (!self || code == 0)
+            return true;
+        // A handler that moved the cursor or reopened the editor has acted
+        // on this key.
+        if (gen != editGen_ || curR != row_ || curC != col_)
+            return true;
+    }
+
+    switch (e->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        navigate(code ? code : keyCodeOf(e), mods);
+        return true;
+    case Qt::Key_Left:
+        if (!(mods & Qt::ShiftModifier) && !editor_->hasSelectedText() && editor_->cursorPosition() == 0) {
+            navigate(keys::Left, mods);
+            return true;
+        }
+        return false;
+    case Qt::Key_Right:
+        if (!(mods & Qt::ShiftModifier) && !editor_->hasSelectedText()
+            && editor_->cursorPosition() == editor_->text().size()) {
+            navigate(keys::Right, mods);
+            return true;
+        }
+        return false;
+    case Qt::Key_Home:
+    case Qt::Key_End:
+    case Qt::Key_Delete:
+        return false; // the editor's own caret and delete
+    default:
+        break;
+    }
+    if (mods & Qt::ControlModifier) {
+        // Copy and select-all are harmless; paste, cut and undo would change
+        // the text past keyPressEdit.
+        if (e->matches(QKeySequence::Copy) || e->matches(QKeySequence::SelectAll))
+            return false;
+        if (e->key() != Qt::Key_Return && e->key() != Qt::Key_Enter)
+            return true;
+    }
+    const int ascii = keyAsciiOf(e);
+    if (ascii == 0)
+        return true;
+    typeCharacter(r, c, ascii, before);
+    return true;
+}
+
+// ========================================================== keys on the grid
+
+bool CellGrid::navigate(int keyCode, Qt::KeyboardModifiers mods)
+{
+    if (rows_ <= fixedRows_ || cols_ <= fixedCols_)
+        return false;
+    int r = row_, c = col_;
+    const bool ctrl = mods & Qt::ControlModifier;
+    switch (keyCode) {
+    case keys::Left: {
+        const int n = nextVisibleCol(c, -1);
+        if (n < 0)
+            return false;
+        c = n;
+        break;
+    }
+    case keys::Right: {
+        const int n = nextVisibleCol(c, 1);
+        if (n < 0)
+            return false;
+        c = n;
+        break;
+    }
+    case keys::Up: {
+        const int n = nextVisibleRow(r, -1);
+        if (n < 0)
+            return false;
+        r = n;
+        break;
+    }
+    case keys::Down: {
+        const int n = nextVisibleRow(r, 1);
+        if (n < 0)
+            return false;
+        r = n;
+        break;
+    }
+    case keys::Home:
+        c = nextVisibleCol(fixedCols_ - 1, 1);
+        if (ctrl)
+            r = nextVisibleRow(fixedRows_ - 1, 1);
+        break;
+    case keys::End:
+        c = nextVisibleCol(cols_, -1);
+        if (ctrl)
+            r = nextVisibleRow(rows_, -1);
+        break;
+    case keys::Tab: {
+        if (!tabBehavior_)
+            return false;
+        const bool back = mods & Qt::ShiftModifier;
+        int n = nextVisibleCol(c, back ? -1 : 1);
+        if (n < 0) {
+            const int nr = nextVisibleRow(r, back ? -1 : 1);
+            if (nr < 0)
+                return false;
+            r = nr;
+            n = back ? nextVisibleCol(cols_, -1) : nextVisibleCol(fixedCols_ - 1, 1);
+        }
+        c = n;
+        break;
+    }
+    case keys::PageDown:
+    case keys::PageUp: {
+        const int step = pageRows();
+        const bool down = keyCode == keys::PageDown;
+        QPointer<CellGrid> self(this);
+        if (setScrollPosition(topRow_ + (down ? step : -step), leftCol_))
+            return true;
+        if (!self)
+            return true;
+        r = std::clamp(row_ + (down ? step : -step), fixedRows_, rows_ - 1);
+        if (rowHidden_[std::size_t(r)]) {
+            const int n = nextVisibleRow(r, down ? 1 : -1);
+            r = n >= 0 ? n : nextVisibleRow(r, down ? -1 : 1);
+        }
+        if (r < 0)
+            return true;
+        moveCursor(r, col_, r, col_);
+        return true;
+    }
+    default:
+        return false;
+    }
+    if (r < 0 || c < 0)
+        return false;
+    QPointer<CellGrid> self(this);
+    const bool moved = moveCursor(r, c, r, c);
+    if (self && moved)
+        showCell(row_, col_);
+    return true;
+}
+
+void CellGrid::keyPressEvent(QKeyEvent *e)
+{
+    if (isEditing() && editor_) {
+        // A key that reached the grid itself belongs to its open editor.
+        QKeyEvent copy(e->type(), e->key(), e->modifiers(), e->nativeScanCode(),
+                       e->nativeVirtualKey(), e->nativeModifiers(), e->text(), e->isAutoRepeat(),
+                       e->count());
+        QCoreApplication::sendEvent(editor_, &copy);
+        e->accept();
+        return;
+    }
+    QPointer<CellGrid> self(this);
+    const Qt::KeyboardModifiers mods = e->modifiers();
+    const int curR = row_, curC = col_;
+    const quint64 gen = editGen_;
+    int code = keyCodeOf(e);
+    e->accept();
+    if (code != 0) {
+        emit keyDown(code, mods);
+        if (!self || code == 0)
+            return;
+        if (gen != editGen_ || curR != row_ || curC != col_)
+            return;
+        if (navigate(code, mods))
+            return;
+        if (!self)
+            return;
+        if (code == keys::F1 + 1 && editable_ != EditNone) { // F2 edits the cell as it is
+            openEditor();
+            if (self && isEditing())
+                editor_->deselect(), editor_->end(false);
+            return;
+        }
+    }
+    int ascii = keyAsciiOf(e);
+    if (ascii == 0)
+        return;
+    emit keyPress(ascii);
+    if (!self || ascii == 0)
+        return;
+    if (editable_ == EditNone || (ascii < 32 && ascii != 8))
+        return;
+    if (mods & (Qt::ControlModifier | Qt::AltModifier) && !(mods & Qt::KeypadModifier))
+        return;
+    // The first key typed on an editable grid opens the editor on the cursor
+    // cell and goes through keyPressEdit like every later one: typing replaces
+    // what the cell held.
+    if (!openEditor() || !self)
+        return;
+    typeCharacter(editRow_, editCol_, ascii, editorState());
+}
+
+bool CellGrid::focusNextPrevChild(bool next)
+{
+    // Tab belongs to the grid when it moves between cells.
+    if (tabBehavior_)
+        return false;
+    return QAbstractScrollArea::focusNextPrevChild(next);
+}
+
+bool CellGrid::event(QEvent *e)
+{
+    if (e->type() == QEvent::ShortcutOverride && tabBehavior_) {
+        auto *k = static_cast<QKeyEvent *>(e);
+        if (k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab) {
+            e->accept();
+            return true;
+        }
+    }
+    return QAbstractScrollArea::event(e);
+}
+
+bool CellGrid::eventFilter(QObject *watched, QEvent *e)
+{
+    if (editor_ && watched == editor_) {
+        switch (e->type()) {
+        case QEvent::KeyPress:
+            if (!isEditing())
+                return false;
+            return editorKeyPress(static_cast<QKeyEvent *>(e));
+        case QEvent::ShortcutOverride: {
+            auto *k = static_cast<QKeyEvent *>(e);
+            if (k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab) {
+                e->accept();
+                return true;
+            }
+            return false;
+        }
+        case QEvent::FocusIn:
+            noteFocusIn();
+            return false;
+        case QEvent::FocusOut:
+            noteFocusOut(static_cast<QFocusEvent *>(e));
+            return false;
+        default:
+            return false;
+        }
+    }
+    return QAbstractScrollArea::eventFilter(watched, e);
+}
+
+// ===================================================================== focus
+
+void CellGrid::noteFocusIn()
+{
+    if (focusWithin_)
+        return;
+    focusWithin_ = true;
+    viewport()->update();
+    emit gotFocus();
+}
+
+// The focus left the grid and its editor for another control: the editor ends
+// (its text is already in the cell). Losing the focus to another window (a
+// question box, another program) ends nothing: the focus comes back to where
+// it was.
+void CellGrid::noteFocusOut(QFocusEvent *e)
+{
+    if (e->reason() == Qt::ActiveWindowFocusReason || e->reason() == Qt::PopupFocusReason)
+        return;
+    QWidget *now = QApplication::focusWidget();
+    if (now == this || (editor_ && now == editor_))
+        return;
+    focusWithin_ = false;
+    closeEditor();
+    viewport()->update();
+}
+
+void CellGrid::focusInEvent(QFocusEvent *e)
+{
+    QAbstractScrollArea::focusInEvent(e);
+    QPointer<CellGrid> self(this);
+    noteFocusIn();
+    if (self && isEditing() && editor_ && !editor_->hasFocus() && hasFocus())
+        editor_->setFocus(Qt::OtherFocusReason);
+}
+
+void CellGrid::focusOutEvent(QFocusEvent *e)
+{
+    QAbstractScrollArea::focusOutEvent(e);
+    noteFocusOut(e);
+}
+
+void CellGrid::hideEvent(QHideEvent *e)
+{
+    QAbstractScrollArea::hideEvent(e);
+    if (!e->spontaneous())
+        closeEditor();
+}
+
+// ===================================================================== mouse
+
+void CellGrid::setMousePointer(int shape)
+{
+    mousePointer_ = shape;
+    applyPointer();
+}
+
+void CellGrid::setMouseIcon(const QCursor &c)
+{
+    mouseIcon_ = c;
+    applyPointer();
+}
+
+void CellGrid::applyPointer()
+{
+    switch (mousePointer_) {
+    case PointerDefault: viewport()->unsetCursor(); break;
+    case PointerArrow: viewport()->setCursor(Qt::ArrowCursor); break;
+    case 2: viewport()->setCursor(Qt::CrossCursor); break;
+    case 3: viewport()->setCursor(Qt::IBeamCursor); break;
+    case 11: viewport()->setCursor(Qt::WaitCursor); break;
+    case PointerCustom: viewport()->setCursor(mouseIcon_); break;
+    default: viewport()->unsetCursor(); break;
+    }
+}
+
+void CellGrid::setEditable(int mode)
+{
+    editable_ = std::clamp(mode, 0, 2);
+    if (editable_ == EditNone)
+        closeEditor();
+}
+
+void CellGrid::viewportMousePress(QMouseEvent *e)
+{
+    QPointer<CellGrid> self(this);
+    const QPoint p = e->position().toPoint();
+    int r, c;
+    hitTest(p, r, c);
+    mouseRow_ = r;
+    mouseCol_ = c;
+    pressed_ = e->button() == Qt::LeftButton;
+    if (!hasFocus() && !(editor_ && editor_->hasFocus()) && focusPolicy() != Qt::NoFocus) {
+        setFocus(Qt::MouseFocusReason);
+        if (!self)
+            return;
+    }
+    // A press first makes the pressed cell the cursor cell, then is reported.
+    if (e->button() == Qt::LeftButton && r >= fixedRows_ && c >= fixedCols_ && inGrid(r, c)) {
+        if (r == row_ && c == col_) {
+            selR1_ = selR2_ = r;
+            selC1_ = selC2_ = c;
+            if (editable_ == EditKeyboardMouse && !isEditing())
+                openEditor();
+        } else if (moveCursor(r, c, r, c)) {
+            if (self)
+                showCell(row_, col_);
+        }
+        if (!self)
+            return;
+        mouseRow_ = r;
+        mouseCol_ = c;
+    }
+    emit mouseDown(e->button(), e->modifiers(), p.x(), p.y());
+}
+
+void CellGrid::viewportMouseRelease(QMouseEvent *e)
+{
+    QPointer<CellGrid> self(this);
+    const QPoint p = e->position().toPoint();
+    const bool wasPressed = pressed_ && e->button() == Qt::LeftButton;
+    pressed_ = false;
+    emit mouseUp(e->button(), e->modifiers(), p.x(), p.y());
+    if (self && wasPressed)
+        emit click();
+}
+
+void CellGrid::viewportMouseMove(QMouseEvent *e)
+{
+    const QPoint p = e->position().toPoint();
+    hitTest(p, mouseRow_, mouseCol_);
+    emit mouseMove(e->buttons(), e->modifiers(), p.x(), p.y());
+}
+
+bool CellGrid::viewportEvent(QEvent *e)
+{
+    switch (e->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+        viewportMousePress(static_cast<QMouseEvent *>(e));
+        return true;
+    case QEvent::MouseButtonRelease:
+        viewportMouseRelease(static_cast<QMouseEvent *>(e));
+        return true;
+    case QEvent::MouseMove:
+        viewportMouseMove(static_cast<QMouseEvent *>(e));
+        return true;
+    case QEvent::Leave:
+        mouseRow_ = mouseCol_ = -1;
+        return QAbstractScrollArea::viewportEvent(e);
+    default:
+        return QAbstractScrollArea::viewportEvent(e);
+    }
+}
+
+} // namespace tav

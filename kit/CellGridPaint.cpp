@@ -1,0 +1,332 @@
+// CellGrid: painting and automatic sizing.
+//
+// Only the rows and columns in view are painted. The view has four parts (fixed
+// corner, fixed rows, fixed columns, scrolling cells), each clipped on its own.
+// A merged range is painted once, as one cell; grid lines and borders lie
+// inside the cells they belong to (a cell's grid lines are its right and
+// bottom pixel), so sizes never depend on the lines shown.
+
+#include "kit/CellGrid.h"
+
+#include "platform/Rounding.h"
+#include "platform/Twips.h"
+
+#include <QFontMetrics>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QSet>
+
+#include <algorithm>
+
+namespace tav {
+
+namespace {
+
+constexpr int TextPadding = 2; // pixels left and right of a cell's text
+
+Qt::Alignment qtAlignment(int a)
+{
+    Qt::Alignment al = a <= 2 ? Qt::AlignLeft : a <= 5 ? Qt::AlignHCenter : Qt::AlignRight;
+    al |= (a % 3 == 0) ? Qt::AlignTop : (a % 3 == 1) ? Qt::AlignVCenter : Qt::AlignBottom;
+    return al;
+}
+
+bool verticalLines(int style)
+{
+    return style != CellGrid::GridNone && style != CellGrid::GridHorizontal
+           && style != CellGrid::GridSkipVertical;
+}
+
+bool horizontalLines(int style)
+{
+    return style != CellGrid::GridNone && style != CellGrid::GridVertical
+           && style != CellGrid::GridSkipHorizontal;
+}
+
+// Where a picture of size s goes in rect r for a picture alignment.
+QRect pictureRect(const QRect &r, const QSize &s, int align)
+{
+    if (align == CellGrid::PictureStretch)
+        return r;
+    int x = r.left(), y = r.top();
+    const int h = align / 3; // 0 left, 1 centre, 2 right
+    const int v = align % 3; // 0 top, 1 centre, 2 bottom
+    if (h == 1)
+        x = r.left() + (r.width() - s.width()) / 2;
+    else if (h == 2)
+        x = r.right() + 1 - s.width();
+    if (v == 1)
+        y = r.top() + (r.height() - s.height()) / 2;
+    else if (v == 2)
+        y = r.bottom() + 1 - s.height();
+    return QRect(QPoint(x, y), s);
+}
+
+} // namespace
+
+void CellGrid::paintEvent(QPaintEvent *e)
+{
+    QPainter p(viewport());
+    paintGrid(p, e->rect());
+}
+
+void CellGrid::paintGrid(QPainter &p, const QRect &clip)
+{
+    const QRect view(0, 0, viewport()->width(), viewport()->height());
+    // The area beyond the cells.
+    const int sheetRight = std::min(view.width(), viewX(cols_));
+    const int sheetBottom = std::min(view.height(), viewY(rows_));
+    if (sheetRight < view.width())
+        p.fillRect(QRect(sheetRight, 0, view.width() - sheetRight, view.height()), backColorBkg_);
+    if (sheetBottom < view.height())
+        p.fillRect(QRect(0, sheetBottom, sheetRight, view.height() - sheetBottom), backColorBkg_);
+    if (rows_ == 0 || cols_ == 0)
+        return;
+
+    // Rows and columns in view, part by part.
+    struct Part { int from, to; int start, end; }; // indices [from, to), pixels [start, end)
+    const Part rowParts[2] = {{0, fixedRows_, 0, fixedHeightPx()},
+                              {topRow_, rows_, fixedHeightPx(), view.height()}};
+    const Part colParts[2] = {{0, fixedCols_, 0, fixedWidthPx()},
+                              {leftCol_, cols_, fixedWidthPx(), view.width()}};
+
+    QSet<quint32> done; // merged ranges already painted
+    for (const Part &rp : rowParts) {
+        for (const Part &cp : colParts) {
+            QRect region(cp.start, rp.start, cp.end - cp.start, rp.end - rp.start);
+            region = region.intersected(view);
+            if (region.isEmpty() || !region.intersects(clip) || rp.from >= rp.to || cp.from >= cp.to)
+                continue;
+            p.save();
+            p.setClipRect(region.intersected(clip));
+            for (int r = rp.from; r < rp.to; ++r) {
+                const int y = viewY(r);
+                if (y >= region.bottom() + 1)
+                    break;
+                if (rowHidden_[std::size_t(r)])
+                    continue;
+                for (int c = cp.from; c < cp.to; ++c) {
+                    const int x = viewX(c);
+                    if (x >= region.right() + 1)
+                        break;
+                    if (colHidden_[std::size_t(c)])
+                        continue;
+                    Range rg{r, c, r, c};
+                    if (mergeCells_ != MergeNever && (mergeRow_[std::size_t(r)] || mergeCol_[std::size_t(c)])) {
+                        rg = mergedRange(r, c);
+                        if (rg.r1 != rg.r2 || rg.c1 != rg.c2) {
+                            const quint32 k = key(rg.r1, rg.c1);
+                            if (done.contains(k))
+                                continue;
+                            done.insert(k);
+                        }
+                    }
+                    const QRect rect = viewRect(rg);
+                    if (!rect.intersects(clip))
+                        continue;
+                    paintRange(p, rg, rect, region);
+                }
+            }
+            p.restore();
+        }
+    }
+
+    // The sheet's border: a line along its right and bottom edges.
+    if (sheetBorder_.isValid()) {
+        const int right = viewX(cols_), bottom = viewY(rows_);
+        if (right < view.width())
+            p.fillRect(QRect(right, 0, 1, std::min(bottom + 1, view.height())), sheetBorder_);
+        if (bottom < view.height())
+            p.fillRect(QRect(0, bottom, std::min(right + 1, view.width()), 1), sheetBorder_);
+    }
+}
+
+void CellGrid::paintRange(QPainter &p, const Range &rg, const QRect &rect, const QRect &)
+{
+    const int r = rg.r1, c = rg.c1;
+    const Cell *cell = cellAt(r, c);
+    const bool fixed = isFixedCell(r, c);
+
+    // Colours: the selection's when highlighted, else the cell's own or the grid's.
+    QColor back, fore;
+    bool selected = false;
+    if (!fixed && highLight_ != HighLightNever
+        && (highLight_ == HighLightAlways || focusWithin_)) {
+        const int sr1 = std::min(selR1_, selR2_), sr2 = std::max(selR1_, selR2_);
+        const int sc1 = std::min(selC1_, selC2_), sc2 = std::max(selC1_, selC2_);
+        selected = rg.r1 <= sr2 && rg.r2 >= sr1 && rg.c1 <= sc2 && rg.c2 >= sc1;
+    }
+    if (selected) {
+        back = backColorSel_;
+        fore = foreColorSel_;
+    } else {
+        back = (cell->flags & HasBack) ? QColor::fromRgb(cell->back) : (fixed ? backColorFixed_ : backColor_);
+        fore = (cell->flags & HasFore) ? QColor::fromRgb(cell->fore) : (fixed ? foreColorFixed_ : foreColor_);
+    }
+    p.fillRect(rect, back);
+
+    const int lines = fixed ? gridLinesFixed_ : gridLines_;
+    const bool vLine = verticalLines(lines), hLine = horizontalLines(lines);
+    QRect content = rect.adjusted(0, 0, vLine ? -1 : 0, hLine ? -1 : 0);
+
+    const bool editingHere = editRow_ >= rg.r1 && editRow_ <= rg.r2 && editCol_ >= rg.c1 && editCol_ <= rg.c2;
+
+    // Picture, over the text or beside it.
+    QRect textRect = content.adjusted(TextPadding, 0, -TextPadding, 0);
+    if (cell->flags & HasPicture) {
+        const QPixmap pm = pictures_.value(key(r, c));
+        if (!pm.isNull()) {
+            const int pa = cell->picAlign >= 0 ? int(cell->picAlign) : int(AlignLeftCenter);
+            const QSize size = pm.deviceIndependentSize().toSize();
+            const QRect target = pictureRect(content, size, pa);
+            p.save();
+            p.setClipRect(content, Qt::IntersectClip);
+            p.drawPixmap(target, pm);
+            p.restore();
+            if (!picturesOver_ && pa != PictureStretch) {
+                const int h = pa / 3;
+                if (h == 0)
+                    textRect.setLeft(std::max(textRect.left(), target.right() + 1 + TextPadding));
+                else if (h == 2)
+                    textRect.setRight(std::min(textRect.right(), target.left() - 1 - TextPadding));
+            }
+        }
+    }
+
+    // Text.
+    if (!editingHere && !cell->text.isEmpty() && textRect.width() > 0) {
+        const QString text = displayText(r, c);
+        if (!text.isEmpty()) {
+            int a = cell->align >= 0 ? cell->align : colAlign_[std::size_t(c)];
+            if (a == AlignGeneral) {
+                bool number = false;
+                text.toDouble(&number);
+                a = number ? AlignRightCenter : AlignLeftCenter;
+            }
+            int flags = int(qtAlignment(a));
+            if (wordWrap_)
+                flags |= Qt::TextWordWrap;
+            p.setFont(cellFont(cell));
+            p.setPen(fore);
+            p.save();
+            p.setClipRect(content, Qt::IntersectClip);
+            p.drawText(textRect, flags, text);
+            p.restore();
+        }
+    }
+
+    // Grid lines: the right and bottom pixel of the (merged) cell.
+    if (vLine || hLine) {
+        const QColor &lc = fixed ? gridColorFixed_ : gridColor_;
+        if (vLine)
+            p.fillRect(QRect(rect.right(), rect.top(), 1, rect.height()), lc);
+        if (hLine)
+            p.fillRect(QRect(rect.left(), rect.bottom(), rect.width(), 1), lc);
+    }
+
+    paintBorders(p, rg, rect);
+
+    // The cursor cell's focus rectangle.
+    if (focusRect_ != 0 && focusWithin_ && !isEditing() && row_ >= rg.r1 && row_ <= rg.r2
+        && col_ >= rg.c1 && col_ <= rg.c2) {
+        const QRect fr = content.adjusted(0, 0, -1, -1);
+        QPen pen(fore);
+        pen.setWidth(focusRect_ == 2 ? 2 : 1);
+        if (focusRect_ == 1)
+            pen.setStyle(Qt::DotLine);
+        p.save();
+        p.setPen(pen);
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(focusRect_ == 2 ? fr.adjusted(1, 1, 0, 0) : fr);
+        p.restore();
+    }
+}
+
+// Borders of the cells of a range, on the range's outer edges only.
+void CellGrid::paintBorders(QPainter &p, const Range &rg, const QRect &rect)
+{
+    const bool single = rg.r1 == rg.r2 && rg.c1 == rg.c2;
+    if (single && cellAt(rg.r1, rg.c1)->border < 0)
+        return;
+    const auto edge = [this](int r, int c, int side) -> const Edge * {
+        const Cell *cell = cellAt(r, c);
+        if (cell->border < 0)
+            return nullptr;
+        const Edge &e = borders_[std::size_t(cell->border)].e[side];
+        return e.width ? &e : nullptr;
+    };
+    for (int r = rg.r1; r <= rg.r2; ++r) {
+        const int y1 = std::max(rect.top(), viewY(r)), y2 = std::min(rect.bottom() + 1, viewY(r + 1));
+        if (y2 <= y1)
+            continue;
+        if (const Edge *e = edge(r, rg.c1, 0))
+            p.fillRect(QRect(rect.left(), y1, e->width, y2 - y1), QColor::fromRgb(e->color));
+        if (const Edge *e = edge(r, rg.c2, 2))
+            p.fillRect(QRect(rect.right() + 1 - e->width, y1, e->width, y2 - y1), QColor::fromRgb(e->color));
+    }
+    for (int c = rg.c1; c <= rg.c2; ++c) {
+        const int x1 = std::max(rect.left(), viewX(c)), x2 = std::min(rect.right() + 1, viewX(c + 1));
+        if (x2 <= x1)
+            continue;
+        if (const Edge *e = edge(rg.r1, c, 1))
+            p.fillRect(QRect(x1, rect.top(), x2 - x1, e->width), QColor::fromRgb(e->color));
+        if (const Edge *e = edge(rg.r2, c, 3))
+            p.fillRect(QRect(x1, rect.bottom() + 1 - e->width, x2 - x1, e->width), QColor::fromRgb(e->color));
+    }
+}
+
+// ============================================================ automatic sizing
+
+void CellGrid::autoSize(int c1, int c2, int extraTwips)
+{
+    if (cols_ == 0 || rows_ == 0)
+        return;
+    if (c1 > c2)
+        std::swap(c1, c2);
+    c1 = std::max(c1, 0);
+    c2 = std::min(c2, cols_ - 1);
+    if (c1 > c2)
+        return;
+    if (autoSizeMode_ == 1) {
+        // Each row as high as the tallest wrapped text of the columns.
+        for (int r = 0; r < rows_; ++r) {
+            int h = QFontMetrics(fontFor(fontSize_, fontBold_, false)).height();
+            bool any = false;
+            for (int c = c1; c <= c2; ++c) {
+                const Cell *cell = cellAt(r, c);
+                const QString text = displayText(r, c);
+                const QFontMetrics fm(cellFont(cell));
+                if (text.isEmpty()) {
+                    if (!any)
+                        h = fm.height();
+                    continue;
+                }
+                int w = colX(c + 1) - colX(c);
+                if (colHidden_[std::size_t(c)])
+                    w = nearestInt(twipsToPixels(colWidth(c)));
+                w -= (verticalLines(isFixedCell(r, c) ? gridLinesFixed_ : gridLines_) ? 1 : 0) + 2 * TextPadding;
+                const int flags = wordWrap_ ? int(Qt::TextWordWrap) : 0;
+                const int th = fm.boundingRect(QRect(0, 0, std::max(1, w), 1 << 20), flags, text).height();
+                h = any ? std::max(h, th) : th;
+                any = true;
+            }
+            rowHeight_[std::size_t(r)] = pixelsToTwips(h) + extraTwips;
+        }
+    } else {
+        // Each column as wide as its widest text.
+        for (int c = c1; c <= c2; ++c) {
+            int w = 0;
+            for (int r = 0; r < rows_; ++r) {
+                const QString text = displayText(r, c);
+                if (text.isEmpty())
+                    continue;
+                const QFontMetrics fm(cellFont(cellAt(r, c)));
+                w = std::max(w, fm.boundingRect(QRect(0, 0, 1 << 20, 1 << 20), 0, text).width());
+            }
+            colWidth_[std::size_t(c)] = pixelsToTwips(w + 2 * TextPadding + 1) + extraTwips;
+        }
+    }
+    relayout();
+}
+
+} // namespace tav

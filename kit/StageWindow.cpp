@@ -1,0 +1,361 @@
+#include "kit/StageWindow.h"
+
+#include "app/core/AppState.h"
+#include "app/core/Documents.h"
+#include "app/ui/MessageBoxes.h"
+#include "platform/Clock.h"
+#include "platform/NumberText.h"
+#include "platform/Rounding.h"
+#include "platform/SkinRegions.h"
+#include "platform/ui/Fonts.h"
+#include "platform/ui/Pictures.h"
+
+#include <QResizeEvent>
+
+namespace tav {
+
+StageWindow::StageWindow(StageHost *host, QWidget *parent, int category, StageKind kind,
+                         const QString &stageCaptionKey)
+    : PictureBox(parent)
+    , m_host(host)
+    , m_category(category)
+    , m_kind(kind)
+    , m_stageCaptionKey(stageCaptionKey)
+{
+    setBackColor(bgr(0x00EDD6C5));
+    setFocusPolicy(Qt::StrongFocus);
+    m_trmSure.setTimerType(Qt::PreciseTimer);
+    m_trmSure.setInterval(10);
+    connect(&m_trmSure, &QTimer::timeout, this, &StageWindow::clockTick);
+    if (kind != StageKind::Results) {
+        m_picTime = new ClockPanel(this);
+        m_picTime->setFocusPolicy(Qt::NoFocus);
+        m_picTime->hide();
+    }
+}
+
+StageWindow::~StageWindow() = default;
+
+QDomElement StageWindow::questionsElement() const
+{
+    return questionElement(m_category);
+}
+
+SkinButton *StageWindow::createBackButton()
+{
+    m_btnBack = new SkinButton(QStringLiteral("ButtonCaption1"), this);
+    m_btnBack->setFocusPolicy(Qt::NoFocus);
+    connect(m_btnBack, &SkinButton::activated, this, &StageWindow::backClicked);
+    return m_btnBack;
+}
+
+SkinButton *StageWindow::createFinishButton()
+{
+    m_btnFinish = new SkinButton(QStringLiteral("ButtonCaption5"), this);
+    m_btnFinish->setFocusPolicy(Qt::NoFocus);
+    if (m_kind == StageKind::Results)
+        connect(m_btnFinish, &SkinButton::activated, this, &StageWindow::returnToMainScreen);
+    else
+        connect(m_btnFinish, &SkinButton::activated, this, &StageWindow::finishClicked);
+    return m_btnFinish;
+}
+
+SkinButton *StageWindow::createStartRecallButton()
+{
+    m_btnCevabaGec = new SkinButton(QStringLiteral("ButtonCaption8"), this);
+    m_btnCevabaGec->setFocusPolicy(Qt::NoFocus);
+    m_btnCevabaGec->hide();
+    connect(m_btnCevabaGec, &SkinButton::activated, this, &StageWindow::goToRecallStage);
+    return m_btnCevabaGec;
+}
+
+// ---------------------------------------------------------------- layout
+
+void StageWindow::resizeEvent(QResizeEvent *e)
+{
+    PictureBox::resizeEvent(e);
+    if (window()->isMinimized() || size() == m_laidOutSize)
+        return;
+    m_laidOutSize = size();
+    drawStageScreen();
+}
+
+void StageWindow::drawStageScreen()
+{
+    drawStageFrame();
+    finishLayout();
+}
+
+void StageWindow::drawStageFrame()
+{
+    const int W = width();
+    const int H = height();
+    setAutoRedraw(true);
+    cls();
+    {
+        Canvas p(this);
+        const QImage &sheet = pictures::skinSheet();
+        for (int i = 0, n = bandCount(W, 10); i < n; ++i)
+            blit(p, 10 * i, 0, sheet, skin::stageHeaderBandTile);
+        for (int i = 0, n = bandCount(W, 10); i < n; ++i)
+            blit(p, 10 * i, H - 20, sheet, skin::windowBottomBandTile);
+        for (int i = 0, n = bandCount(H, 10); i < n; ++i)
+            blit(p, 0, 10 * i, sheet, skin::windowLeftBandTile);
+        for (int i = 0, n = bandCount(H, 10); i < n; ++i)
+            blit(p, W - 20, 10 * i, sheet, skin::windowRightBandTile);
+        blit(p, 0, 0, sheet, skin::stageHeaderLeft);
+        blit(p, W - 30, 0, sheet, skin::stageHeaderRight);
+        blit(p, 0, H - 40, sheet, skin::windowBottomLeftCorner);
+        blit(p, W - 40, H - 40, sheet, skin::windowBottomRightCorner);
+    }
+    setDrawFont(tav::font(QStringLiteral("Arial"), 15, true));
+    const QString cat = getLanguageText(QStringLiteral("Category") + QString::number(m_category));
+    setForeColor(Qt::white);
+    printAt(211, 3, cat);
+    setForeColor(bgr(0x00800000));
+    printAt(210, 2, cat);
+
+    setDrawFont(tav::font(QStringLiteral("Arial"), 12, true));
+    const QString stage = getLanguageText(m_stageCaptionKey);
+    const double t = textWidth(stage);
+    setForeColor(Qt::white);
+    printAt(W - t - 70 + 1, 6, stage);
+    setForeColor(bgr(0x000000FF));
+    printAt(W - t - 70, 5, stage);
+}
+
+void StageWindow::drawClockTab(int clockTabX, int middleWidth)
+{
+    {
+        Canvas p(this);
+        const QImage &sheet = pictures::skinSheet();
+        blit(p, clockTabX, 26, sheet, skin::clockTabLeft);
+        for (int i = 0; i < middleWidth / 2; ++i)
+            blit(p, clockTabX + 69 + 2 * i, 26, sheet, skin::clockTabMiddle);
+        blit(p, clockTabX + 69 + middleWidth, 26, sheet, skin::clockTabRight);
+    }
+    if (m_picTime) {
+        if (m_kind == StageKind::Recall)
+            m_picTime->setInitialText(clockText(0));
+        else
+            m_picTime->setInitialText(m_timerShown ? QStringLiteral("00:00") : QString());
+        m_picTime->setGeometry(clockTabX + 69, 0, middleWidth, 81);
+        m_picTime->show();
+    }
+}
+
+void StageWindow::finishLayout()
+{
+    refresh();
+    setAutoRedraw(false);
+}
+
+// ---------------------------------------------------------------- activation and clock
+
+void StageWindow::activate()
+{
+    if (m_stageEnded)
+        return;
+    if (m_firstActivate) {
+        m_firstActivate = false;
+        onFirstActivate();
+    }
+    setFocus();
+}
+
+void StageWindow::onFirstActivate()
+{
+    if (m_kind != StageKind::Results)
+        startClock();
+}
+
+void StageWindow::startClock()
+{
+    m_startTime = clock::stageStartTime();
+    m_trmSure.start();
+}
+
+double StageWindow::currentElapsed() const
+{
+    return round2(clock::now() - m_startTime);
+}
+
+double StageWindow::cappedElapsed() const
+{
+    double e = currentElapsed();
+    if (e < 0)
+        e = 0;
+    if (e > m_timeLimit)
+        e = m_timeLimit;
+    return e;
+}
+
+QString StageWindow::clockText(double elapsed) const
+{
+    return formatClockText(elapsed);
+}
+
+QString StageWindow::limitText() const
+{
+    return formatLimitText(m_timeLimit);
+}
+
+bool StageWindow::clockVisible() const
+{
+    switch (m_kind) {
+    case StageKind::Recall: return true;
+    case StageKind::Memorization: return m_timerShown || m_finishedEarly;
+    case StageKind::Competition: return m_timerShown;
+    default: return false;
+    }
+}
+
+void StageWindow::clockTick()
+{
+    if (m_stageEnded) {
+        m_trmSure.stop();
+        return;
+    }
+    m_elapsedTime = currentElapsed();
+    QString text;
+    if (m_elapsedTime >= m_timeLimit) {
+        text = limitText();
+        m_trmSure.stop();
+        m_timeIsUp = true;
+    } else {
+        text = clockText(m_elapsedTime);
+    }
+    if (text != m_lastTimeText && clockVisible() && m_picTime) {
+        m_picTime->drawClockText(text);
+        m_lastTimeText = text;
+    }
+    // The time-up waits while the timed FINISH question is open; a plain BACK
+    // question does not hold it: it is closed as No and the stage ends on time.
+    if (m_timeIsUp && !app().msgBoxOpen) {
+        closePlainQuestionAsNo();
+        timeUpStep();
+    }
+}
+
+// ---------------------------------------------------------------- questions and navigation
+
+void StageWindow::confirmFinishStage()
+{
+    if (m_stageEnded)
+        return;
+    int ticks = 5;
+    const double remaining = static_cast<double>(static_cast<float>(m_timeLimit)) - m_elapsedTime;
+    const double whole = nearestEven(remaining);
+    if (whole < 5)
+        ticks = static_cast<int>(whole);
+
+    app().msgBoxOpen = false;
+    MsgBoxRequest req;
+    req.caption = fixed::messageTitle;
+    req.prompt = getLanguageText(QStringLiteral("Warning2"));
+    req.style = StyleYesNo + StyleQuestion;
+    req.autoClick = true;
+    req.tickLimit = ticks;
+    req.interval = 1000;
+    req.autoClickButton = AnswerNo;
+    req.tickCount = 0;
+    req.owner = this;
+
+    QPointer<StageWindow> self(this);
+    const int answer = showMessageBox(req);
+    app().msgBoxOpen = false;
+    if (!self || m_stageEnded)
+        return;
+    if (answer == AnswerYes)
+        finishNowStep();
+    else if (m_timeIsUp)
+        timeUpStep();
+}
+
+void StageWindow::finishClicked()
+{
+    QPointer<StageWindow> self(this);
+    confirmFinishStage();
+    if (!self || m_stageEnded)
+        return;
+    if (m_timeIsUp)
+        timeUpStep();
+}
+
+void StageWindow::backClicked()
+{
+    if (m_stageEnded)
+        return;
+    QPointer<StageWindow> self(this);
+    const int answer = plainQuestion(this, getLanguageText(QStringLiteral("Warning1")), fixed::messageTitle);
+    if (!self || m_stageEnded)
+        return;
+    if (answer == AnswerYes)
+        leaveStage(SettingsScreen);
+}
+
+void StageWindow::goToRecallStage()
+{
+    leaveStage(RecallScreen);
+}
+
+void StageWindow::returnToMainScreen()
+{
+    leaveStage(SettingsScreen, true);
+}
+
+void StageWindow::finishNowStep()
+{
+    if (m_kind == StageKind::Memorization)
+        finishMemorizationEarly();
+    else
+        finishStage();
+}
+
+void StageWindow::timeUpStep()
+{
+    if (m_kind == StageKind::Memorization)
+        endMemorizationTime();
+    else
+        finishStage();
+}
+
+void StageWindow::finishStage()
+{
+    leaveStage(m_kind == StageKind::Results ? SettingsScreen : ResultsScreen);
+}
+
+void StageWindow::finishMemorizationEarly()
+{
+    questionsElement().setAttribute(QStringLiteral("mem_time"), secondsText(cappedElapsed()));
+    m_finishedEarly = true;
+    if (m_btnBack)
+        m_btnBack->hide();
+    if (m_btnFinish)
+        m_btnFinish->hide();
+    if (m_btnCevabaGec)
+        m_btnCevabaGec->show();
+}
+
+void StageWindow::endMemorizationTime()
+{
+    if (!m_finishedEarly)
+        questionsElement().setAttribute(QStringLiteral("mem_time"), QString::number(m_timeLimit));
+    leaveStage(RecallScreen);
+}
+
+void StageWindow::leaveStage(int nextScreen, bool focusMain)
+{
+    if (m_stageEnded)
+        return;
+    m_stageEnded = true;
+    m_trmSure.stop();
+    app().currentScreen = nextScreen;
+    m_host->ekranObjeleriAyarla();
+    m_host->temelYarismaEkraniCiz();
+    if (focusMain)
+        m_host->focusMainWindow();
+    retireWidget(this);
+}
+
+} // namespace tav

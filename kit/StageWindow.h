@@ -1,0 +1,179 @@
+#pragma once
+// The base of every stage window (memorization, recall, competition and
+// results). A stage window lives over the main window's client area below its
+// 25-pixel title band. It is built when its screen is entered (load()), laid
+// out and painted on every size event (drawStageScreen()), starts its clock at
+// its first activation, and ends itself exactly once by handing the screen back
+// to the main window (leaveStage()).
+//
+// The base gives every window the shared furniture: the stage frame and header,
+// the clock tab and clock panel, the skinned BACK / FINISH / START RECALL STAGE
+// buttons and their navigation, the timed FINISH question and the time-up rule.
+
+#include "kit/SkinButton.h"
+#include "kit/StageClock.h"
+#include "platform/ui/PictureBox.h"
+
+#include <QDomElement>
+#include <QPointer>
+#include <QTimer>
+
+namespace tav {
+
+class CellGrid;
+
+// What a stage window needs of the main window when it hands over.
+class StageHost {
+public:
+    virtual ~StageHost() = default;
+    virtual void ekranObjeleriAyarla() = 0;
+    virtual void temelYarismaEkraniCiz() = 0;
+    // Gives the main window the keyboard focus (after a results window).
+    virtual void focusMainWindow() = 0;
+};
+
+enum class StageKind { Memorization, Recall, Competition, Results };
+
+class StageWindow : public PictureBox {
+    Q_OBJECT
+public:
+    StageWindow(StageHost *host, QWidget *parent, int category, StageKind kind,
+                const QString &stageCaptionKey);
+    ~StageWindow() override;
+
+    int category() const { return m_category; }
+    StageKind kind() const { return m_kind; }
+
+    // Form_Load: reads the settings, draws new material, scores. Called once,
+    // before the window is placed and shown.
+    virtual void load() {}
+
+    // Lays the window out for its size and paints it. The base paints the frame
+    // and header (drawStageFrame); windows add their own controls and end with
+    // finishLayout().
+    virtual void drawStageScreen();
+
+    // The first activation (queued right after the window is first shown):
+    // starts the clock of a timed window. Later calls only pass the focus on.
+    void activate();
+
+    // --- the clock ---
+    bool clockRunning() const { return m_trmSure.isActive(); }
+    // The clock reached the time limit and stopped.
+    bool timeIsUp() const { return m_timeIsUp; }
+    double startTime() const { return m_startTime; }
+    double elapsedTime() const { return m_elapsedTime; }
+    int timeLimit() const { return m_timeLimit; }
+    bool timerShown() const { return m_timerShown; }
+    bool finishedEarly() const { return m_finishedEarly; }
+    bool stageEnded() const { return m_stageEnded; }
+    ClockPanel *clockPanel() const { return m_picTime; }
+    // One tick of the stage clock (the 10 ms timer runs it; tests may call it).
+    virtual void clockTick();
+
+    // --- navigation (the buttons call these after their click contract) ---
+    // FINISH on a timed window: the timed question, then the time-up if due.
+    void finishClicked();
+    // BACK: the plain question; Yes returns to the settings screen.
+    void backClicked();
+    // START RECALL STAGE: on to the recall stage at once.
+    void goToRecallStage();
+    // FINISH on a results window: back to the settings screen.
+    void returnToMainScreen();
+
+    // The timed FINISH question; returns when it has been answered and acted on.
+    void confirmFinishStage();
+
+    // The hand-over: writes currentScreen, has the main window arrange the next
+    // screen (which opens the next stage window), repaints it, optionally gives
+    // it the focus, and retires this window. Runs once; later calls do nothing.
+    void leaveStage(int nextScreen, bool focusMain = false);
+
+    SkinButton *btnBack() const { return m_btnBack; }
+    SkinButton *btnFinish() const { return m_btnFinish; }
+    SkinButton *btnCevabaGec() const { return m_btnCevabaGec; }
+
+protected:
+    // The first activation's own work; the default starts the clock of a timed
+    // window. Windows that show their first material override it and call
+    // startClock() themselves.
+    virtual void onFirstActivate();
+    // start time = now + the start delay; the 10 ms clock runs from here.
+    void startClock();
+    // The elapsed seconds now, to two decimals.
+    double currentElapsed() const;
+
+    // What Yes to the FINISH question does: memorization windows finish early
+    // (finishMemorizationEarly), the others finish the stage (finishStage).
+    virtual void finishNowStep();
+    // What the end of the time does: memorization windows go on to recall
+    // (endMemorizationTime), the others finish the stage.
+    virtual void timeUpStep();
+    // Recall and competition windows: store the time and answers, then
+    // leaveStage(5). The base stores nothing.
+    virtual void finishStage();
+    // Memorization windows: store mem_time, mark finishedEarly, show the notice
+    // and START RECALL STAGE. The base stores mem_time and shows the button.
+    virtual void finishMemorizationEarly();
+    // The memorization time-up step.
+    void endMemorizationTime();
+
+    // The clock text for an elapsed time (minutes and seconds by default).
+    virtual QString clockText(double elapsed) const;
+    virtual QString limitText() const;
+    // Whether the clock panel may show the time now.
+    virtual bool clockVisible() const;
+
+    // Paints the frame, header and captions (persistent drawing on, cleared).
+    void drawStageFrame();
+    // Paints the clock tab at x with the given middle width (162 or 212) and
+    // places the clock panel in it.
+    void drawClockTab(int clockTabX, int middleWidth = 162);
+    // Ends a layout: refresh and persistent drawing off.
+    void finishLayout();
+
+    // Sets the clock's parameters (from load()).
+    void setTimeLimit(int seconds) { m_timeLimit = seconds; }
+    void setTimerShown(bool shown) { m_timerShown = shown; }
+    void setFinishedEarly(bool on) { m_finishedEarly = on; }
+    // The category's element of questionDoc.
+    QDomElement questionsElement() const;
+
+    // Creates the window's standard buttons (hidden until laid out).
+    SkinButton *createBackButton();
+    SkinButton *createFinishButton();
+    SkinButton *createStartRecallButton();
+
+    // The stored stage time of now: elapsed seconds to two decimals, never
+    // negative, at most the limit.
+    double cappedElapsed() const;
+
+    StageHost *host() const { return m_host; }
+
+    void resizeEvent(QResizeEvent *e) override;
+
+private:
+
+    StageHost *m_host;
+    int m_category;
+    StageKind m_kind;
+    QString m_stageCaptionKey;
+    ClockPanel *m_picTime = nullptr;
+    QTimer m_trmSure;
+    SkinButton *m_btnBack = nullptr;
+    SkinButton *m_btnFinish = nullptr;
+    SkinButton *m_btnCevabaGec = nullptr;
+
+    double m_startTime = 0;
+    double m_elapsedTime = 0;
+    int m_timeLimit = 0;
+    bool m_timerShown = true;
+    bool m_firstActivate = true;
+    bool m_finishedEarly = false;
+    bool m_stageEnded = false;
+    bool m_timeIsUp = false;
+    QString m_lastTimeText;
+    QSize m_laidOutSize;
+};
+
+} // namespace tav

@@ -14,9 +14,9 @@ TAVRELON_PACKAGES=(
   build-essential
   cmake
   qt6-base-dev
-  fonts-wine
-  fonts-liberation2
   fonts-dejavu-core
+  fonts-dejavu-extra
+  fonts-liberation2
 )
 
 tavrelon_missing_packages() {

@@ -274,8 +274,10 @@ void MainWindow::onResize()
 {
     if (isMinimized())
         return;
-    temelYarismaEkraniCiz();
+    // The strip goes to its place first: the painting places the small link
+    // relative to it.
     PFormKontrol->setGeometry(width() - 72, 4, 68, 15);
+    temelYarismaEkraniCiz();
     for (const QPointer<StageWindow> &s : m_stages)
         if (s)
             s->setGeometry(0, 25, width(), height() - 25);
@@ -651,6 +653,7 @@ void MainWindow::setupCountdownPanel(const QString &text)
 
 void MainWindow::drawCountdownText(const QString &text)
 {
+    countdownShown = text;
     picTime->setAutoRedraw(true);
     picTime->cls();
     const double tw = picTime->textWidth(text);

@@ -89,6 +89,8 @@ public:
     bool isLoading = false;
     bool backdropShown = false;
     int overTitleBand = 0;
+    // The digits the countdown panel shows now.
+    QString countdownShown;
     // How often a title-band drag was started (the window manager moves the window).
     int dragStarts = 0;
 
@@ -147,7 +149,6 @@ private:
     void prepareOptionPicture(PictureBox *pic, const QRect &region);
     void comSet01_Click();
     void comSet03_Click();
-    void applyDependentRows();
 
     BackdropWindow *m_backdrop;
     QList<QPointer<StageWindow>> m_stages;

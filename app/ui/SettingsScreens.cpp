@@ -294,12 +294,6 @@ void MainWindow::arrangeDigitSettings(const QDomElement &e, Handover &h)
     h.showButtons = true;
 }
 
-void MainWindow::applyDependentRows()
-{
-    comSet01_Click();
-    comSet03_Click();
-}
-
 void MainWindow::comSet01_Click()
 {
     const int c = app().currentCategory;

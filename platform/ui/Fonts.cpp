@@ -51,11 +51,14 @@ void registerFonts()
     if (!map.isEmpty())
         return;
 
-    // Tahoma: the metric clone shipped with Debian's fonts-wine, bold included.
-    QString tahoma = addFirst({"/usr/share/wine/fonts/tahoma.ttf"});
-    addFirst({"/usr/share/wine/fonts/tahomabd.ttf"});
+    // Tahoma: DejaVu Sans Condensed has Tahoma's widths (within a percent)
+    // and a true bold; the layouts follow measured text, so close widths keep
+    // every caption where the screens expect it.
+    QString tahoma = addFirst({"/usr/share/fonts/truetype/dejavu/DejaVuSansCondensed.ttf"});
+    addFirst({"/usr/share/fonts/truetype/dejavu/DejaVuSansCondensed-Bold.ttf"});
     if (tahoma.isEmpty())
-        tahoma = installedOr({"Tahoma", "DejaVu Sans", "Liberation Sans"}, QStringLiteral("Sans Serif"));
+        tahoma = installedOr({"DejaVu Sans Condensed", "Tahoma", "DejaVu Sans", "Liberation Sans"},
+                             QStringLiteral("Sans Serif"));
 
     // Arial: Liberation Sans has the same metrics.
     QString arial = addFirst({"/usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf",

@@ -1,1 +1,148 @@
 #include "TestSupport.h"
+
+#include "app/core/Documents.h"
+#include "app/ui/CategoryButtons.h"
+#include "app/ui/Help.h"
+#include "app/ui/MessageBoxes.h"
+#include "platform/NumberText.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QPushButton>
+#include <QTimer>
+
+namespace tav::test {
+
+ProgramFixture::ProgramFixture(std::uint64_t seed)
+    : random(seed)
+{
+    clock::setSource(&clock);
+    rnd::setSource(&random);
+    setTimedBoxIntervalOverride(20);
+#ifdef TAVRELON_HELP_DIR
+    setHelpDirectory(QStringLiteral(TAVRELON_HELP_DIR));
+#endif
+    MainWindow::setUrlOpener([this](const QString &url) { openedUrls << url; });
+}
+
+ProgramFixture::~ProgramFixture()
+{
+    if (m_program.main)
+        m_program.main->close();
+    m_program.main.reset();
+    m_program.backdrop.reset();
+    settle();
+    MainWindow::setUrlOpener({});
+    MainWindow::setScreenSizeOverride({});
+    clock::setSource(nullptr);
+    rnd::setSource(nullptr);
+    setTimedBoxIntervalOverride(0);
+    app() = AppState();
+}
+
+void ProgramFixture::start(QSize screen)
+{
+    MainWindow::setScreenSizeOverride(screen);
+    m_program = startProgram();
+    if (m_program.main) {
+        QVERIFY(QTest::qWaitForWindowExposed(m_program.main.get()));
+    }
+    settle();
+}
+
+StageWindow *ProgramFixture::stage() const
+{
+    return m_program.main ? m_program.main->currentStageWindow() : nullptr;
+}
+
+void ProgramFixture::settle()
+{
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+}
+
+void ProgramFixture::advance(double seconds)
+{
+    clock.advance(seconds);
+    if (main() && main()->trmSure.isActive())
+        main()->trmSure_Timer();
+    if (StageWindow *s = stage())
+        if (s->clockRunning())
+            s->clockTick();
+    settle();
+}
+
+void ProgramFixture::click(QWidget *w, QPoint pos)
+{
+    if (pos == QPoint(-1, -1))
+        pos = w->rect().center();
+    QTest::mouseMove(w, pos);
+    QMouseEvent move(QEvent::MouseMove, QPointF(pos), w->mapToGlobal(QPointF(pos)), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &move);
+    QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, pos);
+}
+
+void ProgramFixture::clickButton(SkinButton *b)
+{
+    QVERIFY(b);
+    QVERIFY(!b->isHidden());
+    click(b, QPoint(b->width() / 2, b->height() / 2));
+}
+
+void ProgramFixture::clickCategory(int category)
+{
+    const QPoint o = CategoryButtons::buttonOrigin(category);
+    click(main()->pGirisButonlar, o + QPoint(180, 25));
+}
+
+void ProgramFixture::whenBoxOpens(std::function<void(QMessageBox *)> f)
+{
+    auto *timer = new QTimer;
+    timer->setInterval(1);
+    QObject::connect(timer, &QTimer::timeout, [timer, f] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible())
+            return;
+        timer->stop();
+        timer->deleteLater();
+        f(box);
+    });
+    timer->start();
+}
+
+void ProgramFixture::answerNextBox(int answer)
+{
+    whenBoxOpens([answer](QMessageBox *box) {
+        const QString want = answer == AnswerYes ? QStringLiteral("Yes")
+                             : answer == AnswerNo ? QStringLiteral("No")
+                                                  : QStringLiteral("OK");
+        for (QAbstractButton *b : box->buttons()) {
+            QString t = b->text();
+            t.remove(QLatin1Char('&'));
+            if (t.compare(want, Qt::CaseInsensitive) == 0) {
+                b->click();
+                return;
+            }
+        }
+        box->done(answer == AnswerYes ? QMessageBox::Yes : QMessageBox::No);
+    });
+}
+
+void ProgramFixture::enterFirstStage(int category)
+{
+    clickCategory(category);
+    if (category == NamesFaces)
+        clickButton(main()->btnControl01);
+    clickButton(main()->btnControl02);
+    const double seconds = numberOr(setting(category, settingsCount(category)), 60);
+    advance(seconds + 0.01);
+    settle();
+}
+
+QImage grab(QWidget *w)
+{
+    return w->grab().toImage();
+}
+
+} // namespace tav::test

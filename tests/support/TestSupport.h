@@ -1,1 +1,68 @@
 #pragma once
+// Shared fixture of the widget and end-to-end tests: the real program started
+// on a 1280 x 800 screen with a manual clock and a seeded random source, and
+// helpers that drive it with synthesized mouse and key input.
+
+#include "app/core/AppState.h"
+#include "app/ui/BackdropWindow.h"
+#include "app/ui/MainWindow.h"
+#include "app/ui/Startup.h"
+#include "kit/SkinButton.h"
+#include "kit/StageWindow.h"
+#include "platform/Clock.h"
+#include "platform/Random.h"
+
+#include <QMessageBox>
+#include <QStringList>
+#include <QtTest>
+
+#include <functional>
+
+namespace tav::test {
+
+class ProgramFixture {
+public:
+    explicit ProgramFixture(std::uint64_t seed = 12345);
+    ~ProgramFixture();
+
+    // Starts the program as start-up does.
+    void start(QSize screen = QSize(1280, 800));
+    MainWindow *main() const { return m_program.main.get(); }
+    BackdropWindow *backdrop() const { return m_program.backdrop.get(); }
+
+    ManualClock clock{1000.0};
+    SeededRandom random;
+    QStringList openedUrls;
+
+    // The stage window now open, or nullptr.
+    StageWindow *stage() const;
+
+    // Advances the clock and lets the timers run once.
+    void advance(double seconds);
+    // Lets queued events and zero-time timers run.
+    static void settle();
+
+    // Moves the pointer into a widget (lighting a painted button) and clicks.
+    static void click(QWidget *w, QPoint pos = QPoint(-1, -1));
+    // A skinned button: enter it, then click it.
+    static void clickButton(SkinButton *b);
+    // A start-screen category button.
+    void clickCategory(int category);
+
+    // Answers the next modal box that opens (Yes / No / Ok) as soon as it is up.
+    static void answerNextBox(int answer);
+    // Runs f as soon as the next modal box is up (the box is passed).
+    static void whenBoxOpens(std::function<void(QMessageBox *)> f);
+
+    // Walks from the start screen to the category's first stage window:
+    // category button (and CONTINUE for Names and Faces), START, countdown.
+    void enterFirstStage(int category);
+
+private:
+    Program m_program;
+};
+
+// Grabs what a widget shows now.
+QImage grab(QWidget *w);
+
+} // namespace tav::test

@@ -1,0 +1,902 @@
+// Widget tests of CellGrid: the event order the screens' handlers depend on,
+// the editor's rules (nothing typed is lost or lands in the wrong cell),
+// merging, borders, scrolling and sizes. Real key and mouse events on the
+// widget, offscreen.
+
+#include "kit/CellGrid.h"
+#include "platform/NumberText.h"
+#include "platform/Twips.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include <memory>
+
+using tav::CellGrid;
+
+namespace {
+
+// A grid of 6 rows x 5 columns of 40 x 20 pixels on a shown, active window,
+// with the events it raises written to a log.
+struct Fixture
+{
+    std::unique_ptr<QWidget> window;
+    CellGrid *grid = nullptr;
+    QLineEdit *other = nullptr; // another control that takes the focus
+    QStringList log;
+
+    explicit Fixture(int rows = 6, int cols = 5)
+    {
+        window = std::make_unique<QWidget>();
+        window->resize(500, 400);
+        grid = new CellGrid(window.get());
+        grid->setRows(rows);
+        grid->setCols(cols);
+        grid->setFixedRows(0);
+        grid->setFixedCols(0);
+        grid->setColWidth(-1, 600);
+        grid->setRowHeight(-1, 300);
+        grid->setGeometry(10, 10, 300, 200);
+        other = new QLineEdit(window.get());
+        other->setGeometry(10, 300, 100, 20);
+        window->show();
+        QApplication::setActiveWindow(window.get());
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        grid->setFocus();
+
+        QObject::connect(grid, &CellGrid::beforeRowColChange,
+                         [this](int orow, int ocol, int nrow, int ncol, bool &) {
+                             log << QStringLiteral("before %1,%2>%3,%4").arg(orow).arg(ocol).arg(nrow).arg(ncol);
+                         });
+        QObject::connect(grid, &CellGrid::afterRowColChange, [this](int orow, int ocol, int nrow, int ncol) {
+            log << QStringLiteral("after %1,%2>%3,%4").arg(orow).arg(ocol).arg(nrow).arg(ncol);
+        });
+        QObject::connect(grid, &CellGrid::afterScroll, [this](int ot, int ol, int nt, int nl) {
+            log << QStringLiteral("scroll %1,%2>%3,%4").arg(ot).arg(ol).arg(nt).arg(nl);
+        });
+        QObject::connect(grid, &CellGrid::mouseDown, [this](Qt::MouseButtons, Qt::KeyboardModifiers, int, int) {
+            log << QStringLiteral("mouseDown at %1,%2").arg(grid->row()).arg(grid->col());
+        });
+        QObject::connect(grid, &CellGrid::click, [this] { log << QStringLiteral("click"); });
+        QObject::connect(grid, &CellGrid::changeEdit, [this] { log << QStringLiteral("change"); });
+        QObject::connect(grid, &CellGrid::beforeEdit, [this](int r, int c, bool &) {
+            log << QStringLiteral("beforeEdit %1,%2").arg(r).arg(c);
+        });
+        QObject::connect(grid, &CellGrid::keyPressEdit, [this](int r, int c, int &k) {
+            log << QStringLiteral("keyPressEdit %1,%2 %3").arg(r).arg(c).arg(k);
+        });
+        QObject::connect(grid, &CellGrid::gotFocus, [this] { log << QStringLiteral("gotFocus"); });
+    }
+
+    // The centre of a cell in viewport pixels (no scrolling).
+    QPoint centre(int r, int c) const
+    {
+        return QPoint(grid->colPos(c) / 15 + grid->colWidth(c) / 30,
+                      grid->rowPos(r) / 15 + grid->rowHeight(r) / 30);
+    }
+    void press(int r, int c) { QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, centre(r, c)); }
+    // A key as the keyboard delivers it: to the focused control.
+    void key(Qt::Key k, Qt::KeyboardModifiers mods = {}, const QString &text = QString())
+    {
+        QWidget *target = QApplication::focusWidget();
+        if (!target)
+            target = grid;
+        if (text.isNull())
+            QTest::keyClick(target, k, mods);
+        else
+            QTest::sendKeyEvent(QTest::Click, target, k, text, mods);
+    }
+    void typeText(const QString &s)
+    {
+        for (QChar ch : s)
+            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : grid, ch.toLatin1());
+    }
+    QImage image() const { return grid->viewport()->grab().toImage(); }
+};
+
+bool dark(QRgb p)
+{
+    return qRed(p) < 128 && qGreen(p) < 128 && qBlue(p) < 128;
+}
+
+// Any dark pixel inside the rectangle: text was drawn there.
+bool anyDark(const QImage &img, const QRect &r)
+{
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            if (dark(img.pixel(x, y)))
+                return true;
+    return false;
+}
+
+} // namespace
+
+class TestCellGrid : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { tav::setDecimalSeparator(QStringLiteral(".")); }
+
+    // ------------------------------------------------------------ cursor
+    void cursorMovesRaiseBeforeThenAfter_data();
+    void cursorMovesRaiseBeforeThenAfter();
+    void nestedMovesRunInsideTheHandler();
+    void cancelKeepsTheCursor_data();
+    void cancelKeepsTheCursor();
+    void mouseDownComesAfterThePressMovedTheCursor();
+
+    // ------------------------------------------------------------ editor
+    void editorTextIsInTheCellBeforeTheCursorLeaves_data();
+    void editorTextIsInTheCellBeforeTheCursorLeaves();
+    void typedCharacterLandsWhereItWasTyped();
+    void keyPressEditZeroDropsTheCharacter();
+    void firstKeyOpensTheEditorThroughKeyPressEdit();
+    void keyDownZeroDropsTheKey_data();
+    void keyDownZeroDropsTheKey();
+    void keyDownEditHandlerThatMovesActsAlone();
+    void leftAndRightLeaveTheEditorOnlyAtItsEnds();
+    void focusLeavingEndsTheEditorAndComingBackRaisesGotFocus();
+    void tabStaysInTheGrid();
+
+    // ------------------------------------------------------- scrolling
+    void pageKeysMoveByTheVisibleRowsLessOne();
+    void topRowChangesRaiseAfterScrollAlsoNested();
+    void topRowStaysBetweenFixedRowsAndTheLastTop();
+
+    // ------------------------------------------------ shape and painting
+    void twipsReadBackExactly_data();
+    void twipsReadBackExactly();
+    void hiddenRowsAndColumnsTakeNoSpace();
+    void mouseRowAndColOffTheCells();
+    void mergingOnlyAlongFlaggedRowsAndColumns_data();
+    void mergingOnlyAlongFlaggedRowsAndColumns();
+    void cellBorderOnTheSelection();
+    void emptyColourRestoresTheDefault();
+    void colComboListShowsTheTextOfTheValue();
+    void numbersShowAsTheirShortestText();
+    void pictureDrawnAtItsAlignment();
+    void autoSizeFitsWrappedTextPlusExtra();
+};
+
+// ======================================================================= cursor
+
+void TestCellGrid::cursorMovesRaiseBeforeThenAfter_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("col");
+    QTest::newRow("Row written") << "row" << 3 << 1;
+    QTest::newRow("Col written") << "col" << 1 << 4;
+    QTest::newRow("Select one cell") << "select" << 4 << 2;
+    QTest::newRow("Select a block") << "block" << 2 << 2;
+    QTest::newRow("arrow key") << "key" << 2 << 1;
+    QTest::newRow("mouse press") << "mouse" << 5 << 3;
+}
+
+void TestCellGrid::cursorMovesRaiseBeforeThenAfter()
+{
+    QFETCH(QString, how);
+    QFETCH(int, row);
+    QFETCH(int, col);
+    Fixture f;
+    f.grid->select(1, 1);
+    f.log.clear();
+    if (how == "row")
+        f.grid->setRow(row);
+    else if (how == "col")
+        f.grid->setCol(col);
+    else if (how == "select")
+        f.grid->select(row, col);
+    else if (how == "block")
+        f.grid->select(row, col, 4, 4);
+    else if (how == "key")
+        f.key(Qt::Key_Down);
+    else
+        f.press(row, col);
+    QCOMPARE(f.grid->row(), row);
+    QCOMPARE(f.grid->col(), col);
+    QStringList expected{QStringLiteral("before 1,1>%1,%2").arg(row).arg(col),
+                         QStringLiteral("after 1,1>%1,%2").arg(row).arg(col)};
+    if (how == "mouse")
+        expected << QStringLiteral("mouseDown at %1,%2").arg(row).arg(col) << "click";
+    QCOMPARE(f.log, expected);
+
+    // Writing the cell the cursor is on moves nothing and raises nothing.
+    f.log.clear();
+    f.grid->setRow(row);
+    f.grid->select(row, col);
+    QVERIFY(f.log.isEmpty());
+}
+
+void TestCellGrid::nestedMovesRunInsideTheHandler()
+{
+    Fixture f;
+    f.grid->select(1, 1);
+    // As the digit recall grid does: a handler corrects the cell it arrived
+    // at (a label column) by moving on, and the grid reports the nested move
+    // before the outer handler returns.
+    QObject::connect(f.grid, &CellGrid::afterRowColChange, [&](int, int, int, int ncol) {
+        f.log << QStringLiteral("handler begins, cursor %1,%2").arg(f.grid->row()).arg(f.grid->col());
+        if (ncol == 0)
+            f.grid->setCol(2);
+        f.log << QStringLiteral("handler ends, cursor %1,%2").arg(f.grid->row()).arg(f.grid->col());
+    });
+    f.log.clear();
+    f.grid->select(3, 0);
+    const QStringList expected{"before 1,1>3,0",
+                               "after 1,1>3,0",
+                               "handler begins, cursor 3,0",
+                               "before 3,0>3,2",
+                               "after 3,0>3,2",
+                               "handler begins, cursor 3,2",
+                               "handler ends, cursor 3,2",
+                               "handler ends, cursor 3,2"};
+    QCOMPARE(f.log, expected);
+    QCOMPARE(f.grid->row(), 3);
+    QCOMPARE(f.grid->col(), 2);
+}
+
+void TestCellGrid::cancelKeepsTheCursor_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("Row written") << "row";
+    QTest::newRow("Select") << "select";
+    QTest::newRow("arrow key") << "key";
+    QTest::newRow("mouse press") << "mouse";
+}
+
+void TestCellGrid::cancelKeepsTheCursor()
+{
+    QFETCH(QString, how);
+    Fixture f;
+    f.grid->setEditable(CellGrid::EditKeyboard);
+    f.grid->select(1, 1);
+    f.typeText("9"); // an open editor stays open on a refused move
+    QVERIFY(f.grid->isEditing());
+    QObject::connect(f.grid, &CellGrid::beforeRowColChange, [](int, int, int, int, bool &cancel) {
+        cancel = true;
+    });
+    f.log.clear();
+    if (how == "row")
+        f.grid->setRow(3);
+    else if (how == "select")
+        f.grid->select(3, 3);
+    else if (how == "key")
+        f.key(Qt::Key_Down);
+    else
+        f.press(3, 3);
+    QCOMPARE(f.grid->row(), 1);
+    QCOMPARE(f.grid->col(), 1);
+    QVERIFY(f.log.filter("after").isEmpty());
+    QCOMPARE(f.log.filter("before").size(), 1);
+    QVERIFY(f.grid->isEditing());
+    QCOMPARE(f.grid->textMatrix(1, 1), QStringLiteral("9"));
+}
+
+void TestCellGrid::mouseDownComesAfterThePressMovedTheCursor()
+{
+    Fixture f;
+    f.grid->select(0, 0);
+    f.log.clear();
+    QTest::mousePress(f.grid->viewport(), Qt::LeftButton, {}, f.centre(2, 3));
+    QCOMPARE(f.log, (QStringList{"before 0,0>2,3", "after 0,0>2,3", "mouseDown at 2,3"}));
+    QCOMPARE(f.grid->mouseRow(), 2);
+    QCOMPARE(f.grid->mouseCol(), 3);
+    QTest::mouseRelease(f.grid->viewport(), Qt::LeftButton, {}, f.centre(2, 3));
+    QCOMPARE(f.log.last(), QStringLiteral("click"));
+}
+
+// ======================================================================= editor
+
+void TestCellGrid::editorTextIsInTheCellBeforeTheCursorLeaves_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("Row written") << "row";
+    QTest::newRow("Select") << "select";
+    QTest::newRow("arrow key") << "key";
+    QTest::newRow("mouse press") << "mouse";
+}
+
+void TestCellGrid::editorTextIsInTheCellBeforeTheCursorLeaves()
+{
+    QFETCH(QString, how);
+    Fixture f;
+    f.grid->setEditable(CellGrid::EditKeyboard);
+    f.grid->select(1, 1);
+    f.typeText("12");
+    QVERIFY(f.grid->isEditing());
+    QString seenByBefore, seenByAfter;
+    QObject::connect(f.grid, &CellGrid::beforeRowColChange, [&](int r, int c, int, int, bool &) {
+        seenByBefore = f.grid->textMatrix(r, c);
+    });
+    QObject::connect(f.grid, &CellGrid::afterRowColChange, [&](int r, int c, int, int) {
+        seenByAfter = f.grid->textMatrix(r, c);
+    });
+    if (how == "row")
+        f.grid->setRow(2);
+    else if (how == "select")
+        f.grid->select(2, 1);
+    else if (how == "key")
+        f.key(Qt::Key_Down);
+    else
+        f.press(2, 1);
+    QCOMPARE(f.grid->row(), 2);
+    QCOMPARE(seenByBefore, QStringLiteral("12"));
+    QCOMPARE(seenByAfter, QStringLiteral("12"));
+    QVERIFY(!f.grid->isEditing());
+    QCOMPARE(f.grid->textMatrix(1, 1), QStringLiteral("12"));
+    QCOMPARE(f.grid->textMatrix(2, 1), QString());
+}
+
+void TestCellGrid::typedCharacterLandsWhereItWasTyped()
+{
+    // The answer row of a written addition, typed from right to left: the
+    // editor is reopened at every arrival, and the character handler moves
+    // the cursor on while the digit is still on its way.
+    Fixture f;
+    f.grid->setEditable(CellGrid::EditKeyboard);
+    f.grid->setTextMatrix(0, 2, QStringLiteral("5"));
+    QObject::connect(f.grid, &CellGrid::beforeEdit, [&](int, int, bool &) { f.grid->setEditMaxLength(1); });
+    QObject::connect(f.grid, &CellGrid::afterRowColChange, [&](int, int, int, int) { f.grid->editCell(); });
+    QObject::connect(f.grid, &CellGrid::keyPressEdit, [&](int, int, int &k) {
+        if (k >= '0' && k <= '9' && f.grid->col() > 0)
+            f.grid->setCol(f.grid->col() - 1);
+    });
+    QStringList seenByChange;
+    QObject::connect(f.grid, &CellGrid::changeEdit, [&] {
+        seenByChange << f.grid->textMatrix(0, 0) + "|" + f.grid->textMatrix(0, 1) + "|"
+                            + f.grid->textMatrix(0, 2) + "|" + f.grid->textMatrix(0, 3);
+    });
+    f.grid->select(0, 3);
+    QVERIFY(f.grid->isEditing());
+    f.typeText("7");
+    QCOMPARE(f.grid->textMatrix(0, 3), QStringLiteral("7"));
+    QCOMPARE(f.grid->col(), 2);
+    QCOMPARE(f.grid->editCol(), 2);
+    QCOMPARE(f.grid->editText(), QStringLiteral("5")); // the next cell is untouched
+    f.typeText("8"); // replaces the 5 the editor opened on
+    QCOMPARE(f.grid->textMatrix(0, 2), QStringLiteral("8"));
+    f.typeText("9");
+    QCOMPARE(seenByChange, (QStringList{"||5|7", "||8|7", "|9|8|7"}));
+    QCOMPARE(f.grid->col(), 0);
+    // At the end of the row the cursor stays and the editor holds its one digit.
+    f.typeText("4");
+    f.typeText("3");
+    QCOMPARE(f.grid->textMatrix(0, 0), QStringLiteral("4"));
+    QCOMPARE(seenByChange.size(), 4);
+}
+
+void TestCellGrid::keyPressEditZeroDropsTheCharacter()
+{
+    Fixture f;
+    f.grid->setEditable(CellGrid::EditKeyboard);
+    QObject::connect(f.grid, &CellGrid::keyPressEdit, [](int, int, int &k) {
+        if (k < '0' || k > '1')
+            k = 0;
+    });
+    f.grid->select(1, 1);
+    f.typeText("1x2");
+    QCOMPARE(f.grid->textMatrix(1, 1), QStringLiteral("1"));
+    QCOMPARE(f.log.count("change"), 1);
+    // Backspace is a character too.
+    f.key(Qt::Key_Backspace);
+    QCOMPARE(f.grid->textMatrix(1, 1), QStringLiteral("1"));
+}
+
+void TestCellGrid::firstKeyOpensTheEditorThroughKeyPressEdit()
+{
+    Fixture f;
+    f.grid->setTextMatrix(1, 1, QStringLiteral("old"));
+    f.grid->select(1, 1);
+    int keyPressSeen = 0;
+    QObject::connect(f.grid, &CellGrid::keyPress, [&](int &k) { keyPressSeen = k; });
+
+    // Not editable: the key is the grid's KeyPress only.
+    f.typeText("7");
+    QCOMPARE(keyPressSeen, int('7'));
+    QVERIFY(!f.grid->isEditing());
+    QCOMPARE(f.grid->textMatrix(1, 1), QStringLiteral("old"));
+
+    f.grid->setEditable(CellGrid::EditKeyboard);
+    f.log.clear();
+    f.typeText("7");
+    QCOMPARE(f.log, (QStringList{"beforeEdit 1,1", "keyPressEdit 1,1 55", "change"}));
+    QVERIFY(f.grid->isEditing());
+    QCOMPARE(f.grid->textMatrix(1, 1), QStringLiteral("7"));
+    QCOMPARE(f.grid->editText(), QStringLiteral("7"));
+    QCOMPARE(f.grid->editSelStart(), 1);
+
+    // beforeEdit's cancel keeps the editor closed and the cell as it was.
+    f.key(Qt::Key_Return);
+    QVERIFY(!f.grid->isEditing());
+    QObject::connect(f.grid, &CellGrid::beforeEdit, [](int, int, bool &cancel) { cancel = true; });
+    f.typeText("8");
+    QVERIFY(!f.grid->isEditing());
+    QCOMPARE(f.grid->textMatrix(1, 1), QStringLiteral("7"));
+}
+
+void TestCellGrid::keyDownZeroDropsTheKey_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("col");
+    QTest::newRow("Down") << int(Qt::Key_Down) << 40 << 2 << 1;
+    QTest::newRow("Right") << int(Qt::Key_Right) << 39 << 1 << 2;
+    QTest::newRow("Tab") << int(Qt::Key_Tab) << 9 << 1 << 2;
+    QTest::newRow("End") << int(Qt::Key_End) << 35 << 1 << 4;
+    QTest::newRow("Page Down") << int(Qt::Key_PageDown) << 34 << 9 << 1; // 9 rows in view
+}
+
+void TestCellGrid::keyDownZeroDropsTheKey()
+{
+    QFETCH(int, key);
+    QFETCH(int, code);
+    QFETCH(int, row);
+    QFETCH(int, col);
+    for (const bool drop : {true, false}) {
+        Fixture f(20, 5);
+        f.grid->setEditable(CellGrid::EditKeyboard);
+        f.grid->select(1, 1);
+        int seen = -1;
+        QObject::connect(f.grid, &CellGrid::keyDown, [&](int &k, Qt::KeyboardModifiers) {
+            seen = k;
+            if (drop)
+                k = 0;
+        });
+        f.key(Qt::Key(key));
+        QCOMPARE(seen, code);
+        QCOMPARE(f.grid->row(), drop ? 1 : row);
+        QCOMPARE(f.grid->col(), drop ? 1 : col);
+    }
+    // A dropped character key does not open the editor either.
+    Fixture f;
+    f.grid->setEditable(CellGrid::EditKeyboard);
+    QObject::connect(f.grid, &CellGrid::keyDown, [](int &k, Qt::KeyboardModifiers) { k = 0; });
+    f.typeText("5");
+    QVERIFY(!f.grid->isEditing());
+    QCOMPARE(f.grid->textMatrix(0, 0), QString());
+}
+
+void TestCellGrid::keyDownEditHandlerThatMovesActsAlone()
+{
+    // Numeric-pad + goes to the next question in the editor's key handler;
+    // the grid must neither type the "+" nor act on the key once more.
+    Fixture f;
+    f.grid->setEditable(CellGrid::EditKeyboard);
+    QObject::connect(f.grid, &CellGrid::afterRowColChange, [&](int, int, int, int) { f.grid->editCell(); });
+    QObject::connect(f.grid, &CellGrid::keyDownEdit, [&](int, int, int &code, Qt::KeyboardModifiers) {
+        if (code == tav::keys::Add)
+            f.grid->setRow(f.grid->row() + 1);
+    });
+    f.grid->select(1, 1);
+    f.grid->editCell();
+    f.log.clear();
+    f.key(Qt::Key_Plus, Qt::KeypadModifier, QStringLiteral("+"));
+    QCOMPARE(f.grid->row(), 2);
+    QVERIFY(f.grid->isEditing());
+    QCOMPARE(f.log.filter("keyPressEdit").size(), 0);
+    for (int r = 0; r < f.grid->rows(); ++r)
+        QCOMPARE(f.grid->textMatrix(r, 1), QString());
+
+    // A key code set to 0 in the editor is dropped as well.
+    QObject::connect(f.grid, &CellGrid::keyDownEdit, [](int, int, int &code, Qt::KeyboardModifiers) {
+        if (code == tav::keys::Up)
+            code = 0;
+    });
+    f.key(Qt::Key_Up);
+    QCOMPARE(f.grid->row(), 2);
+    QVERIFY(f.grid->isEditing());
+}
+
+void TestCellGrid::leftAndRightLeaveTheEditorOnlyAtItsEnds()
+{
+    Fixture f;
+    f.grid->setEditable(CellGrid::EditKeyboard);
+    f.grid->select(1, 2);
+    f.typeText("ab");
+    QCOMPARE(f.grid->editSelStart(), 2);
+    f.key(Qt::Key_Left);
+    f.key(Qt::Key_Left);
+    QCOMPARE(f.grid->editSelStart(), 0);
+    QCOMPARE(f.grid->col(), 2);
+    f.key(Qt::Key_Left);
+    QCOMPARE(f.grid->col(), 1);
+    QVERIFY(!f.grid->isEditing());
+    QCOMPARE(f.grid->textMatrix(1, 2), QStringLiteral("ab"));
+}
+
+void TestCellGrid::focusLeavingEndsTheEditorAndComingBackRaisesGotFocus()
+{
+    Fixture f;
+    f.grid->setEditable(CellGrid::EditKeyboard);
+    f.other->setFocus();
+    QTRY_VERIFY(f.other->hasFocus());
+    f.log.clear();
+    // The competition grids reopen their editor whenever they get the focus.
+    QObject::connect(f.grid, &CellGrid::gotFocus, [&] { f.grid->editCell(); });
+    f.grid->setFocus();
+    QTRY_VERIFY(f.grid->isEditing());
+    QCOMPARE(f.log.count("gotFocus"), 1);
+    f.typeText("42");
+    QCOMPARE(f.log.count("gotFocus"), 1); // the editor is part of the grid
+    // The focus bounce through another control commits the editor.
+    f.other->setFocus();
+    QVERIFY(!f.grid->isEditing());
+    QCOMPARE(f.grid->textMatrix(0, 0), QStringLiteral("42"));
+    f.grid->setFocus();
+    QCOMPARE(f.log.count("gotFocus"), 2);
+    QVERIFY(f.grid->isEditing());
+    QCOMPARE(f.grid->editText(), QStringLiteral("42"));
+    // A grid hidden with the focus lets it go on to another control.
+    f.grid->hide();
+    QVERIFY(!f.grid->isEditing());
+    QVERIFY(f.other->hasFocus());
+}
+
+void TestCellGrid::tabStaysInTheGrid()
+{
+    Fixture f;
+    f.grid->setEditable(CellGrid::EditKeyboard);
+    f.grid->select(1, 4);
+    int code = 0;
+    QObject::connect(f.grid, &CellGrid::keyDown, [&](int &k, Qt::KeyboardModifiers) { code = k; });
+    f.key(Qt::Key_Tab);
+    QCOMPARE(code, 9);
+    QCOMPARE(f.grid->row(), 2); // past the last column: the next row
+    QCOMPARE(f.grid->col(), 0);
+    QVERIFY(f.grid->hasFocus());
+    f.key(Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(f.grid->row(), 1);
+    QCOMPARE(f.grid->col(), 4);
+    // From the open editor too.
+    f.typeText("x");
+    f.key(Qt::Key_Tab);
+    QCOMPARE(f.grid->col(), 0);
+    QVERIFY(!f.other->hasFocus());
+}
+
+// ==================================================================== scrolling
+
+void TestCellGrid::pageKeysMoveByTheVisibleRowsLessOne()
+{
+    // One fixed row and ten rows of 20 pixels in view.
+    Fixture f(30, 3);
+    f.grid->setFixedRows(1);
+    f.grid->setGeometry(10, 10, 200, 11 * 20 + 2);
+    f.grid->select(1, 0);
+    QCOMPARE(f.grid->topRow(), 1);
+    f.log.clear();
+    f.key(Qt::Key_PageDown);
+    QCOMPARE(f.grid->topRow(), 10);
+    QCOMPARE(f.grid->row(), 10);
+    QCOMPARE(f.log, (QStringList{"scroll 1,0>10,0", "before 1,0>10,0", "after 1,0>10,0"}));
+    f.log.clear();
+    f.key(Qt::Key_PageUp);
+    QCOMPARE(f.grid->topRow(), 1);
+    QCOMPARE(f.grid->row(), 1);
+    // The scroll bar's page is the same step.
+    f.log.clear();
+    f.grid->verticalScrollBar()->triggerAction(QAbstractSlider::SliderPageStepAdd);
+    QCOMPARE(f.log, QStringList{"scroll 1,0>10,0"});
+    QCOMPARE(f.grid->row(), 1);
+}
+
+void TestCellGrid::topRowChangesRaiseAfterScrollAlsoNested()
+{
+    // The digit grids' page snap: a jump of 25 rows becomes one of 26.
+    Fixture f(131, 3);
+    f.grid->setGeometry(10, 10, 200, 26 * 20 + 2);
+    QObject::connect(f.grid, &CellGrid::afterScroll, [&](int oldTop, int, int newTop, int) {
+        const int d = newTop - oldTop;
+        if (d == 25)
+            f.grid->setTopRow(f.grid->topRow() + 1);
+        else if (d == -25 && newTop > 0)
+            f.grid->setTopRow(f.grid->topRow() - 1);
+    });
+    f.log.clear();
+    f.key(Qt::Key_PageDown);
+    QCOMPARE(f.log.filter("scroll"), (QStringList{"scroll 0,0>25,0", "scroll 25,0>26,0"}));
+    QCOMPARE(f.grid->topRow(), 26);
+    f.log.clear();
+    f.grid->setTopRow(f.grid->topRow() - 25);
+    QCOMPARE(f.log, (QStringList{"scroll 26,0>1,0", "scroll 1,0>0,0"}));
+    QCOMPARE(f.grid->topRow(), 0);
+    // ShowCell scrolls by the least amount.
+    f.log.clear();
+    f.grid->showCell(30, 0);
+    QCOMPARE(f.log, QStringList{"scroll 0,0>5,0"});
+    f.grid->showCell(10, 0);
+    QCOMPARE(f.grid->topRow(), 5);
+}
+
+void TestCellGrid::topRowStaysBetweenFixedRowsAndTheLastTop()
+{
+    Fixture f(30, 3);
+    f.grid->setFixedRows(1);
+    f.grid->setGeometry(10, 10, 200, 11 * 20 + 2);
+    f.grid->setTopRow(5);
+    f.log.clear();
+    f.grid->setTopRow(0); // inside the fixed rows
+    QCOMPARE(f.grid->topRow(), 1);
+    QCOMPARE(f.log, QStringList{"scroll 5,0>1,0"});
+    f.log.clear();
+    f.grid->setTopRow(1);
+    QVERIFY(f.log.isEmpty()); // no change, no event
+    f.grid->setTopRow(1000); // the last top shows the last row at the bottom
+    QCOMPARE(f.grid->topRow(), 20);
+    QCOMPARE(f.grid->bottomRow(), 29);
+}
+
+// =========================================================== shape and painting
+
+void TestCellGrid::twipsReadBackExactly_data()
+{
+    QTest::addColumn<int>("twips");
+    for (int t : {1, 7, 8, 14, 16, 307, 322, 345, 4200, 10230})
+        QTest::newRow(qPrintable(QString::number(t))) << t;
+}
+
+void TestCellGrid::twipsReadBackExactly()
+{
+    QFETCH(int, twips);
+    Fixture f;
+    f.grid->setColWidth(1, twips);
+    f.grid->setRowHeight(2, twips);
+    QCOMPARE(f.grid->colWidth(1), twips);
+    QCOMPARE(f.grid->rowHeight(2), twips);
+    QCOMPARE(f.grid->colPos(2), 600 + twips);
+    QCOMPARE(f.grid->rowPos(3), 600 + twips);
+    f.grid->setColWidth(-1, twips);
+    for (int c = 0; c < f.grid->cols(); ++c)
+        QCOMPARE(f.grid->colWidth(c), twips);
+}
+
+void TestCellGrid::hiddenRowsAndColumnsTakeNoSpace()
+{
+    Fixture f;
+    f.grid->setRowHidden(1, true);
+    f.grid->setColHidden(0, true);
+    QCOMPARE(f.grid->rowPos(2), 300);
+    QCOMPARE(f.grid->colPos(1), 0);
+    QCOMPARE(f.grid->colWidth(0), 600); // hiding keeps the width
+    QTest::mouseMove(f.grid->viewport(), QPoint(5, 25));
+    QCOMPARE(f.grid->mouseRow(), 2);
+    QCOMPARE(f.grid->mouseCol(), 1);
+    // Keys step over them.
+    f.grid->select(0, 1);
+    f.key(Qt::Key_Down);
+    QCOMPARE(f.grid->row(), 2);
+    f.key(Qt::Key_Left);
+    QCOMPARE(f.grid->col(), 1);
+}
+
+void TestCellGrid::mouseRowAndColOffTheCells()
+{
+    Fixture f(3, 3); // 120 x 60 pixels of cells in a 300 x 200 grid
+    f.grid->setCell(CellGrid::CellData, 1, 1, QStringLiteral("7"));
+    QTest::mouseMove(f.grid->viewport(), f.centre(1, 1));
+    QCOMPARE(f.grid->mouseRow(), 1);
+    QCOMPARE(f.grid->mouseCol(), 1);
+    QCOMPARE(f.grid->cell(CellGrid::CellData, f.grid->mouseRow(), f.grid->mouseCol()).toString(),
+             QStringLiteral("7"));
+    for (const QPoint p : {QPoint(200, 30), QPoint(50, 150), QPoint(250, 150)}) {
+        QTest::mouseMove(f.grid->viewport(), p);
+        QCOMPARE(f.grid->mouseRow(), -1);
+        QCOMPARE(f.grid->mouseCol(), -1);
+        QCOMPARE(f.grid->cell(CellGrid::CellData, f.grid->mouseRow(), f.grid->mouseCol()).toString(),
+                 QString());
+    }
+    // A press there moves nothing.
+    f.grid->select(0, 0);
+    f.log.clear();
+    QTest::mouseClick(f.grid->viewport(), Qt::LeftButton, {}, QPoint(250, 150));
+    QVERIFY(f.log.filter("before").isEmpty());
+}
+
+void TestCellGrid::mergingOnlyAlongFlaggedRowsAndColumns_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<bool>("flagRows");
+    QTest::addColumn<bool>("flagCols");
+    QTest::addColumn<bool>("across");
+    QTest::addColumn<bool>("down");
+    QTest::newRow("off") << 0 << true << true << false << false;
+    QTest::newRow("free, rows flagged") << 1 << true << false << true << false;
+    QTest::newRow("free, columns flagged") << 1 << false << true << false << true;
+    QTest::newRow("free, nothing flagged") << 1 << false << false << false << false;
+    QTest::newRow("rows only, both flagged") << 2 << true << true << true << false;
+    QTest::newRow("rows only, columns flagged") << 2 << false << true << false << false;
+    QTest::newRow("columns only, both flagged") << 3 << true << true << false << true;
+    QTest::newRow("columns only, rows flagged") << 3 << true << false << false << false;
+}
+
+void TestCellGrid::mergingOnlyAlongFlaggedRowsAndColumns()
+{
+    QFETCH(int, mode);
+    QFETCH(bool, flagRows);
+    QFETCH(bool, flagCols);
+    QFETCH(bool, across);
+    QFETCH(bool, down);
+    Fixture f;
+    f.grid->setHighLight(CellGrid::HighLightNever);
+    f.grid->setFocusRect(0);
+    f.grid->setGridColor(Qt::black);
+    f.grid->setColAlignment(-1, CellGrid::AlignLeftTop);
+    // Equal digits in a 2 x 2 block (rows 1-2, columns 1-2), and in row 4,
+    // which is never flagged.
+    f.grid->setCell(CellGrid::CellText, 1, 1, 2, 2, QStringLiteral("1"));
+    f.grid->setCell(CellGrid::CellText, 4, 1, 4, 2, QStringLiteral("1"));
+    f.grid->setMergeCells(mode);
+    f.grid->setMergeRow(1, flagRows);
+    f.grid->setMergeRow(2, flagRows);
+    f.grid->setMergeCol(1, flagCols);
+    f.grid->setMergeCol(2, flagCols);
+    const QImage img = f.image();
+    // Columns 1 and 2 span x 40..119, rows 1 and 2 y 20..59.
+    const bool lineBetweenColumns = dark(img.pixel(79, 30));
+    const bool lineBetweenRows = dark(img.pixel(60, 39));
+    QCOMPARE(!lineBetweenColumns, across);
+    QCOMPARE(!lineBetweenRows, down);
+    // A merged range shows its text once.
+    QCOMPARE(anyDark(img, QRect(81, 21, 15, 12)), !across);
+    QCOMPARE(anyDark(img, QRect(41, 41, 15, 12)), !down);
+    // The unflagged row 4 never merges.
+    QVERIFY(dark(img.pixel(79, 90)));
+    QVERIFY(anyDark(img, QRect(81, 81, 15, 12)));
+}
+
+void TestCellGrid::cellBorderOnTheSelection()
+{
+    Fixture f;
+    f.grid->setGridLines(CellGrid::GridNone);
+    f.grid->setHighLight(CellGrid::HighLightNever);
+    f.grid->setFocusRect(0);
+    const QColor red(255, 0, 0), blue(0, 0, 255), white(255, 255, 255);
+    const auto at = [&](const QImage &img, int x, int y) { return QColor(img.pixel(x, y)); };
+
+    // Rows 1-2 and columns 1-2: x 40..119, y 20..59.
+    f.grid->select(1, 1, 2, 2);
+    f.grid->cellBorder(red, 2, 2, 2, 2, 0, 0);
+    QImage img = f.image();
+    for (int y : {25, 55}) {
+        QCOMPARE(at(img, 40, y), red);
+        QCOMPARE(at(img, 41, y), red);
+        QCOMPARE(at(img, 42, y), white);
+        QCOMPARE(at(img, 118, y), red);
+        QCOMPARE(at(img, 119, y), red);
+        QCOMPARE(at(img, 79, y), white); // no inner lines
+        QCOMPARE(at(img, 120, y), white);
+    }
+    for (int x : {50, 100}) {
+        QCOMPARE(at(img, x, 20), red);
+        QCOMPARE(at(img, x, 21), red);
+        QCOMPARE(at(img, x, 39), white);
+        QCOMPARE(at(img, x, 59), red);
+        QCOMPARE(at(img, x, 60), white);
+    }
+
+    // -1 keeps the outer lines; inner lines lie in the first cell of each pair.
+    f.grid->cellBorder(blue, -1, -1, -1, -1, 1, 1);
+    img = f.image();
+    QCOMPARE(at(img, 40, 25), red);
+    QCOMPARE(at(img, 79, 25), blue);
+    QCOMPARE(at(img, 80, 25), white);
+    QCOMPARE(at(img, 50, 39), blue);
+    QCOMPARE(at(img, 50, 40), white);
+
+    // 0 removes a line; a one-column strip's edge as the review grid frames it.
+    f.grid->cellBorder(red, 0, -1, -1, -1, -1, -1);
+    f.grid->select(1, 0, 2, 0);
+    f.grid->cellBorder(blue, -1, -1, 1, -1, 0, 0);
+    img = f.image();
+    QCOMPARE(at(img, 40, 25), white);
+    QCOMPARE(at(img, 39, 25), blue); // right edge of column 0, beside column 1
+    QCOMPARE(at(img, 119, 25), red);
+}
+
+void TestCellGrid::emptyColourRestoresTheDefault()
+{
+    Fixture f;
+    f.grid->setHighLight(CellGrid::HighLightNever);
+    f.grid->setBackColor(QColor(0xE6, 0xF4, 0xE9));
+    const QPoint p = f.centre(1, 1) + QPoint(10, 0);
+    for (const QVariant &empty : {QVariant(QColor()), QVariant(QString()), QVariant()}) {
+        f.grid->setCell(CellGrid::CellBackColor, 1, 1, QColor(Qt::red));
+        f.grid->setCell(CellGrid::CellForeColor, 1, 1, QColor(Qt::red));
+        QCOMPARE(QColor(f.image().pixel(p)), QColor(Qt::red));
+        f.grid->setCell(CellGrid::CellBackColor, 1, 1, empty);
+        f.grid->setCell(CellGrid::CellForeColor, 1, 1, empty);
+        QCOMPARE(f.grid->cell(CellGrid::CellBackColor, 1, 1).value<QColor>(), f.grid->backColor());
+        QCOMPARE(f.grid->cell(CellGrid::CellForeColor, 1, 1).value<QColor>(), f.grid->foreColor());
+        QCOMPARE(QColor(f.image().pixel(p)), f.grid->backColor());
+    }
+    // The designs' &HBBGGRR numbers read as such.
+    f.grid->setCell(CellGrid::CellBackColor, 1, 1, 0x94F9E5);
+    QCOMPARE(f.grid->cell(CellGrid::CellBackColor, 1, 1).value<QColor>(), QColor(0xE5, 0xF9, 0x94));
+}
+
+void TestCellGrid::colComboListShowsTheTextOfTheValue()
+{
+    Fixture mapped, plain;
+    for (Fixture *f : {&mapped, &plain}) {
+        f->grid->setHighLight(CellGrid::HighLightNever);
+        f->grid->setFocusRect(0);
+        f->grid->setColAlignment(-1, CellGrid::AlignCenterCenter);
+    }
+    mapped.grid->setColComboList(2, QStringLiteral("#-1; |#0;MON|#1;TUE|#2;WED|#3;THU"));
+    mapped.grid->setTextMatrix(0, 2, QStringLiteral("3"));
+    mapped.grid->setTextMatrix(1, 2, QStringLiteral("-1"));
+    mapped.grid->setTextMatrix(2, 2, QStringLiteral("-"));
+    mapped.grid->setTextMatrix(0, 1, QStringLiteral("3")); // another column: as it is
+    plain.grid->setTextMatrix(0, 2, QStringLiteral("THU"));
+    plain.grid->setTextMatrix(1, 2, QStringLiteral(" "));
+    plain.grid->setTextMatrix(2, 2, QStringLiteral("-"));
+    plain.grid->setTextMatrix(0, 1, QStringLiteral("3"));
+    QCOMPARE(mapped.image(), plain.image());
+    QCOMPARE(mapped.grid->textMatrix(0, 2), QStringLiteral("3")); // the value is kept
+    QCOMPARE(mapped.grid->cell(CellGrid::CellTextDisplay, 0, 2).toString(), QStringLiteral("THU"));
+}
+
+void TestCellGrid::numbersShowAsTheirShortestText()
+{
+    Fixture f;
+    tav::setDecimalSeparator(QStringLiteral(","));
+    f.grid->setCell(CellGrid::CellText, 0, 0, 48.603f);
+    f.grid->setCell(CellGrid::CellText, 0, 1, 87.34f);
+    f.grid->setCell(CellGrid::CellText, 0, 2, 20.0);
+    f.grid->setCell(CellGrid::CellText, 0, 3, 500);
+    QCOMPARE(f.grid->textMatrix(0, 0), QStringLiteral("48,603"));
+    QCOMPARE(f.grid->textMatrix(0, 1), QStringLiteral("87,34"));
+    QCOMPARE(f.grid->textMatrix(0, 2), QStringLiteral("20"));
+    QCOMPARE(f.grid->textMatrix(0, 3), QStringLiteral("500"));
+}
+
+void TestCellGrid::pictureDrawnAtItsAlignment()
+{
+    Fixture f;
+    f.grid->setHighLight(CellGrid::HighLightNever);
+    QImage pic(8, 8, QImage::Format_RGB32);
+    pic.fill(Qt::green);
+    f.grid->setCell(CellGrid::CellPicture, 1, 1, pic);
+    f.grid->setCell(CellGrid::CellPictureAlignment, 1, 1, CellGrid::AlignCenterCenter);
+    f.grid->setCell(CellGrid::CellPicture, 1, 3, QPixmap::fromImage(pic));
+    f.grid->setCell(CellGrid::CellPictureAlignment, 1, 3, CellGrid::AlignRightBottom);
+    const QImage img = f.image();
+    // Cell (1, 1): x 40..78, y 20..38 inside its grid lines.
+    QCOMPARE(QColor(img.pixel(59, 29)), QColor(Qt::green));
+    QCOMPARE(QColor(img.pixel(50, 29)), QColor(Qt::white));
+    // Cell (1, 3): x 120..158, y 20..38; the picture in its bottom-right corner.
+    QCOMPARE(QColor(img.pixel(158, 38)), QColor(Qt::green));
+    QCOMPARE(QColor(img.pixel(150, 30)), QColor(Qt::white));
+    f.grid->setCell(CellGrid::CellPicture, 1, 1, QVariant());
+    QCOMPARE(QColor(f.image().pixel(59, 29)), QColor(Qt::white));
+    QVERIFY(f.grid->cell(CellGrid::CellPicture, 1, 1).value<QPixmap>().isNull());
+}
+
+void TestCellGrid::autoSizeFitsWrappedTextPlusExtra()
+{
+    Fixture f(3, 2);
+    f.grid->setWordWrap(true);
+    f.grid->setColWidth(1, 1500); // 100 pixels
+    f.grid->setTextMatrix(0, 1, QStringLiteral("One line"));
+    f.grid->setTextMatrix(1, 1, QStringLiteral("A much longer sentence that cannot fit on one line of the cell"));
+    f.grid->setAutoSizeMode(1);
+    f.grid->autoSize(1, 1, 90);
+    const int one = f.grid->rowHeight(0);
+    const int many = f.grid->rowHeight(1);
+    QCOMPARE((one - 90) % tav::TwipsPerPixel, 0);
+    QVERIFY(many - 90 >= 3 * (one - 90)); // at least three lines
+    // Written heights afterwards read back as written.
+    f.grid->setRowHeight(2, 120);
+    QCOMPARE(f.grid->rowHeight(2), 120);
+}
+
+QTEST_MAIN(TestCellGrid)
+#include "test_cellgrid.moc"

@@ -1,0 +1,79 @@
+#include "Scenes.h"
+
+#include "TestSupport.h"
+
+#include "app/core/Documents.h"
+#include "app/core/Language.h"
+#include "app/ui/CategoryButtons.h"
+
+#include <QDir>
+#include <functional>
+
+namespace tav::screens {
+
+namespace {
+
+using test::ProgramFixture;
+
+struct Scene {
+    QString name;
+    std::function<void(ProgramFixture &)> drive;
+};
+
+void chooseLanguage(ProgramFixture &f, int languageIndex)
+{
+    f.main()->comLanguage->setCurrentIndex(languageIndex - 1);
+    f.main()->comLanguage_Click();
+}
+
+QList<Scene> scenes()
+{
+    QList<Scene> list;
+    list << Scene{"start", [](ProgramFixture &) {}};
+    list << Scene{"start_hover", [](ProgramFixture &f) {
+                      f.main()->pGirisButonlar->pointerMoved(QPointF(550, 70), Qt::NoButton);
+                  }};
+    for (int c = 1; c <= 8; ++c) {
+        list << Scene{QStringLiteral("settings_%1").arg(c), [c](ProgramFixture &f) {
+                          f.clickCategory(c);
+                          if (c == NamesFaces)
+                              ProgramFixture::clickButton(f.main()->btnControl01);
+                      }};
+    }
+    list << Scene{"introduction", [](ProgramFixture &f) { f.clickCategory(NamesFaces); }};
+    list << Scene{"countdown", [](ProgramFixture &f) {
+                      f.clickCategory(SpeedCards);
+                      ProgramFixture::clickButton(f.main()->btnControl02);
+                      f.advance(0.02);
+                  }};
+    for (int c = 1; c <= 8; ++c) {
+        list << Scene{QStringLiteral("stage_%1_first").arg(c), [c](ProgramFixture &f) {
+                          f.enterFirstStage(c);
+                          f.advance(12.3);
+                      }};
+    }
+    return list;
+}
+
+} // namespace
+
+int renderAll(const QString &outDir, int languageIndex)
+{
+    int written = 0;
+    for (const Scene &s : scenes()) {
+        ProgramFixture f;
+        f.start();
+        if (!f.main())
+            continue;
+        chooseLanguage(f, languageIndex);
+        s.drive(f);
+        ProgramFixture::settle();
+        const QImage img = test::grab(f.main());
+        const QString path = QDir(outDir).filePath(QStringLiteral("%1_%2.png").arg(languageIndex).arg(s.name));
+        if (img.save(path))
+            ++written;
+    }
+    return written;
+}
+
+} // namespace tav::screens

@@ -46,7 +46,7 @@ class QPainter;
 
 namespace tav {
 
-// Key codes as the screens' key handlers compare them (the classic virtual-key
+// Key codes as the screens' key handlers compare them (the usual virtual-key
 // numbers). Return and Enter are both 13; Shift+Tab is Tab with Shift; keypad
 // keys are told apart by Qt::KeypadModifier; digit keys are matched by the key,
 // so Shift and keyboard layouts do not change them.
@@ -313,7 +313,6 @@ protected:
     void focusOutEvent(QFocusEvent *e) override;
     void hideEvent(QHideEvent *e) override;
     void scrollContentsBy(int dx, int dy) override;
-    bool focusNextPrevChild(bool next) override;
     void changeEvent(QEvent *e) override;
 
 private:

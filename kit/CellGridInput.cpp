@@ -3,6 +3,7 @@
 #include "kit/CellGrid.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -609,20 +610,18 @@ void CellGrid::keyPressEvent(QKeyEvent *e)
     typeCharacter(editRow_, editCol_, ascii, editorState());
 }
 
-bool CellGrid::focusNextPrevChild(bool next)
-{
-    // Tab belongs to the grid when it moves between cells.
-    if (tabBehavior_)
-        return false;
-    return QAbstractScrollArea::focusNextPrevChild(next);
-}
-
 bool CellGrid::event(QEvent *e)
 {
-    if (e->type() == QEvent::ShortcutOverride && tabBehavior_) {
+    // Tab belongs to the grid when it moves between cells: handle it before
+    // the widget's focus chain takes it. (Only the key: when the grid is
+    // hidden, the focus must still be able to move on.)
+    if (tabBehavior_ && (e->type() == QEvent::KeyPress || e->type() == QEvent::ShortcutOverride)) {
         auto *k = static_cast<QKeyEvent *>(e);
-        if (k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab) {
+        if ((k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab)
+            && !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
             e->accept();
+            if (e->type() == QEvent::KeyPress)
+                keyPressEvent(k);
             return true;
         }
     }
@@ -806,7 +805,9 @@ bool CellGrid::viewportEvent(QEvent *e)
         viewportMouseMove(static_cast<QMouseEvent *>(e));
         return true;
     case QEvent::Leave:
-        mouseRow_ = mouseCol_ = -1;
+        // Leaving for the editor (a child) is no leaving of the cells.
+        if (!viewport()->rect().contains(viewport()->mapFromGlobal(QCursor::pos())))
+            mouseRow_ = mouseCol_ = -1;
         return QAbstractScrollArea::viewportEvent(e);
     default:
         return QAbstractScrollArea::viewportEvent(e);

@@ -10,6 +10,7 @@
 #include "app/ui/LinkLabel.h"
 #include "app/ui/MessageBoxes.h"
 #include "app/ui/StageRegistry.h"
+#include "kit/CellGrid.h"
 #include "kit/SkinButton.h"
 #include "platform/Clock.h"
 #include "platform/NumberText.h"
@@ -136,6 +137,33 @@ void MainWindow::buildControls()
     lbURL->setCaption(fixed::competitionHost);
     lbURL->setCursor(handCursor());
     connect(lbURL, &LinkLabel::clicked, this, [this] { openUrl(fixed::competitionUrl); });
+
+    // The Names and Faces introduction table.
+    gAciklama = new CellGrid(this);
+    gAciklama->setFixedRows(0);
+    gAciklama->setFixedCols(0);
+    gAciklama->setGridLines(CellGrid::GridNone);
+    gAciklama->setFocusRect(0);
+    gAciklama->setHighLight(CellGrid::HighLightNever);
+    gAciklama->setEditable(CellGrid::EditNone);
+    gAciklama->setWordWrap(true);
+    gAciklama->setBorderStyle(1);
+    gAciklama->setScrollBars(CellGrid::ScrollNone);
+    gAciklama->setFontName(QStringLiteral("Tahoma"));
+    gAciklama->setFontBold(false);
+    gAciklama->setFontSize(8.25);
+    gAciklama->setForeColor(Qt::black);
+    gAciklama->setBackColor(bgr(0x00F8E5D7));
+    gAciklama->setMouseIcon(handCursor());
+    gAciklama->setFocusPolicy(Qt::NoFocus);
+    gAciklama->hide();
+    connect(gAciklama, &CellGrid::mouseMove, this, [this](Qt::MouseButtons, Qt::KeyboardModifiers, int, int) {
+        gAciklama->setMousePointer(gAciklama->mouseRow() == 8 ? CellGrid::PointerCustom : CellGrid::PointerDefault);
+    });
+    connect(gAciklama, &CellGrid::mouseDown, this, [this](Qt::MouseButtons, Qt::KeyboardModifiers, int, int) {
+        if (gAciklama->mouseRow() == 8)
+            openUrl(fixed::practiceUrl);
+    });
 
     // Settings rows.
     const QFont captionFont = tav::font(QStringLiteral("Tahoma"), 14, true);
@@ -453,8 +481,7 @@ void MainWindow::ekranObjeleriGizle()
         }
         hideButtons();
     } else if (s == StartScreen && c == NamesFaces) {
-        if (gAciklama)
-            reinterpret_cast<QWidget *>(gAciklama)->hide();
+        gAciklama->hide();
         btnControl01->hide();
     } else if (s == CountdownScreen) {
         picTime->hide();

@@ -14,6 +14,13 @@
 
 namespace tav {
 
+int finishQuestionTicks(int timeLimit, double elapsed)
+{
+    const double remaining = static_cast<double>(static_cast<float>(timeLimit)) - elapsed;
+    const double whole = nearestEven(remaining);
+    return whole < 5 ? static_cast<int>(whole) : 5;
+}
+
 StageWindow::StageWindow(StageHost *host, QWidget *parent, int category, StageKind kind,
                          const QString &stageCaptionKey)
     : PictureBox(parent)
@@ -243,11 +250,7 @@ void StageWindow::confirmFinishStage()
 {
     if (m_stageEnded)
         return;
-    int ticks = 5;
-    const double remaining = static_cast<double>(static_cast<float>(m_timeLimit)) - m_elapsedTime;
-    const double whole = nearestEven(remaining);
-    if (whole < 5)
-        ticks = static_cast<int>(whole);
+    const int ticks = finishQuestionTicks(m_timeLimit, m_elapsedTime);
 
     app().msgBoxOpen = false;
     MsgBoxRequest req;

@@ -34,6 +34,10 @@ public:
 
 enum class StageKind { Memorization, Recall, Competition, Results };
 
+// How many one-second ticks the FINISH question waits before it answers No by
+// itself: 5, or the whole seconds left of the stage when fewer (halves to even).
+int finishQuestionTicks(int timeLimit, double elapsed);
+
 class StageWindow : public PictureBox {
     Q_OBJECT
 public:

@@ -43,11 +43,6 @@ int topRowOf(const QImage &img, QColor c, const QRect &r)
     return -1;
 }
 
-void move(QWidget *w, QPointF p, Qt::MouseButtons buttons = Qt::NoButton)
-{
-    QMouseEvent e(QEvent::MouseMove, p, w->mapToGlobal(p), Qt::NoButton, buttons, Qt::NoModifier);
-    QApplication::sendEvent(w, &e);
-}
 } // namespace
 
 class TestKit : public QObject {

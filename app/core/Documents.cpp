@@ -136,8 +136,15 @@ QDomElement settingsElement(int category)
         .firstChildElement(categoryElementName(category));
 }
 
+void ensureQuestionDocument()
+{
+    if (app().questionDoc.isNull())
+        app().questionDoc = createQuestionDocument();
+}
+
 QDomElement questionElement(int category)
 {
+    ensureQuestionDocument();
     return app().questionDoc.firstChildElement(QStringLiteral("Tavrelon"))
         .firstChildElement(categoryElementName(category));
 }

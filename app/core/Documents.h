@@ -24,6 +24,11 @@ QDomDocument createSettingsDocument();
 // A new question document: the skeleton of every category with every value "".
 QDomDocument createQuestionDocument();
 
+// Builds the program-wide questionDoc skeleton if it has not been built yet.
+// Start-up builds it right after the first screen is painted; any reader of
+// questionDoc gets it at once.
+void ensureQuestionDocument();
+
 // The category's element of the program-wide settingsDoc / questionDoc.
 QDomElement settingsElement(int category);
 QDomElement questionElement(int category);

@@ -53,11 +53,15 @@ void BackdropWindow::load()
     const QScreen *screen = QGuiApplication::primaryScreen();
     const QRect g = screen ? screen->geometry() : QRect(0, 0, 1280, 800);
     setGeometry(g);
-    m_image = paintGradient(g.size(), QColor(80, 0, 0), QColor(0, 80, 0), QColor(0, 0, 80), QColor(40, 40, 0));
+    m_size = g.size();
 }
 
 void BackdropWindow::paintEvent(QPaintEvent *e)
 {
+    // The gradient is computed once, when the backdrop is first shown, and
+    // kept for the life of the program.
+    if (m_image.isNull())
+        m_image = paintGradient(m_size, QColor(80, 0, 0), QColor(0, 80, 0), QColor(0, 0, 80), QColor(40, 40, 0));
     QPainter p(this);
     p.drawImage(e->rect().topLeft(), m_image, e->rect());
 }

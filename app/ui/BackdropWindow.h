@@ -36,6 +36,7 @@ protected:
 
 private:
     QImage m_image;
+    QSize m_size;
     std::function<void()> m_handOver;
 };
 

@@ -237,7 +237,10 @@ bool MainWindow::load()
     comLanguage->setCurrentIndex(0);
     comLanguage_Click();
     a.settingsDoc = createSettingsDocument();
-    a.questionDoc = createQuestionDocument();
+    // The question skeleton (about eleven thousand elements) is built right after
+    // the first paint, so the start screen does not wait for it; readers build
+    // it on demand should they come first.
+    a.questionDoc = QDomDocument();
 
     QSize screen = g_screenOverride;
     QRect avail;
@@ -279,6 +282,15 @@ void MainWindow::comLanguage_Click()
 }
 
 // ---------------------------------------------------------------- resize, activation, frame controls
+
+void MainWindow::paintEvent(QPaintEvent *e)
+{
+    PictureBox::paintEvent(e);
+    if (!m_firstPaintDone) {
+        m_firstPaintDone = true;
+        QTimer::singleShot(0, this, [] { ensureQuestionDocument(); });
+    }
+}
 
 void MainWindow::resizeEvent(QResizeEvent *e)
 {

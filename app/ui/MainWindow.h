@@ -112,6 +112,7 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent *e) override;
+    void paintEvent(QPaintEvent *e) override;
     void changeEvent(QEvent *e) override;
     void mouseMoveEvent(QMouseEvent *e) override;
     void mousePressEvent(QMouseEvent *e) override;
@@ -151,6 +152,7 @@ private:
     void comSet03_Click();
 
     BackdropWindow *m_backdrop;
+    bool m_firstPaintDone = false;
     QList<QPointer<StageWindow>> m_stages;
 };
 

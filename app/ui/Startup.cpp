@@ -4,11 +4,15 @@
 #include "app/ui/MainWindow.h"
 #include "platform/NumberText.h"
 #include "platform/ui/Fonts.h"
+#include "platform/ui/Pictures.h"
 
 namespace tav {
 
 Program startProgram()
 {
+    // Every screen is painted from the skin sheet: decode it while the rest
+    // of the start-up runs.
+    pictures::preload({QStringLiteral("skin.png")});
     registerFonts();
     initDecimalSeparator();
     Program p;

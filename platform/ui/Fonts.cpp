@@ -45,34 +45,54 @@ QString installedOr(const QStringList &candidates, const QString &fallback)
 
 } // namespace
 
+// The first candidate family the font system knows; failing that, the first
+// of the files that can be registered; failing that, "".
+QString choose(const QStringList &installed, const QStringList &candidates,
+               std::initializer_list<std::initializer_list<const char *>> files)
+{
+    for (const QString &c : candidates)
+        if (installed.contains(c, Qt::CaseInsensitive))
+            return c;
+    QString family;
+    for (const auto &alternatives : files) {
+        const QString f = addFirst(alternatives);
+        if (family.isEmpty())
+            family = f;
+    }
+    return family;
+}
+
 void registerFonts()
 {
     auto &map = families();
     if (!map.isEmpty())
         return;
+    const QStringList installed = QFontDatabase::families();
 
     // Tahoma: DejaVu Sans Condensed has Tahoma's widths (within a percent)
     // and a true bold; the layouts follow measured text, so close widths keep
     // every caption where the screens expect it.
-    QString tahoma = addFirst({"/usr/share/fonts/truetype/dejavu/DejaVuSansCondensed.ttf"});
-    addFirst({"/usr/share/fonts/truetype/dejavu/DejaVuSansCondensed-Bold.ttf"});
+    QString tahoma = choose(installed, {QStringLiteral("DejaVu Sans Condensed")},
+                            {{"/usr/share/fonts/truetype/dejavu/DejaVuSansCondensed.ttf"},
+                             {"/usr/share/fonts/truetype/dejavu/DejaVuSansCondensed-Bold.ttf"}});
     if (tahoma.isEmpty())
-        tahoma = installedOr({"DejaVu Sans Condensed", "Tahoma", "DejaVu Sans", "Liberation Sans"},
-                             QStringLiteral("Sans Serif"));
+        tahoma = installedOr({"Tahoma", "DejaVu Sans", "Liberation Sans"}, QStringLiteral("Sans Serif"));
 
     // Arial: Liberation Sans has the same metrics.
-    QString arial = addFirst({"/usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf",
-                              "/usr/share/fonts/truetype/liberation/LiberationSans-Regular.ttf"});
-    addFirst({"/usr/share/fonts/truetype/liberation2/LiberationSans-Bold.ttf",
-              "/usr/share/fonts/truetype/liberation/LiberationSans-Bold.ttf"});
+    QString arial = choose(installed, {QStringLiteral("Liberation Sans"), QStringLiteral("Arial")},
+                           {{"/usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf",
+                             "/usr/share/fonts/truetype/liberation/LiberationSans-Regular.ttf"},
+                            {"/usr/share/fonts/truetype/liberation2/LiberationSans-Bold.ttf",
+                             "/usr/share/fonts/truetype/liberation/LiberationSans-Bold.ttf"}});
     if (arial.isEmpty())
-        arial = installedOr({"Arial", "Liberation Sans", "DejaVu Sans"}, tahoma);
+        arial = tahoma;
 
     // Verdana: DejaVu Sans descends from the same wide humanist design.
-    QString verdana = addFirst({"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"});
-    addFirst({"/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"});
+    QString verdana = choose(installed, {QStringLiteral("DejaVu Sans"), QStringLiteral("Verdana")},
+                             {{"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"},
+                              {"/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"}});
     if (verdana.isEmpty())
-        verdana = installedOr({"Verdana", "DejaVu Sans"}, tahoma);
+        verdana = tahoma;
 
     map.insert(QStringLiteral("tahoma"), tahoma);
     map.insert(QStringLiteral("arial"), arial);

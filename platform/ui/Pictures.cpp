@@ -1,7 +1,10 @@
 #include "platform/ui/Pictures.h"
 
 #include <QHash>
+#include <QMutex>
 #include <QPixmap>
+
+#include <future>
 
 #include <cmath>
 
@@ -20,18 +23,42 @@ namespace tav {
 
 namespace pictures {
 
+namespace {
+
+QImage decode(const QString &name)
+{
+    QImage img(QStringLiteral(":/pictures/") + name);
+    if (!img.isNull() && img.format() != QImage::Format_ARGB32_Premultiplied
+        && img.format() != QImage::Format_RGB32)
+        img = img.convertToFormat(img.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
+                                                        : QImage::Format_RGB32);
+    return img;
+}
+
+QHash<QString, std::shared_future<QImage>> &pending()
+{
+    static QHash<QString, std::shared_future<QImage>> map;
+    return map;
+}
+
+} // namespace
+
+void preload(const QStringList &names)
+{
+    initPictureResources();
+    for (const QString &n : names)
+        if (!pending().contains(n))
+            pending().insert(n, std::async(std::launch::async, decode, n).share());
+}
+
 const QImage &picture(const QString &name)
 {
     initPictureResources();
     static QHash<QString, QImage> cache;
     auto it = cache.find(name);
     if (it == cache.end()) {
-        QImage img(QStringLiteral(":/pictures/") + name);
-        if (!img.isNull() && img.format() != QImage::Format_ARGB32_Premultiplied
-            && img.format() != QImage::Format_RGB32)
-            img = img.convertToFormat(img.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
-                                                            : QImage::Format_RGB32);
-        it = cache.insert(name, img);
+        const auto p = pending().constFind(name);
+        it = cache.insert(name, p != pending().constEnd() ? p->get() : decode(name));
     }
     return *it;
 }

@@ -20,6 +20,9 @@ const QImage &previewSheet();
 const QImage &picture(const QString &name);
 // The program icon in all its sizes.
 QIcon programIcon();
+// Starts decoding the named pictures on a worker thread, so that the first
+// screen does not wait for them; picture() then picks the results up.
+void preload(const QStringList &names);
 } // namespace pictures
 
 // The pointing hand (hot spot 10, 10) shown over everything clickable.

@@ -3,6 +3,7 @@
 #include "app/core/AppState.h"
 #include "app/core/Documents.h"
 #include "app/ui/MessageBoxes.h"
+#include "kit/CellGrid.h"
 #include "platform/Clock.h"
 #include "platform/NumberText.h"
 #include "platform/Rounding.h"
@@ -168,6 +169,31 @@ void StageWindow::activate()
         onFirstActivate();
     }
     setFocus();
+}
+
+void StageWindow::setFocusKeeper(QWidget *target)
+{
+    m_focusKeeper = target;
+    if (hasFocus() && target && !target->isHidden() && target->isEnabled())
+        target->setFocus();
+}
+
+void StageWindow::focusInEvent(QFocusEvent *e)
+{
+    PictureBox::focusInEvent(e);
+    QWidget *k = m_focusKeeper;
+    if (k && k != this && !k->isHidden() && k->isEnabled())
+        k->setFocus();
+}
+
+void StageWindow::showHandOverTaggedCells(CellGrid *grid)
+{
+    QObject::connect(grid, &CellGrid::mouseMove, grid, [grid](Qt::MouseButtons, Qt::KeyboardModifiers, int, int) {
+        const int r = grid->mouseRow();
+        const int c = grid->mouseCol();
+        const bool tagged = r >= 0 && c >= 0 && !grid->cell(CellGrid::CellData, r, c).toString().isEmpty();
+        grid->setMousePointer(tagged ? CellGrid::PointerCustom : CellGrid::PointerArrow);
+    });
 }
 
 void StageWindow::onFirstActivate()

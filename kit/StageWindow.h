@@ -93,6 +93,15 @@ public:
     // it the focus, and retires this window. Runs once; later calls do nothing.
     void leaveStage(int nextScreen, bool focusMain = false);
 
+    // The answer grid that keeps the keyboard: whatever else of the window gets
+    // the focus hands it straight on, so typing always lands in the grid.
+    void setFocusKeeper(QWidget *target);
+    QWidget *focusKeeper() const { return m_focusKeeper; }
+
+    // The hand pointer over exactly the cells of a grid that carry a data tag
+    // (the cells a click acts on), the arrow elsewhere.
+    static void showHandOverTaggedCells(CellGrid *grid);
+
     SkinButton *btnBack() const { return m_btnBack; }
     SkinButton *btnFinish() const { return m_btnFinish; }
     SkinButton *btnCevabaGec() const { return m_btnCevabaGec; }
@@ -155,6 +164,7 @@ protected:
     StageHost *host() const { return m_host; }
 
     void resizeEvent(QResizeEvent *e) override;
+    void focusInEvent(QFocusEvent *e) override;
 
 private:
 
@@ -178,6 +188,7 @@ private:
     bool m_timeIsUp = false;
     QString m_lastTimeText;
     QSize m_laidOutSize;
+    QPointer<QWidget> m_focusKeeper;
 };
 
 } // namespace tav

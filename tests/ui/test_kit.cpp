@@ -3,7 +3,9 @@
 
 #include "TestSupport.h"
 
+#include "app/ui/MessageBoxes.h"
 #include "kit/ButtonFace.h"
+#include "kit/CellGrid.h"
 #include "kit/ControlFrame.h"
 #include "kit/PageArrow.h"
 #include "kit/SkinButton.h"
@@ -280,6 +282,48 @@ private slots:
         QVERIFY(inkTop > 0);
         QVERIFY(whiteTop > inkTop); // the shadow lies below the text
         QCOMPARE(QColor(img.pixel(1, 1)), ClockPanel::backgroundColor());
+    }
+
+    void taggedCellsShowTheHand()
+    {
+        CellGrid g;
+        g.setRows(3);
+        g.setCols(3);
+        g.resize(400, 200);
+        g.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&g));
+        StageWindow::showHandOverTaggedCells(&g);
+        g.setCell(CellGrid::CellData, 1, 1, QStringLiteral(" ")); // a blank tag is a tag
+        const QPoint tagged(g.colPos(1) / 15 + 5, g.rowPos(1) / 15 + 5);
+        const QPoint plain(g.colPos(0) / 15 + 5, g.rowPos(0) / 15 + 5);
+        QTest::mouseMove(g.viewport(), tagged);
+        QCOMPARE(g.mousePointer(), int(CellGrid::PointerCustom));
+        QTest::mouseMove(g.viewport(), plain);
+        QCOMPARE(g.mousePointer(), int(CellGrid::PointerArrow));
+        QTest::mouseMove(g.viewport(), QPoint(390, 190)); // beyond the cells
+        QCOMPARE(g.mousePointer(), int(CellGrid::PointerArrow));
+    }
+
+    void focusStaysInTheAnswerGrid()
+    {
+        ProgramFixture f;
+        f.start();
+        f.enterFirstStage(MentalAddition);
+        StageWindow *s = f.stage();
+        QVERIFY(s);
+        auto *grid = new CellGrid(s);
+        grid->setGeometry(100, 200, 300, 100);
+        grid->show();
+        s->setFocusKeeper(grid);
+        s->setFocus();
+        QCOMPARE(QApplication::focusWidget(), grid);
+        ProgramFixture::answerNextBox(AnswerNo);
+        ProgramFixture::clickButton(s->btnBack()); // buttons never take the focus
+        QCOMPARE(f.main()->focusWidget(), grid);
+        grid->hide(); // a hidden grid cannot take it: the focus stays where it went
+        f.main()->setFocus();
+        s->setFocus();
+        QCOMPARE(f.main()->focusWidget(), s);
     }
 
     void stageFrame()

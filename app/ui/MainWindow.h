@@ -148,6 +148,9 @@ private:
     void arrangeMentalSettings(const QDomElement &e, Handover &h);
     void arrangeCalendarSettings(const QDomElement &e, Handover &h);
     void prepareOptionPicture(PictureBox *pic, const QRect &region);
+    // Closing part of every settings screen: button captions, the rows shown in
+    // order, and the top of the button bar below the reference caption.
+    void showSettingsRows(int labels, int lists, bool options, const QWidget *reference, int gap, Handover &h);
     void comSet01_Click();
     void comSet03_Click();
 

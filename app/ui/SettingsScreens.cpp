@@ -132,11 +132,27 @@ static void placeList(QComboBox *c, double x, double y, int width)
     c->setGeometry(nearestInt(x), nearestInt(y), width, 26);
 }
 
-static void setButtonCaptions(QString &b1, QString &b2, QString &b3)
+void MainWindow::showSettingsRows(int labels, int lists, bool options, const QWidget *reference, int gap,
+                                  Handover &h)
 {
-    b1 = getLanguageText(QStringLiteral("ButtonCaption1"));
-    b2 = getLanguageText(QStringLiteral("ButtonCaption2"));
-    b3 = getLanguageText(QStringLiteral("ButtonCaption10"));
+    btnControl01Caption = getLanguageText(QStringLiteral("ButtonCaption1"));
+    btnControl02Caption = getLanguageText(QStringLiteral("ButtonCaption2"));
+    btnControl03Caption = getLanguageText(QStringLiteral("ButtonCaption10"));
+    for (int i = 1; i <= labels; ++i)
+        lbSet[i]->show();
+    for (int i = 1; i <= lists; ++i)
+        comSet[i]->show();
+    if (options) {
+        optSet01->show();
+        optSet02->show();
+        picSet01->show();
+        picSet02->show();
+    }
+    btnControl01->show();
+    btnControl02->show();
+    btnControl03->show();
+    h.buttonsTop = nearestInt(reference->y() + reference->height() + gap);
+    h.showButtons = true;
 }
 
 void MainWindow::arrangeSpeedCardsSettings(const QDomElement &e, Handover &h)
@@ -176,20 +192,7 @@ void MainWindow::arrangeSpeedCardsSettings(const QDomElement &e, Handover &h)
     picSet01->setGeometry(optSet01->x() + optSet01->width(), optSet01->y() - 12, 133, 45);
     picSet02->setGeometry(optSet02->x() + optSet02->width(), optSet02->y() - 12, 133, 45);
 
-    setButtonCaptions(btnControl01Caption, btnControl02Caption, btnControl03Caption);
-    for (int i = 1; i <= 4; ++i)
-        lbSet[i]->show();
-    for (int i = 1; i <= 3; ++i)
-        comSet[i]->show();
-    optSet01->show();
-    optSet02->show();
-    picSet01->show();
-    picSet02->show();
-    btnControl01->show();
-    btnControl02->show();
-    btnControl03->show();
-    h.buttonsTop = nearestInt(lbSet[3]->y() + lbSet[3]->height() + 75);
-    h.showButtons = true;
+    showSettingsRows(4, 3, true, lbSet[3], 75, h);
 }
 
 void MainWindow::arrangeNamesFacesSettings(const QDomElement &e, Handover &h)
@@ -208,16 +211,7 @@ void MainWindow::arrangeNamesFacesSettings(const QDomElement &e, Handover &h)
     placeList(comSet[1], R + 12, lbSet[1]->y() - 1, 91);
     placeList(comSet[2], R + 12, lbSet[2]->y() - 1, 120);
 
-    setButtonCaptions(btnControl01Caption, btnControl02Caption, btnControl03Caption);
-    lbSet[1]->show();
-    lbSet[2]->show();
-    comSet[1]->show();
-    comSet[2]->show();
-    btnControl01->show();
-    btnControl02->show();
-    btnControl03->show();
-    h.buttonsTop = nearestInt(lbSet[2]->y() + lbSet[2]->height() + 60);
-    h.showButtons = true;
+    showSettingsRows(2, 2, false, lbSet[2], 60, h);
 }
 
 void MainWindow::arrangeDigitSettings(const QDomElement &e, Handover &h)
@@ -283,16 +277,7 @@ void MainWindow::arrangeDigitSettings(const QDomElement &e, Handover &h)
         placeList(comSet[i], left, lbSet[i]->y() - 1, w);
     }
 
-    setButtonCaptions(btnControl01Caption, btnControl02Caption, btnControl03Caption);
-    for (int i = 1; i <= 8; ++i)
-        lbSet[i]->show();
-    for (int i = 1; i <= 8; ++i)
-        comSet[i]->show();
-    btnControl01->show();
-    btnControl02->show();
-    btnControl03->show();
-    h.buttonsTop = nearestInt(lbSet[8]->y() + lbSet[8]->height() + 20);
-    h.showButtons = true;
+    showSettingsRows(8, 8, false, lbSet[8], 20, h);
 }
 
 void MainWindow::comSet01_Click()
@@ -350,12 +335,7 @@ void MainWindow::arrangeMentalSettings(const QDomElement &e, Handover &h)
         const int widths[5] = {0, 250, 91, 120, 91};
         for (int i = 1; i <= 4; ++i)
             placeList(comSet[i], R + 12, lbSet[i]->y() - 1, widths[i]);
-        setButtonCaptions(btnControl01Caption, btnControl02Caption, btnControl03Caption);
-        for (int i = 1; i <= 4; ++i)
-            lbSet[i]->show();
-        for (int i = 1; i <= 4; ++i)
-            comSet[i]->show();
-        h.buttonsTop = nearestInt(lbSet[4]->y() + lbSet[4]->height() + 60);
+        showSettingsRows(4, 4, false, lbSet[4], 60, h);
     } else if (cat == MentalMultiplication) {
         fillList(comSet[1], direction);
         showChoice(comSet[1], e.attribute("set01"));
@@ -386,16 +366,7 @@ void MainWindow::arrangeMentalSettings(const QDomElement &e, Handover &h)
         optSet02->setGeometry(nearestInt(R + 132), lbSet[2]->y() + 4, 19, 19);
         picSet01->setGeometry(optSet01->x() + optSet01->width(), optSet01->y() - 6, 58, 34);
         picSet02->setGeometry(optSet02->x() + optSet02->width(), optSet02->y() - 6, 95, 34);
-        setButtonCaptions(btnControl01Caption, btnControl02Caption, btnControl03Caption);
-        for (int i = 1; i <= 4; ++i)
-            lbSet[i]->show();
-        for (int i = 1; i <= 3; ++i)
-            comSet[i]->show();
-        optSet01->show();
-        optSet02->show();
-        picSet01->show();
-        picSet02->show();
-        h.buttonsTop = nearestInt(lbSet[4]->y() + lbSet[4]->height() + 60);
+        showSettingsRows(4, 3, true, lbSet[4], 60, h);
     } else { // MentalSquareRoot
         fillList(comSet[1], yesNo());
         showChoice(comSet[1], e.attribute("set01"));
@@ -409,17 +380,8 @@ void MainWindow::arrangeMentalSettings(const QDomElement &e, Handover &h)
         place(lbSet[2], R - lbSet[2]->width(), lbSet[1]->y() + lbSet[1]->height() + 15);
         placeList(comSet[1], R + 12, lbSet[1]->y() - 1, 120);
         placeList(comSet[2], R + 12, lbSet[2]->y() - 1, 91);
-        setButtonCaptions(btnControl01Caption, btnControl02Caption, btnControl03Caption);
-        lbSet[1]->show();
-        lbSet[2]->show();
-        comSet[1]->show();
-        comSet[2]->show();
-        h.buttonsTop = nearestInt(lbSet[2]->y() + lbSet[2]->height() + 60);
+        showSettingsRows(2, 2, false, lbSet[2], 60, h);
     }
-    btnControl01->show();
-    btnControl02->show();
-    btnControl03->show();
-    h.showButtons = true;
 }
 
 void MainWindow::arrangeCalendarSettings(const QDomElement &e, Handover &h)
@@ -455,16 +417,7 @@ void MainWindow::arrangeCalendarSettings(const QDomElement &e, Handover &h)
     for (int i = 1; i <= 7; ++i)
         placeList(comSet[i], R + 12, lbSet[i]->y() - 1, widths[i]);
 
-    setButtonCaptions(btnControl01Caption, btnControl02Caption, btnControl03Caption);
-    for (int i = 1; i <= 7; ++i)
-        lbSet[i]->show();
-    for (int i = 1; i <= 7; ++i)
-        comSet[i]->show();
-    btnControl01->show();
-    btnControl02->show();
-    btnControl03->show();
-    h.buttonsTop = nearestInt(lbSet[7]->y() + lbSet[7]->height() + 25);
-    h.showButtons = true;
+    showSettingsRows(7, 7, false, lbSet[7], 25, h);
 }
 
 void MainWindow::saveCategorySettings()

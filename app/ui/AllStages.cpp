@@ -1,6 +1,7 @@
 // Every category's stage windows, registered with the screen machine.
 
 #include "app/ui/StageRegistry.h"
+#include "categories/speed_cards/ui/SpeedCardsStages.h"
 
 namespace tav {
 
@@ -10,6 +11,7 @@ void registerAllStageWindows()
     if (done)
         return;
     done = true;
+    registerSpeedCardsStages();
     // Categories whose windows are not registered here open placeholder stages.
 }
 

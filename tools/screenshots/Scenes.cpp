@@ -11,6 +11,9 @@
 
 namespace tav::screens {
 
+// The categories' own scenes (in their own files).
+QList<QPair<QString, std::function<void(test::ProgramFixture &)>>> speedCardsScenes();
+
 namespace {
 
 using test::ProgramFixture;
@@ -52,6 +55,8 @@ QList<Scene> scenes()
                           f.advance(12.3);
                       }};
     }
+    for (const auto &s : speedCardsScenes())
+        list << Scene{s.first, s.second};
     return list;
 }
 

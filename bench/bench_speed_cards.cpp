@@ -1,0 +1,174 @@
+// Speed Cards figures, on the real main window (offscreen, 1280 x 800):
+//  * memorization window: load (shuffle, controls, notice), layout, first
+//    activation (first group of cards) and the first paint;
+//  * recall window: load, layout of the whole board and the first paint;
+//  * one step of a placement's flight: moving the flying card, shrinking the
+//    list card and repainting what changed.
+// Prints the one-time costs of a process (the question document, the card
+// sheets), then for each figure the first run (fonts and caches still cold)
+// and the median of the following runs. Aims: each load under 50 ms, a
+// flight step under one 60 Hz frame (16 ms).
+//
+//   bench_speed_cards [--runs N]
+//
+// With BENCH_SPLIT set in the environment each window opening also prints its
+// parts (construction, load, layout, activation, paint).
+
+#include "app/core/AppState.h"
+#include "app/core/Documents.h"
+#include "app/ui/BackdropWindow.h"
+#include "app/ui/MainWindow.h"
+#include "app/ui/Startup.h"
+#include "categories/speed_cards/ui/frmSpeedCards_Mem.h"
+#include "categories/speed_cards/ui/frmSpeedCards_Rec.h"
+#include "platform/ui/Pictures.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+using namespace tav;
+
+namespace {
+
+double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    const std::size_t n = v.size();
+    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+double ms(const QElapsedTimer &t)
+{
+    return double(t.nsecsElapsed()) / 1e6;
+}
+
+// Load, place, show, activate and paint a stage window the way the main
+// window opens it; returns the milliseconds taken.
+template <class W> double openOnce(MainWindow *main, W **keep = nullptr)
+{
+    QElapsedTimer t;
+    t.start();
+    const bool split = qEnvironmentVariableIsSet("BENCH_SPLIT");
+    QElapsedTimer part;
+    part.start();
+    auto step = [&](const char *name) {
+        if (split)
+            std::printf("  %-10s %7.2f ms\n", name, ms(part));
+        part.restart();
+    };
+    auto *w = new W(main, main);
+    w->hide();
+    step("construct");
+    w->load();
+    step("load");
+    w->setGeometry(0, 25, main->width(), main->height() - 25);
+    w->show();
+    w->raise();
+    step("layout");
+    w->activate();
+    step("activate");
+    w->repaint();
+    step("paint");
+    const double elapsed = ms(t);
+    if (keep) {
+        *keep = w;
+    } else {
+        w->hide();
+        delete w;
+    }
+    return elapsed;
+}
+
+void report(const char *what, const std::vector<double> &runs, double aim)
+{
+    std::vector<double> warm(runs.begin() + 1, runs.end());
+    const double m = warm.empty() ? runs.front() : median(warm);
+    std::printf("%-44s first %7.2f ms   median %7.2f ms   (aim < %.0f ms)\n", what, runs.front(), m, aim);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    int runs = 15;
+    for (int i = 1; i + 1 < argc; ++i)
+        if (std::strcmp(argv[i], "--runs") == 0)
+            runs = std::max(2, std::atoi(argv[i + 1]));
+
+    Program program = startProgram();
+    MainWindow *main = program.main.get();
+    if (!main) {
+        std::fprintf(stderr, "the program did not start\n");
+        return 1;
+    }
+    QApplication::processEvents();
+    tav::app().currentCategory = SpeedCards;
+    tav::app().currentScreen = MemorizationScreen;
+
+    // One-time costs of a process that the first memorization window would
+    // otherwise pay: the question document's skeleton (built on first use)
+    // and the decoding of the card sheets.
+    QElapsedTimer once;
+    once.start();
+    questionElement(SpeedCards);
+    const double docMs = ms(once);
+    once.restart();
+    pictures::picture(QStringLiteral("cards1.png"));
+    const double sheet1Ms = ms(once);
+    once.restart();
+    pictures::picture(QStringLiteral("cards2.png"));
+    const double sheet2Ms = ms(once);
+
+    std::vector<double> mem;
+    for (int i = 0; i < runs; ++i)
+        mem.push_back(openOnce<frmSpeedCards_Mem>(main));
+
+    tav::app().currentScreen = RecallScreen;
+    std::vector<double> rec;
+    for (int i = 0; i < runs; ++i)
+        rec.push_back(openOnce<frmSpeedCards_Rec>(main));
+
+    // Flight steps: the ace of spades from the list towards slot 1.
+    frmSpeedCards_Rec *board = nullptr;
+    openOnce<frmSpeedCards_Rec>(main, &board);
+    auto *card = board->imgListe[0];
+    const QRect home = card->geometry().translated(board->picListeAlt->pos());
+    const QPointF target(board->imgCevap[0]->x() + board->picCevaplarAlt->x() + board->numberPartWidth(),
+                         board->imgCevap[0]->y() + board->picCevaplarAlt->y());
+    board->pAnim->setGeometry(home);
+    board->imgAnim->setGeometry(0, 0, home.width(), home.height());
+    board->imgAnim->setPicture(card->picture());
+    board->pAnim->raise();
+    board->pAnim->show();
+    const int N = 52;
+    std::vector<double> steps;
+    for (int round = 0; round < 4; ++round) {
+        board->pAnim->move(home.topLeft());
+        card->setGeometry(board->listCardHome(0));
+        for (int i = 1; i <= N; ++i) {
+            const QPointF at = QPointF(home.topLeft()) + i * (target - QPointF(home.topLeft())) / N;
+            const QSizeF size(home.width() * (N - i) / double(N), home.height() * (N - i) / double(N));
+            QElapsedTimer t;
+            t.start();
+            board->flightStep(at, card, size);
+            steps.push_back(ms(t));
+        }
+    }
+    board->pAnim->hide();
+
+    std::printf("Speed Cards, %d runs, window %d x %d\n", runs, main->width(), main->height() - 25);
+    std::printf("%-44s %7.2f ms\n", "one-time: question document skeleton", docMs);
+    std::printf("%-44s %7.2f ms, %.2f ms\n", "one-time: card sheets 1 and 2 decoded", sheet1Ms, sheet2Ms);
+    report("memorization window: load + first paint", mem, 50);
+    report("recall window: load + first paint", rec, 50);
+    report("flight step (move, shrink, repaint)", steps, 16);
+    std::printf("%-44s max   %7.2f ms\n", "flight step", *std::max_element(steps.begin(), steps.end()));
+    return 0;
+}

@@ -1,0 +1,271 @@
+#include "categories/speed_cards/ui/CardPictures.h"
+
+#include "categories/speed_cards/model/SpeedCardsModel.h"
+#include "platform/Rounding.h"
+#include "platform/SkinRegions.h"
+#include "platform/ui/Fonts.h"
+#include "platform/ui/Pictures.h"
+
+#include <QFontMetricsF>
+#include <QHash>
+
+namespace tav::speedcards {
+
+// ------------------------------------------------------------------ Composer
+
+Composer::Composer(QImage &picture)
+    : m_p(&picture)
+{
+    m_p.setRenderHint(QPainter::TextAntialiasing, true);
+}
+
+void Composer::draw(int x, int y, const QImage &picture)
+{
+    blit(m_p, QPoint(x, y), picture, picture.rect());
+}
+
+void Composer::draw(int x, int y, const QImage &sheet, const QRect &source)
+{
+    blit(m_p, QPoint(x, y), sheet, source);
+}
+
+void Composer::skin(int x, int y, const QRect &source)
+{
+    blit(m_p, QPoint(x, y), pictures::skinSheet(), source);
+}
+
+void Composer::setFont(const QFont &font)
+{
+    m_font = font;
+}
+
+double Composer::textWidth(const QString &text) const
+{
+    return QFontMetricsF(m_font).horizontalAdvance(text);
+}
+
+double Composer::textHeight(const QString &) const
+{
+    return QFontMetricsF(m_font).height();
+}
+
+void Composer::printAt(double x, double y, const QString &text)
+{
+    if (text.isEmpty())
+        return;
+    m_p.setFont(m_font);
+    m_p.setPen(m_color);
+    m_p.drawText(QPointF(x, y + QFontMetricsF(m_font).ascent()), text);
+}
+
+QImage newPicture(QSize size, const QColor &fill)
+{
+    QImage img(size.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+    img.fill(fill);
+    return img;
+}
+
+QFont boldTahoma(double points)
+{
+    // Fonts are asked for on every composition; keep them.
+    static QHash<int, QFont> cache;
+    const int key = int(points * 100);
+    auto it = cache.find(key);
+    if (it == cache.end())
+        it = cache.insert(key, tav::font(QStringLiteral("Tahoma"), points, true));
+    return *it;
+}
+
+// -------------------------------------------------------- memorization strip
+
+QImage tileTemplate(QSize size, bool current)
+{
+    const int W = size.width();
+    const int H = size.height();
+    QImage img = newPicture(size, QColor::fromRgb(current ? skin::tileCurrentRgb : skin::tileNormalRgb));
+    Composer c(img);
+    auto piece = [current](const QRect &normal) { return current ? skin::tileCurrent(normal) : normal; };
+    for (int j = 0, n = bandCount(W, 10); j < n; ++j)
+        c.skin(10 * j, 0, piece(skin::tileNormalTopEdge));
+    for (int j = 0, n = bandCount(W, 10); j < n; ++j)
+        c.skin(10 * j, H - 6, piece(skin::tileNormalBottomEdge));
+    for (int j = 0, n = bandCount(H, 10); j < n; ++j)
+        c.skin(0, 10 * j, piece(skin::tileNormalLeftEdge));
+    for (int j = 0, n = bandCount(H, 10); j < n; ++j)
+        c.skin(W - 6, 10 * j, piece(skin::tileNormalRightEdge));
+    c.skin(0, 0, piece(skin::tileNormalTopLeft));
+    c.skin(W - 10, 0, piece(skin::tileNormalTopRight));
+    c.skin(0, H - 10, piece(skin::tileNormalBottomLeft));
+    c.skin(W - 10, H - 10, piece(skin::tileNormalBottomRight));
+    return img;
+}
+
+QImage composeTile(const QImage &templ, int position, TileLook look, int code, int symbolSystem)
+{
+    QImage img = templ.copy();
+    const double W = img.width();
+    const double H = img.height();
+    Composer c(img);
+    c.setFont(boldTahoma(13));
+    c.setColor(look == TileLook::Current ? bgr(0x000000FF) : QColor(Qt::black));
+    const QString number = QString::number(position);
+    c.printAt((31 - c.textWidth(number)) / 2, (31 - c.textHeight(number)) / 2, number);
+    if (look == TileLook::Unopened || !isCardCode(code))
+        return img;
+    const int suit = suitOf(code);
+    c.skin(6, nearestInt((H - 72) / 2 + 31), look == TileLook::Current ? skin::suitOnYellow(suit)
+                                                                       : skin::suitOnLight(suit));
+    c.setFont(boldTahoma(24));
+    c.setColor(Qt::black);
+    const QString rank = rankText(code, symbolSystem);
+    c.printAt((W - 31 - 6 - c.textWidth(rank)) / 2 + 31, 3, rank);
+    return img;
+}
+
+// ------------------------------------------------------------- recall board
+
+int numberPartWidthFor(int slotWidth)
+{
+    return slotWidth < 133 ? slotWidth - 80 : 53;
+}
+
+QImage slotTemplate(QSize slotSize, int nw)
+{
+    const int SW = slotSize.width();
+    const int SH = slotSize.height();
+    QImage img = newPicture(slotSize);
+    Composer c(img);
+    // The number part, salmon, curved at the left.
+    for (int i = 0, n = bandCount(nw, 2); i < n; ++i)
+        c.skin(2 * i, 0, skin::answerSlotNumberTopEdge);
+    for (int i = 0, n = bandCount(nw, 2); i < n; ++i)
+        c.skin(2 * i, SH - 30, skin::answerSlotNumberBottomEdge);
+    for (int i = 0, n = bandCount(SH, 2); i < n; ++i)
+        c.skin(0, 2 * i, skin::answerSlotNumberLeftEdge);
+    for (int i = 0, n = bandCount(SH, 2); i < n; ++i)
+        c.skin(nw - 10, 2 * i, skin::answerSlotNumberRightEdge);
+    c.skin(0, 0, skin::answerSlotNumberTopLeft);
+    c.skin(nw - 10, 0, skin::answerSlotNumberTopRight);
+    c.skin(0, SH - 15, skin::answerSlotNumberBottomLeft);
+    c.skin(nw - 10, SH - 10, skin::answerSlotNumberBottomRight);
+    // The card part, blue, curved at the right, joining the number part.
+    const int cw = SW - nw;
+    for (int i = 0, n = bandCount(cw, 2); i < n; ++i)
+        c.skin(nw + 2 * i, 0, skin::answerSlotCardTopEdge);
+    for (int i = 0, n = bandCount(cw, 2); i < n; ++i)
+        c.skin(nw + 2 * i, SH - 30, skin::answerSlotCardBottomEdge);
+    for (int i = 0, n = bandCount(SH, 2); i < n; ++i)
+        c.skin(SW - 10, 2 * i, skin::answerSlotCardRightEdge);
+    c.skin(SW - 15, 0, skin::answerSlotCardTopRight);
+    c.skin(SW - 15, SH - 15, skin::answerSlotCardBottomRight);
+    return img;
+}
+
+QImage cursorTemplate(int nw, int SH)
+{
+    const int SW = nw;
+    QImage img = newPicture(QSize(nw, SH));
+    Composer c(img);
+    for (int i = 0, n = bandCount(SW, 2); i < n; ++i)
+        c.skin(2 * i, 0, skin::answerSlotCursorTopEdge);
+    for (int i = 0, n = bandCount(SW, 2); i < n; ++i)
+        c.skin(2 * i, SH - 30, skin::answerSlotCursorBottomEdge);
+    for (int i = 0, n = bandCount(SH, 2); i < n; ++i)
+        c.skin(0, 2 * i, skin::answerSlotCursorLeftEdge);
+    for (int i = 0, n = bandCount(SH, 2); i < n; ++i)
+        c.skin(nw - 10, 2 * i, skin::answerSlotCursorRightEdge);
+    c.skin(0, 0, skin::answerSlotCursorTopLeft);
+    c.skin(SW - 10, 0, skin::answerSlotCursorTopRight);
+    c.skin(0, SH - 15, skin::answerSlotCursorBottomLeft);
+    c.skin(SW - 10, SH - 10, skin::answerSlotCursorBottomRight);
+    return img;
+}
+
+QImage listCardTemplate(QSize size)
+{
+    const int SW = size.width();
+    const int SH = size.height();
+    QImage img = newPicture(size);
+    Composer c(img);
+    for (int i = 0, n = bandCount(SW, 2); i < n; ++i)
+        c.skin(2 * i, 0, skin::listCardTopEdge);
+    for (int i = 0, n = bandCount(SW, 2); i < n; ++i)
+        c.skin(2 * i, SH - 30, skin::listCardBottomEdge);
+    for (int i = 0, n = bandCount(SH, 2); i < n; ++i)
+        c.skin(0, 2 * i, skin::listCardLeftEdge);
+    for (int i = 0, n = bandCount(SH, 2); i < n; ++i)
+        c.skin(SW - 10, 2 * i, skin::listCardRightEdge);
+    c.skin(0, 0, skin::listCardTopLeft);
+    c.skin(SW - 10, 0, skin::listCardTopRight);
+    c.skin(0, SH - 10, skin::listCardBottomLeft);
+    c.skin(SW - 10, SH - 10, skin::listCardBottomRight);
+    return img;
+}
+
+void printSlotNumber(Composer &c, int nw, int slotHeight, int position)
+{
+    c.setFont(boldTahoma(15));
+    c.setColor(Qt::black);
+    const QString t = QString::number(position);
+    c.printAt((nw - c.textWidth(t)) / 2, (slotHeight - c.textHeight(t)) / 2, t);
+}
+
+QImage emptySlotPicture(const QImage &slotTemplate, int nw, int position)
+{
+    QImage img = slotTemplate.copy();
+    Composer c(img);
+    printSlotNumber(c, nw, img.height(), position);
+    return img;
+}
+
+QImage filledSlotPicture(const QImage &slotTemplate, int nw, int position, int code, bool questionMark,
+                         int symbolSystem, bool wide)
+{
+    QImage img = slotTemplate.copy();
+    const int SH = img.height();
+    const int cw = img.width() - nw;
+    Composer c(img);
+    c.setColor(Qt::black);
+    if (questionMark) {
+        c.setFont(boldTahoma(24));
+        const QString q = QStringLiteral("?");
+        c.printAt(nw + (cw - c.textWidth(q) - 15) / 2, (SH - c.textHeight(q)) / 2, q);
+    } else {
+        const int m = wide ? 6 : 3;
+        c.skin(nw + m, nearestInt((SH - 36) / 2.0), skin::suitOnBlue(suitOf(code)));
+        c.setFont(boldTahoma(wide ? 24 : 22));
+        const QString t = rankText(code, symbolSystem);
+        c.printAt(nw + m + 36 + m + (c.textWidth(QStringLiteral("10")) - c.textWidth(t)) / 2,
+                  (SH - c.textHeight(t)) / 2, t);
+    }
+    printSlotNumber(c, nw, SH, position);
+    return img;
+}
+
+QImage listCardPicture(const QImage &listTemplate, int listIndex, int symbolSystem)
+{
+    QImage img = listTemplate.copy();
+    const double W = img.width();
+    const double H = img.height();
+    const int code = listCardCode(listIndex);
+    Composer c(img);
+    c.skin(nearestInt(((W - 2) / 2 - 36) / 2), nearestInt((H - 36) / 2), skin::suitOnBeige(suitOf(code)));
+    c.setFont(boldTahoma(24));
+    c.setColor(Qt::black);
+    const QString t = rankText(code, symbolSystem);
+    c.printAt(((W - 2) / 2 - c.textWidth(t)) / 2 + W / 2, (H - c.textHeight(t)) / 2, t);
+    return img;
+}
+
+QImage questionTilePicture(const QImage &listTemplate)
+{
+    QImage img = listTemplate.copy();
+    Composer c(img);
+    c.setFont(boldTahoma(24));
+    c.setColor(Qt::black);
+    const QString q = QStringLiteral("?");
+    c.printAt((img.width() - c.textWidth(q)) / 2, (img.height() - c.textHeight(q)) / 2, q);
+    return img;
+}
+
+} // namespace tav::speedcards

@@ -1,0 +1,89 @@
+#pragma once
+// The small pictures of the Speed Cards screens, composed off screen from
+// skin-sheet pieces and rank texts: the memorization strip's tiles in their
+// three looks, and the recall board's slot, cursor and list-card templates
+// with the pictures built on them. Every skin piece is a 1:1 copy; texts are
+// placed by their top-left corner, as the screens are designed.
+
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QPainter>
+#include <QRect>
+#include <QSize>
+#include <QString>
+
+namespace tav::speedcards {
+
+// A painter on a picture being composed, with the screens' text placement.
+class Composer {
+public:
+    explicit Composer(QImage &picture);
+
+    QPainter &painter() { return m_p; }
+    // Copies a whole picture, or a sheet region, 1:1 to (x, y).
+    void draw(int x, int y, const QImage &picture);
+    void draw(int x, int y, const QImage &sheet, const QRect &source);
+    void skin(int x, int y, const QRect &source);
+
+    void setFont(const QFont &font);
+    void setColor(const QColor &color) { m_color = color; }
+    double textWidth(const QString &text) const;
+    double textHeight(const QString &text) const;
+    // Prints with the text's top-left corner at (x, y), transparently.
+    void printAt(double x, double y, const QString &text);
+
+private:
+    QPainter m_p;
+    QFont m_font;
+    QColor m_color = Qt::black;
+};
+
+// A new picture of the given size filled with one colour.
+QImage newPicture(QSize size, const QColor &fill = Qt::white);
+
+// Fonts of the board texts (Tahoma bold).
+QFont boldTahoma(double points);
+
+// --- memorization strip --------------------------------------------------------
+
+enum class TileLook { Unopened, Current, Seen };
+
+// The tile templates: nine-slices of the skin's 97 x 97 tile samples on the
+// normal (light green) or current (yellow) tile colour.
+QImage tileTemplate(QSize size, bool current);
+
+// One strip tile: the position number in its 31 x 31 box (red in the current
+// look), and for an opened position the card's suit symbol and rank.
+QImage composeTile(const QImage &templ, int position, TileLook look, int code, int symbolSystem);
+
+// --- recall board --------------------------------------------------------------
+
+// Width of a slot's number part: 53, or the slot width less 80 on narrow slots.
+int numberPartWidthFor(int slotWidth);
+
+// The empty-slot template: the salmon number part at the left, the blue card
+// part to its right.
+QImage slotTemplate(QSize slotSize, int numberPartWidth);
+// The cursor's green number part (numberPartWidth x slot height).
+QImage cursorTemplate(int numberPartWidth, int slotHeight);
+// The taupe list-card template.
+QImage listCardTemplate(QSize tileSize);
+
+// The slot number printed centred in the number part (Tahoma bold 15 pt).
+void printSlotNumber(Composer &c, int numberPartWidth, int slotHeight, int position);
+
+// An empty slot: the template with its position number.
+QImage emptySlotPicture(const QImage &slotTemplate, int numberPartWidth, int position);
+
+// A filled slot: the template, the card's suit symbol and rank (or a "?"),
+// and the position number. `wide` is a recall window at least 1280 wide.
+QImage filledSlotPicture(const QImage &slotTemplate, int numberPartWidth, int position,
+                         int code, bool questionMark, int symbolSystem, bool wide);
+
+// A list card: the suit on the left half, the rank on the right half.
+QImage listCardPicture(const QImage &listTemplate, int listIndex, int symbolSystem);
+// The "?" tile: the list-card template with a centred "?".
+QImage questionTilePicture(const QImage &listTemplate);
+
+} // namespace tav::speedcards

@@ -1,0 +1,205 @@
+#include "categories/speed_cards/ui/frmSpeedCards_Fin.h"
+
+#include "app/core/AppState.h"
+#include "app/core/Documents.h"
+#include "kit/CellGrid.h"
+#include "kit/ControlFrame.h"
+#include "platform/NumberText.h"
+#include "platform/Rounding.h"
+#include "platform/ui/Pictures.h"
+
+namespace tav {
+
+using namespace speedcards;
+
+namespace {
+const QColor Red = bgr(0x000000FF);
+const QColor HeaderBlue = bgr(0x00E7BC9C);
+
+// Picture of a suit in the review (hearts, diamonds, spades, clubs).
+const QImage &suitPicture(int suit)
+{
+    return pictures::picture(QStringLiteral("suit28_%1.png").arg(suit));
+}
+} // namespace
+
+frmSpeedCards_Fin::frmSpeedCards_Fin(StageHost *host, QWidget *parent)
+    : StageWindow(host, parent, SpeedCards, StageKind::Results, QStringLiteral("StageCaption3"))
+{
+    for (CellGrid **g : {&gScore, &gSonuclar}) {
+        *g = new CellGrid(this);
+        (*g)->setFocusPolicy(Qt::NoFocus);
+        (*g)->setEditable(CellGrid::EditNone);
+        (*g)->setGridLines(CellGrid::GridNone);
+        (*g)->setGridLinesFixed(CellGrid::GridNone);
+        (*g)->setHighLight(CellGrid::HighLightNever);
+        (*g)->setFocusRect(0);
+        (*g)->setScrollBars(CellGrid::ScrollNone);
+        (*g)->setMousePointer(CellGrid::PointerArrow);
+        (*g)->setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+    createFinishButton();
+}
+
+void frmSpeedCards_Fin::load()
+{
+    computeScore();
+    m_symbolSystem = readSettings().symbolSystem;
+    m_btnFinishCaption = getLanguageText(QStringLiteral("ButtonCaption5"));
+    btnFinish()->setCaptionText(m_btnFinishCaption);
+    fillScorePanel();
+    fillReview();
+}
+
+void frmSpeedCards_Fin::computeScore()
+{
+    m_score = speedcards::computeScore(questionsElement());
+}
+
+void frmSpeedCards_Fin::fillScorePanel()
+{
+    CellGrid *g = gScore;
+    g->setRedraw(false);
+    g->setFontName(QStringLiteral("Tahoma"));
+    g->setFontSize(12.75);
+    g->setFontBold(true);
+    g->setBackColor(Qt::white);
+    g->setBackColorBkg(Qt::white);
+    g->setSheetBorder(Qt::white);
+    // The panel is exactly as large as its cells; its frame is drawn around it.
+    g->setBorderStyle(0);
+    g->setRows(4);
+    g->setCols(3);
+    g->setFixedRows(0);
+    g->setFixedCols(0);
+
+    g->setColAlignment(0, CellGrid::AlignCenterCenter);
+    g->setColAlignment(1, CellGrid::AlignRightCenter);
+    g->setColAlignment(2, CellGrid::AlignLeftCenter);
+    g->setMergeCells(CellGrid::MergeColsOnly);
+    g->setColWidth(0, 4200);
+    g->setColWidth(1, 5100);
+    g->setColWidth(2, 1200);
+    g->setRowHeight(-1, 510);
+    const QString title = getLanguageText(QStringLiteral("ResultTitle0"));
+    g->setCell(CellGrid::CellText, 0, 0, 1, 0, title);
+    g->setCell(CellGrid::CellText, 2, 0, 3, 0, secondsText(m_score.score));
+    g->setCell(CellGrid::CellFontSize, 0, 0, 30);
+    g->setCell(CellGrid::CellFontSize, 2, 0, 42);
+    g->setCell(CellGrid::CellForeColor, 0, 0, 3, 0, Red);
+    const QString sep = QStringLiteral(" : ");
+    g->setTextMatrix(1, 1, getLanguageText(QStringLiteral("ResultTitle1")) + sep);
+    g->setTextMatrix(1, 2, twoDecimalText(m_score.memorizationTime));
+    g->setTextMatrix(2, 1, getLanguageText(QStringLiteral("ResultTitle2")) + sep);
+    g->setTextMatrix(2, 2, twoDecimalText(m_score.recallTime));
+    g->setTextMatrix(3, 1, getLanguageText(QStringLiteral("ResultTitle3")) + sep);
+    g->setTextMatrix(3, 2, QString::number(m_score.correctRun));
+    g->setMergeCol(0, true);
+    g->setRedraw(true);
+}
+
+void frmSpeedCards_Fin::fillReview()
+{
+    CellGrid *g = gSonuclar;
+    g->setRedraw(false);
+    g->setFontName(QStringLiteral("Tahoma"));
+    g->setFontSize(15.75);
+    g->setFontBold(true);
+    g->setBackColor(bgr(0x00FBEFE5));
+    g->setBackColorBkg(bgr(0x00EDD6C5));
+    g->setRows(14);
+    g->setCols(20);
+    g->setFixedRows(0);
+    g->setFixedCols(0);
+
+    g->setColAlignment(-1, CellGrid::AlignCenterCenter);
+    g->setCell(CellGrid::CellBackColor, 0, 0, 0, 19, HeaderBlue);
+    g->setCell(CellGrid::CellFontSize, 0, 0, 0, 19, 10);
+    g->setRowHeight(-1, 540);
+    g->setColWidth(-1, 600);
+    g->setRowHeight(0, 450);
+    g->setCell(CellGrid::CellPictureAlignment, 0, 0, 13, 19, int(CellGrid::AlignCenterCenter));
+    g->setMergeCells(CellGrid::MergeRowsOnly);
+
+    const QString question = getLanguageText(QStringLiteral("SettingsCaption4"));
+    const QString answer = getLanguageText(QStringLiteral("SettingsCaption5"));
+    for (int b = 0; b < 4; ++b) {
+        const int c = 5 * b + 2;
+        g->setCell(CellGrid::CellText, 0, c - 1, 0, c, question);
+        g->setCell(CellGrid::CellText, 0, c + 1, 0, c + 2, answer);
+        g->select(1, c, 13, c);
+        g->cellBorder(Qt::white, 0, 0, 1, 0, 0, 0);
+        g->select(0, c + 1, 13, c + 1);
+        g->cellBorder(bgr(0x00E6AC81), 1, 0, 0, 0, 0, 0);
+        g->setColWidth(c, 750);
+        g->setColAlignment(c, CellGrid::AlignLeftCenter);
+        g->setColWidth(c + 2, 750);
+        g->setColAlignment(c + 2, CellGrid::AlignLeftCenter);
+    }
+    g->select(0, 0);
+
+    const QDomElement q = questionsElement();
+    const QImage &tick = pictures::picture(QStringLiteral("tick26.png"));
+    for (int p = 1; p <= DeckSize; ++p) {
+        const int r = (p - 1) % 13 + 1;
+        const int k = 5 * ((p - 1) / 13);
+        g->setTextMatrix(r, k, QString::number(p));
+        g->setCell(CellGrid::CellBackColor, r, k, HeaderBlue);
+
+        const QDomElement card = item(q, QStringLiteral("Kart_"), p);
+        const QString soru = card.attribute(QStringLiteral("soru"));
+        const QString cevap = card.attribute(QStringLiteral("cevap"));
+        const int code = soru.toInt();
+        if (isCardCode(code)) {
+            g->setCell(CellGrid::CellPicture, r, k + 1, suitPicture(suitOf(code)));
+            g->setCell(CellGrid::CellFontSize, r, k + 2, 20);
+            g->setTextMatrix(r, k + 2, rankText(code, m_symbolSystem));
+        }
+        if (soru == cevap && !soru.isEmpty()) {
+            g->setCell(CellGrid::CellPicture, r, k + 3, tick);
+            g->setTextMatrix(r, k + 3, QStringLiteral(" "));
+            g->setTextMatrix(r, k + 4, QStringLiteral(" "));
+        } else if (cevap.isEmpty() || !isCardCode(cevap.toInt())) {
+            g->setTextMatrix(r, k + 3, QStringLiteral(" - "));
+            g->setTextMatrix(r, k + 4, QStringLiteral(" - "));
+        } else {
+            const int a = cevap.toInt();
+            g->setCell(CellGrid::CellPicture, r, k + 3, suitPicture(suitOf(a)));
+            g->setCell(CellGrid::CellFontSize, r, k + 4, 20);
+            g->setTextMatrix(r, k + 4, rankText(a, m_symbolSystem));
+        }
+    }
+    g->setMergeRow(-1, true);
+
+    int w = 0;
+    for (int c = 0; c < g->cols(); ++c)
+        w += g->colWidth(c);
+    int h = 0;
+    for (int r = 0; r < g->rows(); ++r)
+        h += g->rowHeight(r);
+    g->resize(w / 15 + 2, h / 15 + 2);
+    g->setRedraw(true);
+}
+
+void frmSpeedCards_Fin::drawStageScreen()
+{
+    const int W = width();
+    const int H = height();
+    drawStageFrame();
+    const int m = nearestInt((H - 716) / 2.0);
+    gSonuclar->move(nearestInt((W - gSonuclar->width()) / 2.0), H - gSonuclar->height() - m - 25);
+    const int top = gSonuclar->y();
+    if (top - 136 - 20 < 60) {
+        gScore->setGeometry(gSonuclar->x() + gSonuclar->width() - 700, top - 156, 700, 136);
+        btnFinish()->setGeometry(gSonuclar->x(), gScore->y() + gScore->height() - 50, 150, 50);
+    } else {
+        gScore->setGeometry(gSonuclar->x(), top - 156, 700, 136);
+        btnFinish()->setGeometry(gSonuclar->x() + gSonuclar->width() - 150, gScore->y() + gScore->height() - 50,
+                                 150, 50);
+    }
+    finishLayout();
+    drawControlFrame(*this, *gSonuclar);
+    drawControlFrame(*this, *gScore);
+}
+
+} // namespace tav

@@ -1,0 +1,126 @@
+#pragma once
+// The Speed Cards recall window: the memorized deck is rebuilt in 52 numbered
+// answer slots from a list of the 52 cards (by suit and rank) and a "?" tile
+// for a card not recalled. A click on a list card or on "?" fills the cursor
+// slot (the lowest empty one, marked green); a list card dragged onto an empty
+// or "?" slot fills that slot; a click on a filled slot takes it back. Every
+// placement flies a picture of the card to its slot in 0.2 seconds. FINISH,
+// or the end of the five minutes, stores the answers and the recall time.
+//
+// Dragging is done inside the program: the list card that was pressed keeps
+// the mouse (the press grabs it) and follows the pointer over the slots.
+
+#include "categories/speed_cards/ui/ImageControl.h"
+#include "kit/StageWindow.h"
+
+#include <QList>
+
+namespace tav {
+
+class frmSpeedCards_Rec : public StageWindow {
+    Q_OBJECT
+public:
+    frmSpeedCards_Rec(StageHost *host, QWidget *parent);
+    ~frmSpeedCards_Rec() override;
+
+    void load() override;
+    void drawStageScreen() override;
+
+    // Puts list card listIndex, or a question mark, into slot slotIndex (0..51),
+    // which is empty or holds a question mark; returns after the flight, the
+    // slot picture and the cursor update.
+    void placeCard(int listIndex, int slotIndex, bool isQuestionMark);
+    // A click on a list card, on the "?" tile, on a slot.
+    void imgListe_Click(int index);
+    void imgBos_Click();
+    void imgCevap_Click(int index);
+
+    // Pointer values of a drag: 0 the dragged card alone, 12 no drop, 99 drop here.
+    enum DragPointer { PointerDefault = 0, PointerNoDrop = 12, PointerHand = 99 };
+    bool dragging() const { return m_dragIndex >= 0; }
+    int draggedCard() const { return m_dragIndex; }
+    int dragPointer() const { return m_dragPointer; }
+
+    int cursorSlot() const { return m_cursorSlot; }
+    int symbolSystem() const { return m_symbolSystem; }
+    int slotWidth() const { return m_slotWidth; }
+    int slotHeight() const { return m_slotHeight; }
+    int numberPartWidth() const { return m_numberPartWidth; }
+    int cardPartWidth() const { return m_cardPartWidth; }
+    int listTileWidth() const { return m_listTileWidth; }
+    int listTileHeight() const { return m_listTileHeight; }
+    // The state of slot i: "" empty, "0" a question mark, "1".."52" a card.
+    QString slotTag(int slotIndex) const { return imgCevap[slotIndex]->tag(); }
+    // Where list card L belongs (in the list panel).
+    QRect listCardHome(int listIndex) const { return m_listHome.value(listIndex); }
+
+    // The number of steps the last placement's flight took.
+    int lastFlightSteps() const { return m_lastFlightSteps; }
+
+    // How long a placement's flight lasts; 0 flies the steps without waiting.
+    static double flightDuration();
+    static void setFlightDuration(double seconds);
+
+    // The controls (public for the tests and the screenshot tool).
+    PictureBox *picCevaplarAlt = nullptr;          // answer panel
+    QList<speedcards::ImageControl *> imgCevap;    // 52 answer slots
+    PictureBox *picListeAlt = nullptr;             // list panel (with the place markers)
+    QList<speedcards::ImageControl *> imgListe;    // 52 list cards
+    QWidget *pBosAlt = nullptr;                    // holder of the "?" tile
+    speedcards::ImageControl *imgBos = nullptr;
+    QWidget *pAnim = nullptr;                      // carrier of the flying card
+    speedcards::ImageControl *imgAnim = nullptr;
+
+    // Drawn once per flight step: moves the carrier (and shrinks a list card)
+    // and repaints what changed. Public for the benchmark.
+    void flightStep(QPointF carrier, speedcards::ImageControl *shrinking, QSizeF shrunkSize);
+
+protected:
+    void onFirstActivate() override;
+    void finishStage() override;
+    void hideEvent(QHideEvent *e) override;
+
+private:
+    void layoutSlots();
+    void layoutList();
+    void markCursorSlot();
+    void unmarkCursorSlot();
+    int lowestEmptySlot() const;
+    void setSlotEmpty(int slotIndex);
+    void setSlotPointer(int slotIndex);
+    QImage emptySlot(int position) const;
+
+    // Dragging.
+    void listPressed(int index, QMouseEvent *e);
+    void listMoved(int index, QMouseEvent *e);
+    void listReleased(int index, QMouseEvent *e);
+    void beginDrag(int index, QPointF grabOffset);
+    void dragOver(QPointF windowPos);
+    void dropAt(QPointF windowPos);
+    void endDrag();
+    int slotAt(QPointF windowPos) const;
+    void setDragPointer(int pointer);
+
+    int m_symbolSystem = 1;
+    int m_cursorSlot = 0;
+    int m_lastFlightSteps = 0;
+    int m_slotWidth = 0, m_slotHeight = 0;
+    int m_numberPartWidth = 0, m_cardPartWidth = 0;
+    int m_listTileWidth = 0, m_listTileHeight = 0;
+    QSize m_answerPanelSize, m_listPanelSize;
+    QList<QRect> m_listHome;
+
+    QImage m_pCevap;         // empty-slot template
+    QImage m_pCevapSolYesil; // cursor number part
+    QImage m_pListe;         // list-card template
+
+    QPointF m_dragStart;     // press position in the pressed list card
+    int m_pressIndex = -1;
+    int m_dragIndex = -1;
+    int m_dragOverSlot = -1;
+    int m_dragPointer = PointerDefault;
+    bool m_overrideCursor = false;
+    QString m_btnFinishCaption;
+};
+
+} // namespace tav

@@ -105,16 +105,9 @@ void StageWindow::drawStageFrame()
         const QImage &sheet = pictures::skinSheet();
         for (int i = 0, n = bandCount(W, 10); i < n; ++i)
             blit(p, 10 * i, 0, sheet, skin::stageHeaderBandTile);
-        for (int i = 0, n = bandCount(W, 10); i < n; ++i)
-            blit(p, 10 * i, H - 20, sheet, skin::windowBottomBandTile);
-        for (int i = 0, n = bandCount(H, 10); i < n; ++i)
-            blit(p, 0, 10 * i, sheet, skin::windowLeftBandTile);
-        for (int i = 0, n = bandCount(H, 10); i < n; ++i)
-            blit(p, W - 20, 10 * i, sheet, skin::windowRightBandTile);
+        paintWindowBorder(p, W, H);
         blit(p, 0, 0, sheet, skin::stageHeaderLeft);
         blit(p, W - 30, 0, sheet, skin::stageHeaderRight);
-        blit(p, 0, H - 40, sheet, skin::windowBottomLeftCorner);
-        blit(p, W - 40, H - 40, sheet, skin::windowBottomRightCorner);
     }
     setDrawFont(tav::font(QStringLiteral("Arial"), 15, true));
     const QString cat = getLanguageText(QStringLiteral("Category") + QString::number(m_category));

@@ -28,12 +28,7 @@ void MainWindow::temelYarismaEkraniCiz()
         Canvas p(this);
         for (int i = 0, n = bandCount(W, 10); i < n; ++i)
             blit(p, 10 * i, 0, sheet, c != 0 ? skin::headerBandTile : skin::mainTopBandTile);
-        for (int i = 0, n = bandCount(W, 10); i < n; ++i)
-            blit(p, 10 * i, H - 20, sheet, skin::windowBottomBandTile);
-        for (int i = 0, n = bandCount(H, 10); i < n; ++i)
-            blit(p, 0, 10 * i, sheet, skin::windowLeftBandTile);
-        for (int i = 0, n = bandCount(H, 10); i < n; ++i)
-            blit(p, W - 20, 10 * i, sheet, skin::windowRightBandTile);
+        paintWindowBorder(p, W, H);
     }
 
     if (c != 0) {
@@ -84,8 +79,6 @@ void MainWindow::temelYarismaEkraniCiz()
     lbKucukURL->move(PFormKontrol->x() - lbKucukURL->width() - 20, 3);
     lbKucukURLGolge->move(lbKucukURL->x() + 1, lbKucukURL->y() + 1);
 
-    copySkin(0, H - 40, skin::windowBottomLeftCorner);
-    copySkin(W - 40, H - 40, skin::windowBottomRightCorner);
     refresh();
     setAutoRedraw(false);
 }

@@ -1,5 +1,7 @@
 #include "platform/ui/Pictures.h"
 
+#include "platform/SkinRegions.h"
+
 #include <QHash>
 #include <QMutex>
 #include <QPixmap>
@@ -108,6 +110,39 @@ void blit(QPainter &p, QPoint dst, const QImage &sheet, const QRect &src)
 void blitSkin(QPainter &p, int x, int y, const QRect &src)
 {
     blit(p, QPoint(x, y), pictures::skinSheet(), src);
+}
+
+void paintSkinFrame(QPainter &p, const QRect &area, const SkinFrame &f)
+{
+    const QImage &sheet = pictures::skinSheet();
+    const int x0 = area.left(), y0 = area.top(), W = area.width(), H = area.height();
+    if (!f.top.isNull())
+        for (int i = 0, n = bandCount(W, f.top.width()); i < n; ++i)
+            blit(p, x0 + f.top.width() * i, y0, sheet, f.top);
+    if (!f.bottom.isNull())
+        for (int i = 0, n = bandCount(W, f.bottom.width()); i < n; ++i)
+            blit(p, x0 + f.bottom.width() * i, y0 + H - f.bottom.height(), sheet, f.bottom);
+    if (!f.left.isNull())
+        for (int i = 0, n = bandCount(H, f.left.height()); i < n; ++i)
+            blit(p, x0, y0 + f.left.height() * i, sheet, f.left);
+    if (!f.right.isNull())
+        for (int i = 0, n = bandCount(H, f.right.height()); i < n; ++i)
+            blit(p, x0 + W - f.right.width(), y0 + f.right.height() * i, sheet, f.right);
+    if (!f.topLeft.isNull())
+        blit(p, x0, y0, sheet, f.topLeft);
+    if (!f.topRight.isNull())
+        blit(p, x0 + W - f.topRight.width(), y0, sheet, f.topRight);
+    if (!f.bottomLeft.isNull())
+        blit(p, x0, y0 + H - f.bottomLeft.height(), sheet, f.bottomLeft);
+    if (!f.bottomRight.isNull())
+        blit(p, x0 + W - f.bottomRight.width(), y0 + H - f.bottomRight.height(), sheet, f.bottomRight);
+}
+
+void paintWindowBorder(QPainter &p, int W, int H)
+{
+    paintSkinFrame(p, QRect(0, 0, W, H),
+                   {QRect(), skin::windowBottomBandTile, skin::windowLeftBandTile, skin::windowRightBandTile,
+                    QRect(), QRect(), skin::windowBottomLeftCorner, skin::windowBottomRightCorner});
 }
 
 int bandCount(double extent, double step)

@@ -42,6 +42,20 @@ void blitSkin(QPainter &p, int x, int y, const QRect &src);
 // (a real division), so a last partial piece is drawn and cut by the edge.
 int bandCount(double extent, double step);
 
+// A frame of skin pieces around an area: four edge pieces tiled along the
+// sides (each stepping by its own length, a last partial piece cut by the
+// edge), then four corner pieces put flush with the area's corners. A null
+// piece is left out.
+struct SkinFrame {
+    QRect top, bottom, left, right;
+    QRect topLeft, topRight, bottomLeft, bottomRight;
+};
+void paintSkinFrame(QPainter &p, const QRect &area, const SkinFrame &frame);
+
+// The border of a window W x H: bottom, left and right bands and the two
+// rounded bottom corners (the top is each window's own header).
+void paintWindowBorder(QPainter &p, int W, int H);
+
 // A colour given as the designs write it, &H00BBGGRR.
 inline QColor bgr(unsigned value)
 {

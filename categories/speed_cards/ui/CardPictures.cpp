@@ -80,23 +80,14 @@ QFont boldTahoma(double points)
 
 QImage tileTemplate(QSize size, bool current)
 {
-    const int W = size.width();
-    const int H = size.height();
     QImage img = newPicture(size, QColor::fromRgb(current ? skin::tileCurrentRgb : skin::tileNormalRgb));
-    Composer c(img);
     auto piece = [current](const QRect &normal) { return current ? skin::tileCurrent(normal) : normal; };
-    for (int j = 0, n = bandCount(W, 10); j < n; ++j)
-        c.skin(10 * j, 0, piece(skin::tileNormalTopEdge));
-    for (int j = 0, n = bandCount(W, 10); j < n; ++j)
-        c.skin(10 * j, H - 6, piece(skin::tileNormalBottomEdge));
-    for (int j = 0, n = bandCount(H, 10); j < n; ++j)
-        c.skin(0, 10 * j, piece(skin::tileNormalLeftEdge));
-    for (int j = 0, n = bandCount(H, 10); j < n; ++j)
-        c.skin(W - 6, 10 * j, piece(skin::tileNormalRightEdge));
-    c.skin(0, 0, piece(skin::tileNormalTopLeft));
-    c.skin(W - 10, 0, piece(skin::tileNormalTopRight));
-    c.skin(0, H - 10, piece(skin::tileNormalBottomLeft));
-    c.skin(W - 10, H - 10, piece(skin::tileNormalBottomRight));
+    QPainter p(&img);
+    paintSkinFrame(p, img.rect(),
+                   {piece(skin::tileNormalTopEdge), piece(skin::tileNormalBottomEdge),
+                    piece(skin::tileNormalLeftEdge), piece(skin::tileNormalRightEdge),
+                    piece(skin::tileNormalTopLeft), piece(skin::tileNormalTopRight),
+                    piece(skin::tileNormalBottomLeft), piece(skin::tileNormalBottomRight)});
     return img;
 }
 
@@ -131,74 +122,42 @@ int numberPartWidthFor(int slotWidth)
 
 QImage slotTemplate(QSize slotSize, int nw)
 {
-    const int SW = slotSize.width();
-    const int SH = slotSize.height();
     QImage img = newPicture(slotSize);
-    Composer c(img);
+    QPainter p(&img);
     // The number part, salmon, curved at the left.
-    for (int i = 0, n = bandCount(nw, 2); i < n; ++i)
-        c.skin(2 * i, 0, skin::answerSlotNumberTopEdge);
-    for (int i = 0, n = bandCount(nw, 2); i < n; ++i)
-        c.skin(2 * i, SH - 30, skin::answerSlotNumberBottomEdge);
-    for (int i = 0, n = bandCount(SH, 2); i < n; ++i)
-        c.skin(0, 2 * i, skin::answerSlotNumberLeftEdge);
-    for (int i = 0, n = bandCount(SH, 2); i < n; ++i)
-        c.skin(nw - 10, 2 * i, skin::answerSlotNumberRightEdge);
-    c.skin(0, 0, skin::answerSlotNumberTopLeft);
-    c.skin(nw - 10, 0, skin::answerSlotNumberTopRight);
-    c.skin(0, SH - 15, skin::answerSlotNumberBottomLeft);
-    c.skin(nw - 10, SH - 10, skin::answerSlotNumberBottomRight);
+    paintSkinFrame(p, QRect(0, 0, nw, slotSize.height()),
+                   {skin::answerSlotNumberTopEdge, skin::answerSlotNumberBottomEdge,
+                    skin::answerSlotNumberLeftEdge, skin::answerSlotNumberRightEdge,
+                    skin::answerSlotNumberTopLeft, skin::answerSlotNumberTopRight,
+                    skin::answerSlotNumberBottomLeft, skin::answerSlotNumberBottomRight});
     // The card part, blue, curved at the right, joining the number part.
-    const int cw = SW - nw;
-    for (int i = 0, n = bandCount(cw, 2); i < n; ++i)
-        c.skin(nw + 2 * i, 0, skin::answerSlotCardTopEdge);
-    for (int i = 0, n = bandCount(cw, 2); i < n; ++i)
-        c.skin(nw + 2 * i, SH - 30, skin::answerSlotCardBottomEdge);
-    for (int i = 0, n = bandCount(SH, 2); i < n; ++i)
-        c.skin(SW - 10, 2 * i, skin::answerSlotCardRightEdge);
-    c.skin(SW - 15, 0, skin::answerSlotCardTopRight);
-    c.skin(SW - 15, SH - 15, skin::answerSlotCardBottomRight);
+    paintSkinFrame(p, QRect(nw, 0, slotSize.width() - nw, slotSize.height()),
+                   {skin::answerSlotCardTopEdge, skin::answerSlotCardBottomEdge, QRect(),
+                    skin::answerSlotCardRightEdge, QRect(), skin::answerSlotCardTopRight, QRect(),
+                    skin::answerSlotCardBottomRight});
     return img;
 }
 
 QImage cursorTemplate(int nw, int SH)
 {
-    const int SW = nw;
     QImage img = newPicture(QSize(nw, SH));
-    Composer c(img);
-    for (int i = 0, n = bandCount(SW, 2); i < n; ++i)
-        c.skin(2 * i, 0, skin::answerSlotCursorTopEdge);
-    for (int i = 0, n = bandCount(SW, 2); i < n; ++i)
-        c.skin(2 * i, SH - 30, skin::answerSlotCursorBottomEdge);
-    for (int i = 0, n = bandCount(SH, 2); i < n; ++i)
-        c.skin(0, 2 * i, skin::answerSlotCursorLeftEdge);
-    for (int i = 0, n = bandCount(SH, 2); i < n; ++i)
-        c.skin(nw - 10, 2 * i, skin::answerSlotCursorRightEdge);
-    c.skin(0, 0, skin::answerSlotCursorTopLeft);
-    c.skin(SW - 10, 0, skin::answerSlotCursorTopRight);
-    c.skin(0, SH - 15, skin::answerSlotCursorBottomLeft);
-    c.skin(SW - 10, SH - 10, skin::answerSlotCursorBottomRight);
+    QPainter p(&img);
+    paintSkinFrame(p, img.rect(),
+                   {skin::answerSlotCursorTopEdge, skin::answerSlotCursorBottomEdge,
+                    skin::answerSlotCursorLeftEdge, skin::answerSlotCursorRightEdge,
+                    skin::answerSlotCursorTopLeft, skin::answerSlotCursorTopRight,
+                    skin::answerSlotCursorBottomLeft, skin::answerSlotCursorBottomRight});
     return img;
 }
 
 QImage listCardTemplate(QSize size)
 {
-    const int SW = size.width();
-    const int SH = size.height();
     QImage img = newPicture(size);
-    Composer c(img);
-    for (int i = 0, n = bandCount(SW, 2); i < n; ++i)
-        c.skin(2 * i, 0, skin::listCardTopEdge);
-    for (int i = 0, n = bandCount(SW, 2); i < n; ++i)
-        c.skin(2 * i, SH - 30, skin::listCardBottomEdge);
-    for (int i = 0, n = bandCount(SH, 2); i < n; ++i)
-        c.skin(0, 2 * i, skin::listCardLeftEdge);
-    for (int i = 0, n = bandCount(SH, 2); i < n; ++i)
-        c.skin(SW - 10, 2 * i, skin::listCardRightEdge);
-    c.skin(0, 0, skin::listCardTopLeft);
-    c.skin(SW - 10, 0, skin::listCardTopRight);
-    c.skin(0, SH - 10, skin::listCardBottomLeft);
-    c.skin(SW - 10, SH - 10, skin::listCardBottomRight);
+    QPainter p(&img);
+    paintSkinFrame(p, img.rect(),
+                   {skin::listCardTopEdge, skin::listCardBottomEdge, skin::listCardLeftEdge,
+                    skin::listCardRightEdge, skin::listCardTopLeft, skin::listCardTopRight,
+                    skin::listCardBottomLeft, skin::listCardBottomRight});
     return img;
 }
 

@@ -3,17 +3,14 @@
 #include "platform/SkinRegions.h"
 #include "platform/ui/Pictures.h"
 
-#include <QMouseEvent>
 
 namespace tav {
 
 PageArrow::PageArrow(Direction direction, QWidget *parent)
-    : PictureBox(parent)
+    : LitButton(parent)
     , m_direction(direction)
 {
     setBackColor(Qt::white);
-    setMouseTracking(true);
-    setCursor(Qt::ArrowCursor);
     resize(85, 43);
 }
 
@@ -46,64 +43,18 @@ void PageArrow::paintPageButton(const QString &look)
 void PageArrow::setTag(const QString &tag)
 {
     m_tag = tag;
-    if (disabled()) {
-        m_hover = false;
-        setCursor(Qt::ArrowCursor);
-    }
-}
-
-void PageArrow::pointerMoved(QPointF pos, Qt::MouseButtons buttons)
-{
     if (disabled())
-        return;
-    const bool inside = pos.x() > 0 && pos.x() <= width() && pos.y() > 0 && pos.y() <= height();
-    if (!inside) {
-        if (m_hover)
-            paintPageButton(QStringLiteral("N"));
-        m_hover = false;
-    } else if (!m_hover) {
-        paintPageButton(buttons == Qt::LeftButton ? QStringLiteral("P") : QStringLiteral("H"));
-        m_hover = true;
-    }
-    setCursor(m_hover ? handCursor() : QCursor(Qt::ArrowCursor));
+        goOut();
 }
 
-void PageArrow::mouseMoveEvent(QMouseEvent *e)
+void PageArrow::paintTransient(Look look)
 {
-    pointerMoved(e->position(), e->buttons());
-}
-
-void PageArrow::leaveEvent(QEvent *e)
-{
-    if (m_hover && !disabled()) {
-        paintPageButton(QStringLiteral("N"));
-        m_hover = false;
-        setCursor(Qt::ArrowCursor);
-    }
-    PictureBox::leaveEvent(e);
-}
-
-void PageArrow::mousePressEvent(QMouseEvent *e)
-{
-    m_pressedInside = e->button() == Qt::LeftButton;
-    if (m_hover)
-        paintPageButton(QStringLiteral("P"));
-}
-
-void PageArrow::mouseReleaseEvent(QMouseEvent *e)
-{
-    const bool click = m_pressedInside && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint());
-    m_pressedInside = false;
-    if (!click || !m_hover)
-        return;
-    paintPageButton(QStringLiteral("N"));
-    m_hover = false;
-    emit activated();
+    paintPageButton(look == Look::Pressed ? QStringLiteral("P") : look == Look::Hover ? QStringLiteral("H") : QStringLiteral("N"));
 }
 
 void PageArrow::resizeEvent(QResizeEvent *e)
 {
-    PictureBox::resizeEvent(e);
+    LitButton::resizeEvent(e);
     paintPageButton(m_direction == Next ? QStringLiteral("N") : QStringLiteral("Pas"));
 }
 

@@ -4,11 +4,11 @@
 // pressed and the passive look of a disabled arrow. A disabled arrow (tag "1")
 // ignores the pointer entirely.
 
-#include "platform/ui/PictureBox.h"
+#include "kit/LitButton.h"
 
 namespace tav {
 
-class PageArrow : public PictureBox {
+class PageArrow : public LitButton {
     Q_OBJECT
 public:
     enum Direction { Next, Prev };
@@ -25,29 +25,19 @@ public:
     void setTag(const QString &tag);
     QString tag() const { return m_tag; }
     bool disabled() const { return m_tag == QLatin1String("1"); }
-    bool hoverFlag() const { return m_hover; }
     // The face last made lasting ("N" or "Pas").
     QString persistentLook() const { return m_persistentLook; }
 
-    void pointerMoved(QPointF pos, Qt::MouseButtons buttons);
-
-signals:
-    // A click while the arrow was lit; it has been repainted "N" and unlit.
-    void activated();
-
 protected:
-    void mouseMoveEvent(QMouseEvent *e) override;
-    void mousePressEvent(QMouseEvent *e) override;
-    void mouseReleaseEvent(QMouseEvent *e) override;
-    void leaveEvent(QEvent *e) override;
+    void paintTransient(Look look) override;
+    void paintLastingNormal() override { paintPageButton(QStringLiteral("N")); }
+    bool followsPointer() const override { return !disabled(); }
     void resizeEvent(QResizeEvent *e) override;
 
 private:
     Direction m_direction;
     QString m_tag;
     QString m_persistentLook;
-    bool m_hover = false;
-    bool m_pressedInside = false;
 };
 
 } // namespace tav

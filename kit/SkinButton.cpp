@@ -4,16 +4,13 @@
 #include "platform/ui/Fonts.h"
 #include "platform/ui/Pictures.h"
 
-#include <QMouseEvent>
 
 namespace tav {
 
 SkinButton::SkinButton(const QString &captionKey, QWidget *parent)
-    : PictureBox(parent)
+    : LitButton(parent)
     , m_key(captionKey)
 {
-    setMouseTracking(true);
-    setCursor(Qt::ArrowCursor);
     setBackColor(Qt::white);
 }
 
@@ -69,60 +66,14 @@ void SkinButton::paintPersistentNormal()
     setAutoRedraw(false);
 }
 
-void SkinButton::pointerMoved(QPointF pos, Qt::MouseButtons buttons)
+void SkinButton::paintTransient(Look look)
 {
-    const bool inside = pos.x() > 0 && pos.x() <= width() && pos.y() > 0 && pos.y() <= height();
-    if (!inside) {
-        leave();
-    } else if (!m_hover) {
-        paintLook(buttons == Qt::LeftButton ? QStringLiteral("P") : QStringLiteral("H"));
-        m_hover = true;
-    }
-    setCursor(m_hover ? handCursor() : QCursor(Qt::ArrowCursor));
-}
-
-void SkinButton::leave()
-{
-    if (!m_hover)
-        return;
-    paintLook(QStringLiteral("N"));
-    m_hover = false;
-    setCursor(Qt::ArrowCursor);
-}
-
-void SkinButton::mouseMoveEvent(QMouseEvent *e)
-{
-    pointerMoved(e->position(), e->buttons());
-}
-
-void SkinButton::leaveEvent(QEvent *e)
-{
-    // The pointer went away without a move inside us being reported outside.
-    leave();
-    PictureBox::leaveEvent(e);
-}
-
-void SkinButton::mousePressEvent(QMouseEvent *e)
-{
-    m_pressedInside = e->button() == Qt::LeftButton;
-    if (m_hover)
-        paintLook(QStringLiteral("P"));
-}
-
-void SkinButton::mouseReleaseEvent(QMouseEvent *e)
-{
-    const bool click = m_pressedInside && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint());
-    m_pressedInside = false;
-    if (!click || !m_hover)
-        return;
-    paintPersistentNormal();
-    m_hover = false;
-    emit activated();
+    paintLook(look == Look::Pressed ? QStringLiteral("P") : look == Look::Hover ? QStringLiteral("H") : QStringLiteral("N"));
 }
 
 void SkinButton::resizeEvent(QResizeEvent *e)
 {
-    PictureBox::resizeEvent(e);
+    LitButton::resizeEvent(e);
     paintPersistentNormal();
 }
 

@@ -1,19 +1,15 @@
 #pragma once
-// A skinned push button of the stage windows (BACK, FINISH, NEXT, START RECALL
-// STAGE, ...): a picture box that paints its own face from the skin sheet in
-// three looks and follows the pointer. Entering it lights it up (pressed look
-// when the left button alone is held, hover look otherwise); leaving returns it
-// to its normal face. A click acts only while the button is lit: it then puts
-// the lasting normal face back, clears the hover flag and emits activated().
+// A skinned push button (BACK, FINISH, NEXT, START RECALL STAGE, and the main
+// window's command buttons): a picture box that paints its own face from the
+// skin sheet with a centred caption, in the looks of LitButton.
 
 #include "kit/ButtonFace.h"
-#include "platform/ui/PictureBox.h"
+#include "kit/LitButton.h"
 
-#include <functional>
 
 namespace tav {
 
-class SkinButton : public PictureBox {
+class SkinButton : public LitButton {
     Q_OBJECT
 public:
     // The caption is looked up in the loaded language by key at every paint.
@@ -30,7 +26,6 @@ public:
     // The lasting normal face: persistent drawing on, clear, "N", refresh, off.
     void paintPersistentNormal();
 
-    bool hoverFlag() const { return m_hover; }
     // The caption's point size now (it only ever goes down).
     double captionPoints() const { return m_points; }
 
@@ -42,29 +37,15 @@ public:
     // shrunk (a long caption is cut at both ends) and a black pressed caption.
     void setCommandStyle();
 
-    // The pointer-movement rule, exposed for the window's own buttons that
-    // share it (position in the button's pixels, buttons held).
-    void pointerMoved(QPointF pos, Qt::MouseButtons buttons);
-
-signals:
-    // A click while the button was lit, after its normal face was restored.
-    void activated();
-
 protected:
-    void mouseMoveEvent(QMouseEvent *e) override;
-    void mousePressEvent(QMouseEvent *e) override;
-    void mouseReleaseEvent(QMouseEvent *e) override;
-    void leaveEvent(QEvent *e) override;
+    void paintTransient(Look look) override;
+    void paintLastingNormal() override { paintPersistentNormal(); }
     void resizeEvent(QResizeEvent *e) override;
 
 private:
-    void leave();
-
     QString m_key;
     QString m_text;
     bool m_fixedText = false;
-    bool m_hover = false;
-    bool m_pressedInside = false;
     double m_points = CaptionPoints;
     bool m_fitCaption = true;
     bool m_pressedBlack = false;

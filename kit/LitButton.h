@@ -1,0 +1,53 @@
+#pragma once
+// The pointer behaviour shared by the painted buttons of the stage windows (the
+// skinned push buttons and the page arrows): a button lights up when the
+// pointer comes in (pressed look when the left button alone is held, hover
+// look otherwise), goes back to its normal face when the pointer leaves, shows
+// the pressed look on any button press while lit, and acts on a click only
+// while lit: it then puts its lasting normal face back, goes out and emits
+// activated(). The leftmost column and the top row count as outside, the
+// right and bottom edges as inside, as the designs measure it.
+
+#include "platform/ui/PictureBox.h"
+
+namespace tav {
+
+class LitButton : public PictureBox {
+    Q_OBJECT
+public:
+    bool hoverFlag() const { return m_hover; }
+
+    // The pointer rule, for a move at pos (the button's pixels) with the
+    // mouse buttons held.
+    void pointerMoved(QPointF pos, Qt::MouseButtons buttons);
+
+signals:
+    // A click while the button was lit, after its normal face was restored.
+    void activated();
+
+protected:
+    explicit LitButton(QWidget *parent);
+
+    enum class Look { Normal, Hover, Pressed };
+    // Paints a look that shows on the screen only.
+    virtual void paintTransient(Look look) = 0;
+    // Paints the face the button keeps for every repaint.
+    virtual void paintLastingNormal() = 0;
+    // Whether the button follows the pointer at all now.
+    virtual bool followsPointer() const { return true; }
+    // Ends a hover without painting (a button being disabled).
+    void goOut();
+
+    void mouseMoveEvent(QMouseEvent *e) override;
+    void mousePressEvent(QMouseEvent *e) override;
+    void mouseReleaseEvent(QMouseEvent *e) override;
+    void leaveEvent(QEvent *e) override;
+
+private:
+    void leave();
+
+    bool m_hover = false;
+    bool m_pressedInside = false;
+};
+
+} // namespace tav

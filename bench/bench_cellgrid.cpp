@@ -9,6 +9,7 @@
 // --png also renders a sample digit table (fixed header row and column, a
 // merged page row, a bordered group, a picture cell) to FILE for a look.
 
+#include "BenchUtil.h"
 #include "kit/CellGrid.h"
 #include "platform/ui/Fonts.h"
 #include "platform/ui/Pictures.h"
@@ -27,19 +28,10 @@
 using tav::CellGrid;
 using tav::bgr;
 
+using tav::bench::median;
+using tav::bench::ms;
+
 namespace {
-
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    const std::size_t n = v.size();
-    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
-}
-
-double ms(const QElapsedTimer &t)
-{
-    return double(t.nsecsElapsed()) / 1e6;
-}
 
 // The results table of Binary Digits: a header row, a label column, 30 digit
 // columns and a points column; every cell formatted.

@@ -14,6 +14,7 @@
 // With BENCH_SPLIT set in the environment each window opening also prints its
 // parts (construction, load, layout, activation, paint).
 
+#include "BenchUtil.h"
 #include "app/core/AppState.h"
 #include "app/core/Documents.h"
 #include "app/ui/BackdropWindow.h"
@@ -33,19 +34,10 @@
 
 using namespace tav;
 
+using tav::bench::median;
+using tav::bench::ms;
+
 namespace {
-
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    const std::size_t n = v.size();
-    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
-}
-
-double ms(const QElapsedTimer &t)
-{
-    return double(t.nsecsElapsed()) / 1e6;
-}
 
 // Load, place, show, activate and paint a stage window the way the main
 // window opens it; returns the milliseconds taken.

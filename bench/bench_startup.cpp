@@ -4,6 +4,7 @@
 //
 //   bench_startup [runs]        (default 15; runs offscreen unless a display is set)
 
+#include "BenchUtil.h"
 #include "app/ui/BackdropWindow.h"
 #include "app/ui/MainWindow.h"
 #include "app/ui/Startup.h"
@@ -17,6 +18,9 @@
 #include <algorithm>
 #include <cstdio>
 #include <vector>
+
+using tav::bench::median;
+
 
 namespace {
 
@@ -60,12 +64,6 @@ int child(int argc, char **argv, bool program)
         empty->show();
     }
     return app.exec();
-}
-
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v[v.size() / 2];
 }
 
 double runOnce(const QString &self, const QString &mode)

@@ -52,7 +52,6 @@ AppState &app();
 // The text of a key in the loaded language (looked up afresh every time, so a
 // text fetched after a language change is in the new language).
 QString getLanguageText(const QString &key);
-inline QString lang(const char *key) { return getLanguageText(QString::fromLatin1(key)); }
 
 // Fixed texts that are the same in every language.
 namespace fixed {

@@ -121,6 +121,29 @@ private slots:
         QVERIFY(quick.tickCount < 50);
     }
 
+    // A window that ends itself inside a modal loop is destroyed only after
+    // every modal loop has returned, never under a handler still running.
+    void retiredWindowsOutliveModalLoops()
+    {
+        QPointer<QWidget> w = new QWidget;
+        {
+            ModalScope outer;
+            {
+                ModalScope inner;
+                QCOMPARE(modalDepth(), 2);
+                retireWidget(w);
+                QVERIFY(w->isHidden());
+                ProgramFixture::settle();
+                QVERIFY(w);
+            }
+            ProgramFixture::settle();
+            QVERIFY(w);
+        }
+        QCOMPARE(modalDepth(), 0);
+        ProgramFixture::settle();
+        QVERIFY(!w);
+    }
+
     void clockStartsHalfASecondAfterActivation()
     {
         ProgramFixture f;

@@ -70,7 +70,6 @@ bool timerShownOf(int category)
 
 PlaceholderStage::PlaceholderStage(StageHost *host, QWidget *parent, int category, int screen)
     : StageWindow(host, parent, category, kindOf(category, screen), captionOf(kindOf(category, screen)))
-    , m_screen(screen)
 {
     const StageKind k = kind();
     if (k == StageKind::Memorization || k == StageKind::Competition

@@ -22,7 +22,6 @@ protected:
     void finishStage() override;
 
 private:
-    int m_screen;
     QLabel *m_note = nullptr;
 };
 

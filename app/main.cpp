@@ -1,8 +1,8 @@
 // Tavrelon: a trainer that simulates the stages of a mental-sports competition.
 
-#include "app/ui/BackdropWindow.h"
-#include "app/ui/MainWindow.h"
-#include "app/ui/Startup.h"
+#include "app/BackdropWindow.h"
+#include "app/MainWindow.h"
+#include "app/Startup.h"
 
 #include <QApplication>
 

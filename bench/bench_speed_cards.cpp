@@ -15,11 +15,11 @@
 // parts (construction, load, layout, activation, paint).
 
 #include "BenchUtil.h"
-#include "app/core/AppState.h"
-#include "app/core/Documents.h"
-#include "app/ui/BackdropWindow.h"
-#include "app/ui/MainWindow.h"
-#include "app/ui/Startup.h"
+#include "core/AppState.h"
+#include "core/Documents.h"
+#include "app/BackdropWindow.h"
+#include "app/MainWindow.h"
+#include "app/Startup.h"
 #include "categories/speed_cards/ui/frmSpeedCards_Mem.h"
 #include "categories/speed_cards/ui/frmSpeedCards_Rec.h"
 #include "platform/ui/Pictures.h"

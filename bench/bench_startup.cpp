@@ -5,9 +5,9 @@
 //   bench_startup [runs]        (default 15; runs offscreen unless a display is set)
 
 #include "BenchUtil.h"
-#include "app/ui/BackdropWindow.h"
-#include "app/ui/MainWindow.h"
-#include "app/ui/Startup.h"
+#include "app/BackdropWindow.h"
+#include "app/MainWindow.h"
+#include "app/Startup.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -65,17 +65,17 @@ bool colourFrom(const QVariant &v, QRgb &out)
 CellGrid::CellGrid(QWidget *parent)
     : QAbstractScrollArea(parent)
 {
-    backColor_ = QColor(255, 255, 255);
-    foreColor_ = QColor(0, 0, 0);
-    backColorFixed_ = QColor(0xE0, 0xE0, 0xE0);
-    foreColorFixed_ = QColor(0, 0, 0);
-    backColorSel_ = QColor(0x33, 0x66, 0xCC);
-    foreColorSel_ = QColor(255, 255, 255);
-    backColorBkg_ = QColor(0xAB, 0xAB, 0xAB);
-    sheetBorder_ = QColor(0x80, 0x80, 0x80);
-    gridColor_ = QColor(0xC0, 0xC0, 0xC0);
-    gridColorFixed_ = QColor(0x80, 0x80, 0x80);
-    mouseIcon_ = handCursor();
+    m_backColor = QColor(255, 255, 255);
+    m_foreColor = QColor(0, 0, 0);
+    m_backColorFixed = QColor(0xE0, 0xE0, 0xE0);
+    m_foreColorFixed = QColor(0, 0, 0);
+    m_backColorSel = QColor(0x33, 0x66, 0xCC);
+    m_foreColorSel = QColor(255, 255, 255);
+    m_backColorBkg = QColor(0xAB, 0xAB, 0xAB);
+    m_sheetBorder = QColor(0x80, 0x80, 0x80);
+    m_gridColor = QColor(0xC0, 0xC0, 0xC0);
+    m_gridColorFixed = QColor(0x80, 0x80, 0x80);
+    m_mouseIcon = handCursor();
 
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_InputMethodEnabled, false);
@@ -86,8 +86,8 @@ CellGrid::CellGrid(QWidget *parent)
     verticalScrollBar()->setSingleStep(1);
     horizontalScrollBar()->setSingleStep(1);
 
-    colX_.assign(1, 0);
-    rowY_.assign(1, 0);
+    m_colX.assign(1, 0);
+    m_rowY.assign(1, 0);
     reshape(2, 2);
     relayout(false);
 }
@@ -100,93 +100,93 @@ void CellGrid::reshape(int rows, int cols)
 {
     rows = std::clamp(rows, 0, 0xFFFF);
     cols = std::clamp(cols, 0, 0xFFFF);
-    if (rows == rows_ && cols == cols_)
+    if (rows == m_rows && cols == m_cols)
         return;
-    if (isEditing() && (editRow_ >= rows || editCol_ >= cols))
+    if (isEditing() && (m_editRow >= rows || m_editCol >= cols))
         closeEditor();
 
     std::vector<Cell> cells(std::size_t(rows) * std::size_t(cols));
-    const int keepR = std::min(rows, rows_), keepC = std::min(cols, cols_);
+    const int keepR = std::min(rows, m_rows), keepC = std::min(cols, m_cols);
     for (int r = 0; r < keepR; ++r)
         for (int c = 0; c < keepC; ++c)
             cells[std::size_t(r) * std::size_t(cols) + std::size_t(c)] = std::move(*cellAt(r, c));
-    cells_.swap(cells);
+    m_cells.swap(cells);
 
-    if (rows < rows_ || cols < cols_) {
+    if (rows < m_rows || cols < m_cols) {
         const auto outside = [rows, cols](quint32 k) {
             return int(k >> 16) >= rows || int(k & 0xFFFF) >= cols;
         };
-        for (auto it = pictures_.begin(); it != pictures_.end();)
-            it = outside(it.key()) ? pictures_.erase(it) : std::next(it);
-        for (auto it = data_.begin(); it != data_.end();)
-            it = outside(it.key()) ? data_.erase(it) : std::next(it);
-        for (auto it = comboLists_.begin(); it != comboLists_.end();)
-            it = it.key() >= cols ? comboLists_.erase(it) : std::next(it);
-        for (auto it = comboSources_.begin(); it != comboSources_.end();)
-            it = it.key() >= cols ? comboSources_.erase(it) : std::next(it);
+        for (auto it = m_pictures.begin(); it != m_pictures.end();)
+            it = outside(it.key()) ? m_pictures.erase(it) : std::next(it);
+        for (auto it = m_data.begin(); it != m_data.end();)
+            it = outside(it.key()) ? m_data.erase(it) : std::next(it);
+        for (auto it = m_comboLists.begin(); it != m_comboLists.end();)
+            it = it.key() >= cols ? m_comboLists.erase(it) : std::next(it);
+        for (auto it = m_comboSources.begin(); it != m_comboSources.end();)
+            it = it.key() >= cols ? m_comboSources.erase(it) : std::next(it);
     }
 
-    rows_ = rows;
-    cols_ = cols;
-    colWidth_.resize(std::size_t(cols), -1);
-    colHidden_.resize(std::size_t(cols), 0);
-    mergeCol_.resize(std::size_t(cols), 0);
-    colAlign_.resize(std::size_t(cols), std::int8_t(AlignGeneral));
-    rowHeight_.resize(std::size_t(rows), -1);
-    rowHidden_.resize(std::size_t(rows), 0);
-    mergeRow_.resize(std::size_t(rows), 0);
+    m_rows = rows;
+    m_cols = cols;
+    m_colWidth.resize(std::size_t(cols), -1);
+    m_colHidden.resize(std::size_t(cols), 0);
+    m_mergeCol.resize(std::size_t(cols), 0);
+    m_colAlign.resize(std::size_t(cols), std::int8_t(AlignGeneral));
+    m_rowHeight.resize(std::size_t(rows), -1);
+    m_rowHidden.resize(std::size_t(rows), 0);
+    m_mergeRow.resize(std::size_t(rows), 0);
 
-    fixedRows_ = std::min(fixedRows_, rows_);
-    fixedCols_ = std::min(fixedCols_, cols_);
+    m_fixedRows = std::min(m_fixedRows, m_rows);
+    m_fixedCols = std::min(m_fixedCols, m_cols);
 
     // The cursor and the selection stay on the grid (a shape change is no move).
-    const int lastR = std::max(0, rows_ - 1), lastC = std::max(0, cols_ - 1);
-    row_ = std::clamp(row_, std::min(fixedRows_, lastR), lastR);
-    col_ = std::clamp(col_, std::min(fixedCols_, lastC), lastC);
-    selR1_ = std::clamp(selR1_, 0, lastR);
-    selR2_ = std::clamp(selR2_, 0, lastR);
-    selC1_ = std::clamp(selC1_, 0, lastC);
-    selC2_ = std::clamp(selC2_, 0, lastC);
-    if (mouseRow_ >= rows_ || mouseCol_ >= cols_)
-        mouseRow_ = mouseCol_ = -1;
+    const int lastR = std::max(0, m_rows - 1), lastC = std::max(0, m_cols - 1);
+    m_row = std::clamp(m_row, std::min(m_fixedRows, lastR), lastR);
+    m_col = std::clamp(m_col, std::min(m_fixedCols, lastC), lastC);
+    m_selR1 = std::clamp(m_selR1, 0, lastR);
+    m_selR2 = std::clamp(m_selR2, 0, lastR);
+    m_selC1 = std::clamp(m_selC1, 0, lastC);
+    m_selC2 = std::clamp(m_selC2, 0, lastC);
+    if (m_mouseRow >= m_rows || m_mouseCol >= m_cols)
+        m_mouseRow = m_mouseCol = -1;
 }
 
 void CellGrid::setRows(int n)
 {
-    reshape(n, cols_);
+    reshape(n, m_cols);
     relayout();
 }
 
 void CellGrid::setCols(int n)
 {
-    reshape(rows_, n);
+    reshape(m_rows, n);
     relayout();
 }
 
 void CellGrid::setFixedRows(int n)
 {
-    n = std::clamp(n, 0, rows_);
-    if (n == fixedRows_)
+    n = std::clamp(n, 0, m_rows);
+    if (n == m_fixedRows)
         return;
-    fixedRows_ = n;
-    if (row_ < fixedRows_ && fixedRows_ < rows_) {
+    m_fixedRows = n;
+    if (m_row < m_fixedRows && m_fixedRows < m_rows) {
         if (isEditing())
             closeEditor();
-        row_ = selR1_ = selR2_ = fixedRows_;
+        m_row = m_selR1 = m_selR2 = m_fixedRows;
     }
     relayout();
 }
 
 void CellGrid::setFixedCols(int n)
 {
-    n = std::clamp(n, 0, cols_);
-    if (n == fixedCols_)
+    n = std::clamp(n, 0, m_cols);
+    if (n == m_fixedCols)
         return;
-    fixedCols_ = n;
-    if (col_ < fixedCols_ && fixedCols_ < cols_) {
+    m_fixedCols = n;
+    if (m_col < m_fixedCols && m_fixedCols < m_cols) {
         if (isEditing())
             closeEditor();
-        col_ = selC1_ = selC2_ = fixedCols_;
+        m_col = m_selC1 = m_selC2 = m_fixedCols;
     }
     relayout();
 }
@@ -195,9 +195,9 @@ int CellGrid::colWidth(int c) const
 {
     if (c == -1)
         c = 0;
-    if (c < 0 || c >= cols_)
+    if (c < 0 || c >= m_cols)
         return 0;
-    const int w = colWidth_[std::size_t(c)];
+    const int w = m_colWidth[std::size_t(c)];
     return w < 0 ? DefaultColWidth : w;
 }
 
@@ -206,9 +206,9 @@ void CellGrid::setColWidth(int c, int twips)
     if (twips < -1)
         twips = -1;
     if (c == -1)
-        std::fill(colWidth_.begin(), colWidth_.end(), twips);
-    else if (c >= 0 && c < cols_)
-        colWidth_[std::size_t(c)] = twips;
+        std::fill(m_colWidth.begin(), m_colWidth.end(), twips);
+    else if (c >= 0 && c < m_cols)
+        m_colWidth[std::size_t(c)] = twips;
     else
         return;
     relayout();
@@ -216,7 +216,7 @@ void CellGrid::setColWidth(int c, int twips)
 
 int CellGrid::defaultRowHeight() const
 {
-    const QFontMetrics fm(fontFor(fontSize_, fontBold_, false));
+    const QFontMetrics fm(fontFor(m_fontSize, m_fontBold, false));
     return pixelsToTwips(fm.height() + 3);
 }
 
@@ -224,9 +224,9 @@ int CellGrid::rowHeight(int r) const
 {
     if (r == -1)
         r = 0;
-    if (r < 0 || r >= rows_)
+    if (r < 0 || r >= m_rows)
         return 0;
-    const int h = rowHeight_[std::size_t(r)];
+    const int h = m_rowHeight[std::size_t(r)];
     return h < 0 ? defaultRowHeight() : h;
 }
 
@@ -235,9 +235,9 @@ void CellGrid::setRowHeight(int r, int twips)
     if (twips < -1)
         twips = -1;
     if (r == -1)
-        std::fill(rowHeight_.begin(), rowHeight_.end(), twips);
-    else if (r >= 0 && r < rows_)
-        rowHeight_[std::size_t(r)] = twips;
+        std::fill(m_rowHeight.begin(), m_rowHeight.end(), twips);
+    else if (r >= 0 && r < m_rows)
+        m_rowHeight[std::size_t(r)] = twips;
     else
         return;
     relayout();
@@ -245,15 +245,15 @@ void CellGrid::setRowHeight(int r, int twips)
 
 bool CellGrid::colHidden(int c) const
 {
-    return c >= 0 && c < cols_ && colHidden_[std::size_t(c)];
+    return c >= 0 && c < m_cols && m_colHidden[std::size_t(c)];
 }
 
 void CellGrid::setColHidden(int c, bool hidden)
 {
     if (c == -1)
-        std::fill(colHidden_.begin(), colHidden_.end(), char(hidden));
-    else if (c >= 0 && c < cols_)
-        colHidden_[std::size_t(c)] = hidden;
+        std::fill(m_colHidden.begin(), m_colHidden.end(), char(hidden));
+    else if (c >= 0 && c < m_cols)
+        m_colHidden[std::size_t(c)] = hidden;
     else
         return;
     relayout();
@@ -261,15 +261,15 @@ void CellGrid::setColHidden(int c, bool hidden)
 
 bool CellGrid::rowHidden(int r) const
 {
-    return r >= 0 && r < rows_ && rowHidden_[std::size_t(r)];
+    return r >= 0 && r < m_rows && m_rowHidden[std::size_t(r)];
 }
 
 void CellGrid::setRowHidden(int r, bool hidden)
 {
     if (r == -1)
-        std::fill(rowHidden_.begin(), rowHidden_.end(), char(hidden));
-    else if (r >= 0 && r < rows_)
-        rowHidden_[std::size_t(r)] = hidden;
+        std::fill(m_rowHidden.begin(), m_rowHidden.end(), char(hidden));
+    else if (r >= 0 && r < m_rows)
+        m_rowHidden[std::size_t(r)] = hidden;
     else
         return;
     relayout();
@@ -277,36 +277,36 @@ void CellGrid::setRowHidden(int r, bool hidden)
 
 int CellGrid::colPos(int c) const
 {
-    if (c < 0 || c >= cols_)
+    if (c < 0 || c >= m_cols)
         return 0;
     long long t = 0;
-    if (c < fixedCols_ || c >= leftCol_) {
+    if (c < m_fixedCols || c >= m_leftCol) {
         for (int i = 0; i < c; ++i)
-            if (i < fixedCols_ || i >= leftCol_)
-                t += colHidden_[std::size_t(i)] ? 0 : colWidth(i);
+            if (i < m_fixedCols || i >= m_leftCol)
+                t += m_colHidden[std::size_t(i)] ? 0 : colWidth(i);
     } else {
-        for (int i = 0; i < fixedCols_; ++i)
-            t += colHidden_[std::size_t(i)] ? 0 : colWidth(i);
-        for (int i = c; i < leftCol_; ++i)
-            t -= colHidden_[std::size_t(i)] ? 0 : colWidth(i);
+        for (int i = 0; i < m_fixedCols; ++i)
+            t += m_colHidden[std::size_t(i)] ? 0 : colWidth(i);
+        for (int i = c; i < m_leftCol; ++i)
+            t -= m_colHidden[std::size_t(i)] ? 0 : colWidth(i);
     }
     return int(t);
 }
 
 int CellGrid::rowPos(int r) const
 {
-    if (r < 0 || r >= rows_)
+    if (r < 0 || r >= m_rows)
         return 0;
     long long t = 0;
-    if (r < fixedRows_ || r >= topRow_) {
+    if (r < m_fixedRows || r >= m_topRow) {
         for (int i = 0; i < r; ++i)
-            if (i < fixedRows_ || i >= topRow_)
-                t += rowHidden_[std::size_t(i)] ? 0 : rowHeight(i);
+            if (i < m_fixedRows || i >= m_topRow)
+                t += m_rowHidden[std::size_t(i)] ? 0 : rowHeight(i);
     } else {
-        for (int i = 0; i < fixedRows_; ++i)
-            t += rowHidden_[std::size_t(i)] ? 0 : rowHeight(i);
-        for (int i = r; i < topRow_; ++i)
-            t -= rowHidden_[std::size_t(i)] ? 0 : rowHeight(i);
+        for (int i = 0; i < m_fixedRows; ++i)
+            t += m_rowHidden[std::size_t(i)] ? 0 : rowHeight(i);
+        for (int i = r; i < m_topRow; ++i)
+            t -= m_rowHidden[std::size_t(i)] ? 0 : rowHeight(i);
     }
     return int(t);
 }
@@ -315,16 +315,16 @@ int CellGrid::colAlignment(int c) const
 {
     if (c == -1)
         c = 0;
-    return c >= 0 && c < cols_ ? int(colAlign_[std::size_t(c)]) : int(AlignGeneral);
+    return c >= 0 && c < m_cols ? int(m_colAlign[std::size_t(c)]) : int(AlignGeneral);
 }
 
 void CellGrid::setColAlignment(int c, int alignment)
 {
     alignment = std::clamp(alignment, 0, 9);
     if (c == -1)
-        std::fill(colAlign_.begin(), colAlign_.end(), std::int8_t(alignment));
-    else if (c >= 0 && c < cols_)
-        colAlign_[std::size_t(c)] = std::int8_t(alignment);
+        std::fill(m_colAlign.begin(), m_colAlign.end(), std::int8_t(alignment));
+    else if (c >= 0 && c < m_cols)
+        m_colAlign[std::size_t(c)] = std::int8_t(alignment);
     else
         return;
     viewport()->update();
@@ -333,28 +333,28 @@ void CellGrid::setColAlignment(int c, int alignment)
 
 void CellGrid::setFontName(const QString &designFace)
 {
-    if (designFace == fontFace_)
+    if (designFace == m_fontFace)
         return;
-    fontFace_ = designFace;
-    fontCache_.clear();
+    m_fontFace = designFace;
+    m_fontCache.clear();
     relayout();
     syncEditorLook();
 }
 
 void CellGrid::setFontSize(double points)
 {
-    if (points <= 0 || points == fontSize_)
+    if (points <= 0 || points == m_fontSize)
         return;
-    fontSize_ = points;
+    m_fontSize = points;
     relayout();
     syncEditorLook();
 }
 
 void CellGrid::setFontBold(bool bold)
 {
-    if (bold == fontBold_)
+    if (bold == m_fontBold)
         return;
-    fontBold_ = bold;
+    m_fontBold = bold;
     relayout();
     syncEditorLook();
 }
@@ -364,16 +364,16 @@ const QFont &CellGrid::fontFor(double points, bool bold, bool underline) const
     // Quarter points are fine enough for every size the screens use.
     const quint32 k = (quint32(std::max(0.0, points) * 4 + 0.5) << 2) | (bold ? 1u : 0u)
                       | (underline ? 2u : 0u);
-    auto it = fontCache_.find(k);
-    if (it == fontCache_.end())
-        it = fontCache_.insert(k, tav::font(fontFace_, points, bold, underline));
+    auto it = m_fontCache.find(k);
+    if (it == m_fontCache.end())
+        it = m_fontCache.insert(k, tav::font(m_fontFace, points, bold, underline));
     return *it;
 }
 
 const QFont &CellGrid::cellFont(const Cell *cell) const
 {
-    const double size = cell->fontSize > 0 ? double(cell->fontSize) : fontSize_;
-    const bool bold = (cell->flags & BoldSet) ? bool(cell->flags & BoldOn) : fontBold_;
+    const double size = cell->fontSize > 0 ? double(cell->fontSize) : m_fontSize;
+    const bool bold = (cell->flags & BoldSet) ? bool(cell->flags & BoldOn) : m_fontBold;
     const bool underline = (cell->flags & UnderlineSet) && (cell->flags & UnderlineOn);
     return fontFor(size, bold, underline);
 }
@@ -382,48 +382,48 @@ const QFont &CellGrid::cellFont(const Cell *cell) const
 
 void CellGrid::setMergeCells(int mode)
 {
-    mergeCells_ = std::clamp(mode, 0, 4);
+    m_mergeCells = std::clamp(mode, 0, 4);
     viewport()->update();
 }
 
 bool CellGrid::mergeRow(int r) const
 {
-    return r >= 0 && r < rows_ && mergeRow_[std::size_t(r)];
+    return r >= 0 && r < m_rows && m_mergeRow[std::size_t(r)];
 }
 
 void CellGrid::setMergeRow(int r, bool merge)
 {
     if (r == -1)
-        std::fill(mergeRow_.begin(), mergeRow_.end(), char(merge));
-    else if (r >= 0 && r < rows_)
-        mergeRow_[std::size_t(r)] = merge;
+        std::fill(m_mergeRow.begin(), m_mergeRow.end(), char(merge));
+    else if (r >= 0 && r < m_rows)
+        m_mergeRow[std::size_t(r)] = merge;
     viewport()->update();
 }
 
 bool CellGrid::mergeCol(int c) const
 {
-    return c >= 0 && c < cols_ && mergeCol_[std::size_t(c)];
+    return c >= 0 && c < m_cols && m_mergeCol[std::size_t(c)];
 }
 
 void CellGrid::setMergeCol(int c, bool merge)
 {
     if (c == -1)
-        std::fill(mergeCol_.begin(), mergeCol_.end(), char(merge));
-    else if (c >= 0 && c < cols_)
-        mergeCol_[std::size_t(c)] = merge;
+        std::fill(m_mergeCol.begin(), m_mergeCol.end(), char(merge));
+    else if (c >= 0 && c < m_cols)
+        m_mergeCol[std::size_t(c)] = merge;
     viewport()->update();
 }
 
 bool CellGrid::mergesAcross(int r) const
 {
-    return (mergeCells_ == MergeFree || mergeCells_ == MergeRowsOnly || mergeCells_ == 4)
-           && mergeRow_[std::size_t(r)];
+    return (m_mergeCells == MergeFree || m_mergeCells == MergeRowsOnly || m_mergeCells == 4)
+           && m_mergeRow[std::size_t(r)];
 }
 
 bool CellGrid::mergesDown(int c) const
 {
-    return (mergeCells_ == MergeFree || mergeCells_ == MergeColsOnly || mergeCells_ == 4)
-           && mergeCol_[std::size_t(c)];
+    return (m_mergeCells == MergeFree || m_mergeCells == MergeColsOnly || m_mergeCells == 4)
+           && m_mergeCol[std::size_t(c)];
 }
 
 // Two neighbouring cells show as one when their texts are equal and not empty
@@ -432,7 +432,7 @@ bool CellGrid::mergeable(int r1, int c1, int r2, int c2) const
 {
     if (isFixedCell(r1, c1) != isFixedCell(r2, c2))
         return false;
-    if ((r1 < fixedRows_) != (r2 < fixedRows_) || (c1 < fixedCols_) != (c2 < fixedCols_))
+    if ((r1 < m_fixedRows) != (r2 < m_fixedRows) || (c1 < m_fixedCols) != (c2 < m_fixedCols))
         return false;
     const QString &a = cellAt(r1, c1)->text;
     return !a.isEmpty() && a == cellAt(r2, c2)->text;
@@ -445,14 +445,14 @@ void CellGrid::horizontalRun(int r, int c, int &c1, int &c2) const
         return;
     while (c1 > 0 && mergeable(r, c1 - 1, r, c1))
         --c1;
-    while (c2 + 1 < cols_ && mergeable(r, c2, r, c2 + 1))
+    while (c2 + 1 < m_cols && mergeable(r, c2, r, c2 + 1))
         ++c2;
 }
 
 CellGrid::Range CellGrid::mergedRange(int r, int c) const
 {
     Range rg{r, c, r, c};
-    if (mergeCells_ == MergeNever)
+    if (m_mergeCells == MergeNever)
         return rg;
     horizontalRun(r, c, rg.c1, rg.c2);
     if (rg.c1 != rg.c2 || !mergesDown(c))
@@ -465,7 +465,7 @@ CellGrid::Range CellGrid::mergedRange(int r, int c) const
     };
     while (rg.r1 > 0 && mergeable(rg.r1 - 1, c, rg.r1, c) && single(rg.r1 - 1, c))
         --rg.r1;
-    while (rg.r2 + 1 < rows_ && mergeable(rg.r2, c, rg.r2 + 1, c) && single(rg.r2 + 1, c))
+    while (rg.r2 + 1 < m_rows && mergeable(rg.r2, c, rg.r2 + 1, c) && single(rg.r2 + 1, c))
         ++rg.r2;
     return rg;
 }
@@ -490,12 +490,12 @@ void CellGrid::setCellText(int r, int c, const QString &text)
         return;
     cell->text = text;
     // The editor shows what its cell holds.
-    if (editRow_ == r && editCol_ == c && editor_ && editor_->text() != text) {
-        programmaticEdit_ = true;
-        editor_->setText(text);
-        programmaticEdit_ = false;
+    if (m_editRow == r && m_editCol == c && m_editor && m_editor->text() != text) {
+        m_programmaticEdit = true;
+        m_editor->setText(text);
+        m_programmaticEdit = false;
     }
-    if (mergeCells_ != MergeNever && (mergeRow_[std::size_t(r)] || mergeCol_[std::size_t(c)]))
+    if (m_mergeCells != MergeNever && (m_mergeRow[std::size_t(r)] || m_mergeCol[std::size_t(c)]))
         viewport()->update();
     else
         updateCellArea(r, c, r, c);
@@ -522,10 +522,10 @@ QString CellGrid::textOf(const QVariant &v) const
 CellGrid::Borders &CellGrid::bordersOf(Cell *cell)
 {
     if (cell->border < 0) {
-        cell->border = std::int32_t(borders_.size());
-        borders_.push_back({});
+        cell->border = std::int32_t(m_borders.size());
+        m_borders.push_back({});
     }
-    return borders_[std::size_t(cell->border)];
+    return m_borders[std::size_t(cell->border)];
 }
 
 void CellGrid::applySetting(CellSetting s, int r, int c, const QVariant &value)
@@ -550,10 +550,10 @@ void CellGrid::applySetting(CellSetting s, int r, int c, const QVariant &value)
         else if (value.metaType().id() == QMetaType::QImage)
             pm = QPixmap::fromImage(value.value<QImage>());
         if (pm.isNull()) {
-            pictures_.remove(key(r, c));
+            m_pictures.remove(key(r, c));
             cell->flags &= ~HasPicture;
         } else {
-            pictures_.insert(key(r, c), pm);
+            m_pictures.insert(key(r, c), pm);
             cell->flags |= HasPicture;
         }
         break;
@@ -607,15 +607,15 @@ void CellGrid::applySetting(CellSetting s, int r, int c, const QVariant &value)
     case CellData:
         if (!value.isValid() || value.isNull()
             || (value.metaType().id() == QMetaType::QString && value.toString().isEmpty())) {
-            data_.remove(key(r, c));
+            m_data.remove(key(r, c));
             cell->flags &= ~HasData;
         } else {
-            data_.insert(key(r, c), value);
+            m_data.insert(key(r, c), value);
             cell->flags |= HasData;
         }
         return; // not shown
     }
-    if (editRow_ == r && editCol_ == c)
+    if (m_editRow == r && m_editCol == c)
         syncEditorLook();
 }
 
@@ -632,8 +632,8 @@ void CellGrid::setCell(CellSetting s, int r1, int c1, int r2, int c2, const QVar
         std::swap(c1, c2);
     r1 = std::max(r1, 0);
     c1 = std::max(c1, 0);
-    r2 = std::min(r2, rows_ - 1);
-    c2 = std::min(c2, cols_ - 1);
+    r2 = std::min(r2, m_rows - 1);
+    c2 = std::min(c2, m_cols - 1);
     if (r1 > r2 || c1 > c2)
         return;
     if (s == CellText) {
@@ -653,7 +653,7 @@ void CellGrid::setCell(CellSetting s, int r1, int c1, int r2, int c2, const QVar
 int CellGrid::effectiveAlignment(int r, int c) const
 {
     const int a = cellAt(r, c)->align;
-    return a >= 0 ? a : colAlign_[std::size_t(c)];
+    return a >= 0 ? a : m_colAlign[std::size_t(c)];
 }
 
 QColor CellGrid::effectiveBack(int r, int c) const
@@ -661,7 +661,7 @@ QColor CellGrid::effectiveBack(int r, int c) const
     const Cell *cell = cellAt(r, c);
     if (cell->flags & HasBack)
         return QColor::fromRgb(cell->back);
-    return isFixedCell(r, c) ? backColorFixed_ : backColor_;
+    return isFixedCell(r, c) ? m_backColorFixed : m_backColor;
 }
 
 QColor CellGrid::effectiveFore(int r, int c) const
@@ -669,7 +669,7 @@ QColor CellGrid::effectiveFore(int r, int c) const
     const Cell *cell = cellAt(r, c);
     if (cell->flags & HasFore)
         return QColor::fromRgb(cell->fore);
-    return isFixedCell(r, c) ? foreColorFixed_ : foreColor_;
+    return isFixedCell(r, c) ? m_foreColorFixed : m_foreColor;
 }
 
 QVariant CellGrid::cell(CellSetting s, int r, int c) const
@@ -688,7 +688,7 @@ QVariant CellGrid::cell(CellSetting s, int r, int c) const
     case CellAlignment:
         return effectiveAlignment(r, c);
     case CellPicture:
-        return (cl->flags & HasPicture) ? pictures_.value(key(r, c)) : QPixmap();
+        return (cl->flags & HasPicture) ? m_pictures.value(key(r, c)) : QPixmap();
     case CellPictureAlignment:
         return cl->picAlign >= 0 ? int(cl->picAlign) : int(AlignLeftCenter);
     case CellBackColor:
@@ -696,33 +696,33 @@ QVariant CellGrid::cell(CellSetting s, int r, int c) const
     case CellForeColor:
         return effectiveFore(r, c);
     case CellFontSize:
-        return cl->fontSize > 0 ? double(cl->fontSize) : fontSize_;
+        return cl->fontSize > 0 ? double(cl->fontSize) : m_fontSize;
     case CellFontBold:
-        return (cl->flags & BoldSet) ? bool(cl->flags & BoldOn) : fontBold_;
+        return (cl->flags & BoldSet) ? bool(cl->flags & BoldOn) : m_fontBold;
     case CellFontUnderline:
         return (cl->flags & UnderlineSet) && (cl->flags & UnderlineOn);
     case CellData:
-        return (cl->flags & HasData) ? data_.value(key(r, c)) : QVariant(QString());
+        return (cl->flags & HasData) ? m_data.value(key(r, c)) : QVariant(QString());
     }
     return {};
 }
 
 void CellGrid::setPicturesOver(bool over)
 {
-    picturesOver_ = over;
+    m_picturesOver = over;
     viewport()->update();
 }
 
 QString CellGrid::colComboList(int c) const
 {
-    return comboSources_.value(c);
+    return m_comboSources.value(c);
 }
 
 void CellGrid::setColComboList(int c, const QString &list)
 {
-    if (c < 0 || c >= cols_)
+    if (c < 0 || c >= m_cols)
         return;
-    comboSources_.insert(c, list);
+    m_comboSources.insert(c, list);
     QHash<QString, QString> map;
     for (const QString &item : list.split(QLatin1Char('|'), Qt::SkipEmptyParts)) {
         if (item.startsWith(QLatin1Char('#'))) {
@@ -736,18 +736,18 @@ void CellGrid::setColComboList(int c, const QString &list)
         }
     }
     if (map.isEmpty())
-        comboLists_.remove(c);
+        m_comboLists.remove(c);
     else
-        comboLists_.insert(c, map);
+        m_comboLists.insert(c, map);
     viewport()->update();
 }
 
 QString CellGrid::displayText(int r, int c) const
 {
     const QString &t = cellAt(r, c)->text;
-    if (!comboLists_.isEmpty()) {
-        const auto list = comboLists_.constFind(c);
-        if (list != comboLists_.constEnd()) {
+    if (!m_comboLists.isEmpty()) {
+        const auto list = m_comboLists.constFind(c);
+        if (list != m_comboLists.constEnd()) {
             const auto it = list->constFind(t);
             if (it != list->constEnd())
                 return *it;
@@ -767,13 +767,13 @@ void CellGrid::select(int r1, int c1, int r2, int c2)
 {
     if (!inGrid(r1, c1))
         return;
-    r2 = std::clamp(r2, 0, rows_ - 1);
-    c2 = std::clamp(c2, 0, cols_ - 1);
-    if (r1 == row_ && c1 == col_) {
-        selR1_ = r1;
-        selC1_ = c1;
-        selR2_ = r2;
-        selC2_ = c2;
+    r2 = std::clamp(r2, 0, m_rows - 1);
+    c2 = std::clamp(c2, 0, m_cols - 1);
+    if (r1 == m_row && c1 == m_col) {
+        m_selR1 = r1;
+        m_selC1 = c1;
+        m_selR2 = r2;
+        m_selC2 = c2;
         viewport()->update();
         return;
     }
@@ -783,8 +783,8 @@ void CellGrid::select(int r1, int c1, int r2, int c2)
 void CellGrid::cellBorder(const QColor &color, int left, int top, int right, int bottom,
                           int innerVertical, int innerHorizontal)
 {
-    const int r1 = std::min(selR1_, selR2_), r2 = std::max(selR1_, selR2_);
-    const int c1 = std::min(selC1_, selC2_), c2 = std::max(selC1_, selC2_);
+    const int r1 = std::min(m_selR1, m_selR2), r2 = std::max(m_selR1, m_selR2);
+    const int c1 = std::min(m_selC1, m_selC2), c2 = std::max(m_selC1, m_selC2);
     if (!inGrid(r1, c1) || !inGrid(r2, c2))
         return;
     const QRgb rgb = color.isValid() ? color.rgb() : qRgb(0, 0, 0);
@@ -812,22 +812,22 @@ void CellGrid::cellBorder(const QColor &color, int left, int top, int right, int
 
 QColor CellGrid::cellBackColor() const
 {
-    return inGrid(row_, col_) ? effectiveBack(row_, col_) : backColor_;
+    return inGrid(m_row, m_col) ? effectiveBack(m_row, m_col) : m_backColor;
 }
 
 void CellGrid::setCellBackColor(const QColor &c)
 {
-    setCell(CellBackColor, selR1_, selC1_, selR2_, selC2_, c);
+    setCell(CellBackColor, m_selR1, m_selC1, m_selR2, m_selC2, c);
 }
 
 QColor CellGrid::cellForeColor() const
 {
-    return inGrid(row_, col_) ? effectiveFore(row_, col_) : foreColor_;
+    return inGrid(m_row, m_col) ? effectiveFore(m_row, m_col) : m_foreColor;
 }
 
 void CellGrid::setCellForeColor(const QColor &c)
 {
-    setCell(CellForeColor, selR1_, selC1_, selR2_, selC2_, c);
+    setCell(CellForeColor, m_selR1, m_selC1, m_selR2, m_selC2, c);
 }
 
 // ===================================================================== layout
@@ -835,27 +835,27 @@ void CellGrid::setCellForeColor(const QColor &c)
 void CellGrid::relayout(bool emitScroll)
 {
     const int defRow = defaultRowHeight();
-    colX_.resize(std::size_t(cols_) + 1);
-    rowY_.resize(std::size_t(rows_) + 1);
+    m_colX.resize(std::size_t(m_cols) + 1);
+    m_rowY.resize(std::size_t(m_rows) + 1);
     // Positions come from the summed twips, so the whole table is exactly as
     // wide as its twips say, whatever the single columns round to.
     long long acc = 0;
-    colX_[0] = 0;
-    for (int c = 0; c < cols_; ++c) {
-        if (!colHidden_[std::size_t(c)]) {
-            const int w = colWidth_[std::size_t(c)];
+    m_colX[0] = 0;
+    for (int c = 0; c < m_cols; ++c) {
+        if (!m_colHidden[std::size_t(c)]) {
+            const int w = m_colWidth[std::size_t(c)];
             acc += w < 0 ? DefaultColWidth : w;
         }
-        colX_[std::size_t(c) + 1] = nearestInt(double(acc) / TwipsPerPixel);
+        m_colX[std::size_t(c) + 1] = nearestInt(double(acc) / TwipsPerPixel);
     }
     acc = 0;
-    rowY_[0] = 0;
-    for (int r = 0; r < rows_; ++r) {
-        if (!rowHidden_[std::size_t(r)]) {
-            const int h = rowHeight_[std::size_t(r)];
+    m_rowY[0] = 0;
+    for (int r = 0; r < m_rows; ++r) {
+        if (!m_rowHidden[std::size_t(r)]) {
+            const int h = m_rowHeight[std::size_t(r)];
             acc += h < 0 ? defRow : h;
         }
-        rowY_[std::size_t(r) + 1] = nearestInt(double(acc) / TwipsPerPixel);
+        m_rowY[std::size_t(r) + 1] = nearestInt(double(acc) / TwipsPerPixel);
     }
 
     // The viewport: our own size less the frame and the scroll bars needed.
@@ -865,35 +865,35 @@ void CellGrid::relayout(bool emitScroll)
     const int w = std::max(0, width() - 2 * fw), h = std::max(0, height() - 2 * fw);
     const int vExt = verticalScrollBar()->sizeHint().width();
     const int hExt = horizontalScrollBar()->sizeHint().height();
-    const bool allowV = scrollBars_ & ScrollVertical, allowH = scrollBars_ & ScrollHorizontal;
+    const bool allowV = m_scrollBars & ScrollVertical, allowH = m_scrollBars & ScrollHorizontal;
     bool needV = allowV && maxTopFor(h) > firstScrollRow();
     bool needH = allowH && maxLeftFor(w - (needV ? vExt : 0)) > firstScrollCol();
     if (needH && allowV && !needV)
         needV = maxTopFor(h - hExt) > firstScrollRow();
-    viewW_ = std::max(0, w - (needV ? vExt : 0));
-    viewH_ = std::max(0, h - (needH ? hExt : 0));
-    needV_ = needV;
-    needH_ = needH;
-    maxTop_ = maxTopFor(viewH_);
-    maxLeft_ = maxLeftFor(viewW_);
+    m_viewW = std::max(0, w - (needV ? vExt : 0));
+    m_viewH = std::max(0, h - (needH ? hExt : 0));
+    m_needV = needV;
+    m_needH = needH;
+    m_maxTop = maxTopFor(m_viewH);
+    m_maxLeft = maxLeftFor(m_viewW);
 
-    syncingBars_ = true;
+    m_syncingBars = true;
     const auto policy = [](bool on) { return on ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff; };
     if (verticalScrollBarPolicy() != policy(needV))
         setVerticalScrollBarPolicy(policy(needV));
     if (horizontalScrollBarPolicy() != policy(needH))
         setHorizontalScrollBarPolicy(policy(needH));
-    syncingBars_ = false;
+    m_syncingBars = false;
 
-    const int top = std::clamp(topRow_, firstScrollRow(), std::max(firstScrollRow(), maxTop_));
-    const int left = std::clamp(leftCol_, firstScrollCol(), std::max(firstScrollCol(), maxLeft_));
-    if (top != topRow_ || left != leftCol_) {
+    const int top = std::clamp(m_topRow, firstScrollRow(), std::max(firstScrollRow(), m_maxTop));
+    const int left = std::clamp(m_leftCol, firstScrollCol(), std::max(firstScrollCol(), m_maxLeft));
+    if (top != m_topRow || left != m_leftCol) {
         if (emitScroll) {
             if (setScrollPosition(top, left))
                 return;
         } else {
-            topRow_ = top;
-            leftCol_ = left;
+            m_topRow = top;
+            m_leftCol = left;
         }
     }
     syncScrollBars();
@@ -903,68 +903,68 @@ void CellGrid::relayout(bool emitScroll)
 
 int CellGrid::firstScrollRow() const
 {
-    return std::min(fixedRows_, std::max(0, rows_ - 1));
+    return std::min(m_fixedRows, std::max(0, m_rows - 1));
 }
 
 int CellGrid::firstScrollCol() const
 {
-    return std::min(fixedCols_, std::max(0, cols_ - 1));
+    return std::min(m_fixedCols, std::max(0, m_cols - 1));
 }
 
 int CellGrid::lastScrollRow() const
 {
-    return rows_ - 1;
+    return m_rows - 1;
 }
 
 int CellGrid::lastScrollCol() const
 {
-    return cols_ - 1;
+    return m_cols - 1;
 }
 
 // The last top row: the first one from which all the remaining rows fit.
 int CellGrid::maxTopFor(int viewHeight) const
 {
-    if (rows_ <= fixedRows_)
+    if (m_rows <= m_fixedRows)
         return firstScrollRow();
     const int avail = viewHeight - fixedHeightPx();
-    const int need = rowY(rows_) - avail;
-    const auto first = rowY_.begin() + fixedRows_;
-    const auto last = rowY_.begin() + rows_; // rows_ - 1 at most
-    int t = int(std::lower_bound(first, last, need) - rowY_.begin());
-    t = std::min(t, rows_ - 1);
+    const int need = rowY(m_rows) - avail;
+    const auto first = m_rowY.begin() + m_fixedRows;
+    const auto last = m_rowY.begin() + m_rows; // m_rows - 1 at most
+    int t = int(std::lower_bound(first, last, need) - m_rowY.begin());
+    t = std::min(t, m_rows - 1);
     // A last row taller than the view still gets a top of its own.
-    return std::max(t, fixedRows_);
+    return std::max(t, m_fixedRows);
 }
 
 int CellGrid::maxLeftFor(int viewWidth) const
 {
-    if (cols_ <= fixedCols_)
+    if (m_cols <= m_fixedCols)
         return firstScrollCol();
     const int avail = viewWidth - fixedWidthPx();
-    const int need = colX(cols_) - avail;
-    const auto first = colX_.begin() + fixedCols_;
-    const auto last = colX_.begin() + cols_;
-    int t = int(std::lower_bound(first, last, need) - colX_.begin());
-    t = std::min(t, cols_ - 1);
-    return std::max(t, fixedCols_);
+    const int need = colX(m_cols) - avail;
+    const auto first = m_colX.begin() + m_fixedCols;
+    const auto last = m_colX.begin() + m_cols;
+    int t = int(std::lower_bound(first, last, need) - m_colX.begin());
+    t = std::min(t, m_cols - 1);
+    return std::max(t, m_fixedCols);
 }
 
 void CellGrid::syncScrollBars()
 {
-    syncingBars_ = true;
+    m_syncingBars = true;
     QScrollBar *v = verticalScrollBar();
-    v->setRange(firstScrollRow(), std::max(firstScrollRow(), maxTop_));
+    v->setRange(firstScrollRow(), std::max(firstScrollRow(), m_maxTop));
     v->setPageStep(pageRows());
-    v->setValue(topRow_);
+    v->setValue(m_topRow);
     QScrollBar *hb = horizontalScrollBar();
-    hb->setRange(firstScrollCol(), std::max(firstScrollCol(), maxLeft_));
+    hb->setRange(firstScrollCol(), std::max(firstScrollCol(), m_maxLeft));
     int cols = 0;
-    for (int c = leftCol_; c < cols_ && viewX(c + 1) <= viewW_; ++c)
-        if (!colHidden_[std::size_t(c)])
+    for (int c = m_leftCol; c < m_cols && viewX(c + 1) <= m_viewW; ++c)
+        if (!m_colHidden[std::size_t(c)])
             ++cols;
     hb->setPageStep(std::max(1, cols - 1));
-    hb->setValue(leftCol_);
-    syncingBars_ = false;
+    hb->setValue(m_leftCol);
+    m_syncingBars = false;
 }
 
 // Page Up / Page Down and the scroll bar's page: the rows fully shown below the
@@ -972,24 +972,24 @@ void CellGrid::syncScrollBars()
 int CellGrid::pageRows() const
 {
     int n = 0;
-    for (int r = topRow_; r < rows_ && viewY(r + 1) <= viewH_; ++r)
-        if (!rowHidden_[std::size_t(r)])
+    for (int r = m_topRow; r < m_rows && viewY(r + 1) <= m_viewH; ++r)
+        if (!m_rowHidden[std::size_t(r)])
             ++n;
     return std::max(1, n - 1);
 }
 
 int CellGrid::viewX(int c) const
 {
-    if (c < fixedCols_)
+    if (c < m_fixedCols)
         return colX(c);
-    return fixedWidthPx() + colX(c) - colX(leftCol_);
+    return fixedWidthPx() + colX(c) - colX(m_leftCol);
 }
 
 int CellGrid::viewY(int r) const
 {
-    if (r < fixedRows_)
+    if (r < m_fixedRows)
         return rowY(r);
-    return fixedHeightPx() + rowY(r) - rowY(topRow_);
+    return fixedHeightPx() + rowY(r) - rowY(m_topRow);
 }
 
 QRect CellGrid::viewRect(const Range &rg) const
@@ -1001,8 +1001,8 @@ QRect CellGrid::viewRect(const Range &rg) const
 
 int CellGrid::bottomRow() const
 {
-    int last = topRow_;
-    for (int r = topRow_; r < rows_ && viewY(r) < viewH_; ++r)
+    int last = m_topRow;
+    for (int r = m_topRow; r < m_rows && viewY(r) < m_viewH; ++r)
         last = r;
     return last;
 }
@@ -1010,7 +1010,7 @@ int CellGrid::bottomRow() const
 void CellGrid::hitTest(const QPoint &p, int &r, int &c) const
 {
     r = c = -1;
-    if (p.x() < 0 || p.y() < 0 || p.x() >= viewW_ || p.y() >= viewH_)
+    if (p.x() < 0 || p.y() < 0 || p.x() >= m_viewW || p.y() >= m_viewH)
         return;
     const auto find = [](const std::vector<int> &pos, int from, int to, int v) {
         // The last index in [from, to) whose start is <= v and whose end is > v.
@@ -1021,29 +1021,29 @@ void CellGrid::hitTest(const QPoint &p, int &r, int &c) const
         return pos[std::size_t(i) + 1] > v ? i : -1;
     };
     if (p.x() < fixedWidthPx())
-        c = find(colX_, 0, fixedCols_ + 1, p.x());
+        c = find(m_colX, 0, m_fixedCols + 1, p.x());
     else
-        c = find(colX_, leftCol_, cols_ + 1, p.x() - fixedWidthPx() + colX(leftCol_));
+        c = find(m_colX, m_leftCol, m_cols + 1, p.x() - fixedWidthPx() + colX(m_leftCol));
     if (p.y() < fixedHeightPx())
-        r = find(rowY_, 0, fixedRows_ + 1, p.y());
+        r = find(m_rowY, 0, m_fixedRows + 1, p.y());
     else
-        r = find(rowY_, topRow_, rows_ + 1, p.y() - fixedHeightPx() + rowY(topRow_));
+        r = find(m_rowY, m_topRow, m_rows + 1, p.y() - fixedHeightPx() + rowY(m_topRow));
     if (r < 0 || c < 0)
         r = c = -1;
 }
 
 int CellGrid::nextVisibleRow(int r, int step) const
 {
-    for (int i = r + step; i >= fixedRows_ && i < rows_; i += step)
-        if (!rowHidden_[std::size_t(i)])
+    for (int i = r + step; i >= m_fixedRows && i < m_rows; i += step)
+        if (!m_rowHidden[std::size_t(i)])
             return i;
     return -1;
 }
 
 int CellGrid::nextVisibleCol(int c, int step) const
 {
-    for (int i = c + step; i >= fixedCols_ && i < cols_; i += step)
-        if (!colHidden_[std::size_t(i)])
+    for (int i = c + step; i >= m_fixedCols && i < m_cols; i += step)
+        if (!m_colHidden[std::size_t(i)])
             return i;
     return -1;
 }
@@ -1054,46 +1054,46 @@ bool CellGrid::moveCursor(int r, int c, int selR2, int selC2)
 {
     if (!inGrid(r, c))
         return false;
-    if (r == row_ && c == col_) {
-        selR1_ = r;
-        selC1_ = c;
-        selR2_ = selR2;
-        selC2_ = selC2;
+    if (r == m_row && c == m_col) {
+        m_selR1 = r;
+        m_selC1 = c;
+        m_selR2 = selR2;
+        m_selC2 = selC2;
         viewport()->update();
         return false;
     }
     QPointer<CellGrid> self(this);
     bool cancel = false;
-    emit beforeRowColChange(row_, col_, r, c, cancel);
+    emit beforeRowColChange(m_row, m_col, r, c, cancel);
     if (!self)
         return false;
     if (cancel) {
         // The cursor stays; a selection asked for still takes effect, so that
         // what is done to "the selection" next acts on the cells meant.
         if (selR2 != r || selC2 != c) {
-            selR1_ = r;
-            selC1_ = c;
-            selR2_ = selR2;
-            selC2_ = selC2;
+            m_selR1 = r;
+            m_selC1 = c;
+            m_selR2 = selR2;
+            m_selC2 = selC2;
             viewport()->update();
         }
         return false;
     }
-    const int oldR = row_, oldC = col_;
+    const int oldR = m_row, oldC = m_col;
     if (oldR == r && oldC == c) // a handler already moved it there
         return true;
     // The editor's text is already in its cell; the editor ends with the move.
     if (isEditing())
         closeEditor();
     updateCellArea(oldR, oldC, oldR, oldC);
-    updateCellArea(std::min(selR1_, selR2_), std::min(selC1_, selC2_),
-                   std::max(selR1_, selR2_), std::max(selC1_, selC2_));
-    row_ = r;
-    col_ = c;
-    selR1_ = r;
-    selC1_ = c;
-    selR2_ = selR2;
-    selC2_ = selC2;
+    updateCellArea(std::min(m_selR1, m_selR2), std::min(m_selC1, m_selC2),
+                   std::max(m_selR1, m_selR2), std::max(m_selC1, m_selC2));
+    m_row = r;
+    m_col = c;
+    m_selR1 = r;
+    m_selC1 = c;
+    m_selR2 = selR2;
+    m_selC2 = selC2;
     updateCellArea(std::min(r, selR2), std::min(c, selC2), std::max(r, selR2), std::max(c, selC2));
     emit afterRowColChange(oldR, oldC, r, c);
     return true;
@@ -1101,27 +1101,27 @@ bool CellGrid::moveCursor(int r, int c, int selR2, int selC2)
 
 void CellGrid::setRow(int r)
 {
-    if (r >= 0 && r < rows_)
-        moveCursor(r, col_, r, col_);
+    if (r >= 0 && r < m_rows)
+        moveCursor(r, m_col, r, m_col);
 }
 
 void CellGrid::setCol(int c)
 {
-    if (c >= 0 && c < cols_)
-        moveCursor(row_, c, row_, c);
+    if (c >= 0 && c < m_cols)
+        moveCursor(m_row, c, m_row, c);
 }
 
 // Sets the first row and column shown and raises afterScroll when either
 // changed. Returns true when a handler destroyed the grid.
 bool CellGrid::setScrollPosition(int top, int left)
 {
-    top = std::clamp(top, firstScrollRow(), std::max(firstScrollRow(), maxTop_));
-    left = std::clamp(left, firstScrollCol(), std::max(firstScrollCol(), maxLeft_));
-    if (top == topRow_ && left == leftCol_)
+    top = std::clamp(top, firstScrollRow(), std::max(firstScrollRow(), m_maxTop));
+    left = std::clamp(left, firstScrollCol(), std::max(firstScrollCol(), m_maxLeft));
+    if (top == m_topRow && left == m_leftCol)
         return false;
-    const int oldTop = topRow_, oldLeft = leftCol_;
-    topRow_ = top;
-    leftCol_ = left;
+    const int oldTop = m_topRow, oldLeft = m_leftCol;
+    m_topRow = top;
+    m_leftCol = left;
     syncScrollBars();
     placeEditor();
     viewport()->update();
@@ -1132,39 +1132,39 @@ bool CellGrid::setScrollPosition(int top, int left)
 
 void CellGrid::setTopRow(int r)
 {
-    setScrollPosition(r, leftCol_);
+    setScrollPosition(r, m_leftCol);
 }
 
 void CellGrid::setLeftCol(int c)
 {
-    setScrollPosition(topRow_, c);
+    setScrollPosition(m_topRow, c);
 }
 
 void CellGrid::showCell(int r, int c)
 {
     if (!inGrid(r, c))
         return;
-    int top = topRow_, left = leftCol_;
-    if (r >= fixedRows_) {
-        const int avail = viewH_ - fixedHeightPx();
-        if (r < topRow_)
+    int top = m_topRow, left = m_leftCol;
+    if (r >= m_fixedRows) {
+        const int avail = m_viewH - fixedHeightPx();
+        if (r < m_topRow)
             top = r;
-        else if (rowY(r + 1) - rowY(topRow_) > avail) {
+        else if (rowY(r + 1) - rowY(m_topRow) > avail) {
             // The least top from which row r fits (or r itself when too tall).
             const int need = rowY(r + 1) - avail;
-            top = int(std::lower_bound(rowY_.begin() + fixedRows_, rowY_.begin() + r, need)
-                      - rowY_.begin());
+            top = int(std::lower_bound(m_rowY.begin() + m_fixedRows, m_rowY.begin() + r, need)
+                      - m_rowY.begin());
             top = std::min(top, r);
         }
     }
-    if (c >= fixedCols_) {
-        const int avail = viewW_ - fixedWidthPx();
-        if (c < leftCol_)
+    if (c >= m_fixedCols) {
+        const int avail = m_viewW - fixedWidthPx();
+        if (c < m_leftCol)
             left = c;
-        else if (colX(c + 1) - colX(leftCol_) > avail) {
+        else if (colX(c + 1) - colX(m_leftCol) > avail) {
             const int need = colX(c + 1) - avail;
-            left = int(std::lower_bound(colX_.begin() + fixedCols_, colX_.begin() + c, need)
-                       - colX_.begin());
+            left = int(std::lower_bound(m_colX.begin() + m_fixedCols, m_colX.begin() + c, need)
+                       - m_colX.begin());
             left = std::min(left, c);
         }
     }
@@ -1173,14 +1173,14 @@ void CellGrid::showCell(int r, int c)
 
 void CellGrid::updateCellArea(int r1, int c1, int r2, int c2)
 {
-    if (!redraw_ || rows_ == 0 || cols_ == 0)
+    if (!m_redraw || m_rows == 0 || m_cols == 0)
         return;
-    r1 = std::clamp(r1, 0, rows_ - 1);
-    r2 = std::clamp(r2, 0, rows_ - 1);
-    c1 = std::clamp(c1, 0, cols_ - 1);
-    c2 = std::clamp(c2, 0, cols_ - 1);
+    r1 = std::clamp(r1, 0, m_rows - 1);
+    r2 = std::clamp(r2, 0, m_rows - 1);
+    c1 = std::clamp(c1, 0, m_cols - 1);
+    c2 = std::clamp(c2, 0, m_cols - 1);
     // Cells of merged rows or columns can show across a wider area.
-    if (mergeCells_ != MergeNever) {
+    if (m_mergeCells != MergeNever) {
         viewport()->update();
         return;
     }
@@ -1191,12 +1191,12 @@ void CellGrid::updateCellArea(int r1, int c1, int r2, int c2)
         area |= viewRect({ra, ca, rb, cb});
     };
     // Fixed and scrolling parts are placed apart.
-    const int fr = fixedRows_, fc = fixedCols_;
+    const int fr = m_fixedRows, fc = m_fixedCols;
     add(r1, std::min(r2, fr - 1), c1, std::min(c2, fc - 1));
     add(r1, std::min(r2, fr - 1), std::max(c1, fc), c2);
     add(std::max(r1, fr), r2, c1, std::min(c2, fc - 1));
     add(std::max(r1, fr), r2, std::max(c1, fc), c2);
-    area = area.intersected(QRect(0, 0, viewW_, viewH_));
+    area = area.intersected(QRect(0, 0, m_viewW, m_viewH));
     if (!area.isEmpty())
         viewport()->update(area);
 }
@@ -1205,63 +1205,63 @@ void CellGrid::updateCellArea(int r1, int c1, int r2, int c2)
 
 void CellGrid::setBackColor(const QColor &c)
 {
-    backColor_ = c;
+    m_backColor = c;
     viewport()->update();
     syncEditorLook();
 }
 
 void CellGrid::setForeColor(const QColor &c)
 {
-    foreColor_ = c;
+    m_foreColor = c;
     viewport()->update();
     syncEditorLook();
 }
 
 void CellGrid::setBackColorFixed(const QColor &c)
 {
-    backColorFixed_ = c;
+    m_backColorFixed = c;
     viewport()->update();
 }
 
 void CellGrid::setForeColorFixed(const QColor &c)
 {
-    foreColorFixed_ = c;
+    m_foreColorFixed = c;
     viewport()->update();
 }
 
 void CellGrid::setBackColorSel(const QColor &c)
 {
-    backColorSel_ = c;
+    m_backColorSel = c;
     viewport()->update();
 }
 
 void CellGrid::setForeColorSel(const QColor &c)
 {
-    foreColorSel_ = c;
+    m_foreColorSel = c;
     viewport()->update();
 }
 
 void CellGrid::setBackColorBkg(const QColor &c)
 {
-    backColorBkg_ = c;
+    m_backColorBkg = c;
     viewport()->update();
 }
 
 void CellGrid::setSheetBorder(const QColor &c)
 {
-    sheetBorder_ = c;
+    m_sheetBorder = c;
     viewport()->update();
 }
 
 void CellGrid::setGridColor(const QColor &c)
 {
-    gridColor_ = c;
+    m_gridColor = c;
     viewport()->update();
 }
 
 void CellGrid::setGridColorFixed(const QColor &c)
 {
-    gridColorFixed_ = c;
+    m_gridColorFixed = c;
     viewport()->update();
 }
 
@@ -1269,44 +1269,44 @@ void CellGrid::setGridColorFixed(const QColor &c)
 
 void CellGrid::setGridLines(int style)
 {
-    gridLines_ = style;
+    m_gridLines = style;
     viewport()->update();
 }
 
 void CellGrid::setGridLinesFixed(int style)
 {
-    gridLinesFixed_ = style;
+    m_gridLinesFixed = style;
     viewport()->update();
 }
 
 void CellGrid::setHighLight(int mode)
 {
-    highLight_ = mode;
+    m_highLight = mode;
     viewport()->update();
 }
 
 void CellGrid::setFocusRect(int style)
 {
-    focusRect_ = style;
+    m_focusRect = style;
     viewport()->update();
 }
 
 void CellGrid::setWordWrap(bool wrap)
 {
-    wordWrap_ = wrap;
+    m_wordWrap = wrap;
     viewport()->update();
 }
 
 void CellGrid::setScrollBars(int mode)
 {
-    scrollBars_ = std::clamp(mode, 0, 3);
+    m_scrollBars = std::clamp(mode, 0, 3);
     relayout();
 }
 
 void CellGrid::setBorderStyle(int style)
 {
-    borderStyle_ = style ? 1 : 0;
-    if (borderStyle_) {
+    m_borderStyle = style ? 1 : 0;
+    if (m_borderStyle) {
         setFrameStyle(QFrame::Box | QFrame::Plain);
         setLineWidth(1);
         QPalette pal = palette();
@@ -1320,9 +1320,9 @@ void CellGrid::setBorderStyle(int style)
 
 void CellGrid::setRedraw(bool on)
 {
-    if (on == redraw_)
+    if (on == m_redraw)
         return;
-    redraw_ = on;
+    m_redraw = on;
     viewport()->setUpdatesEnabled(on);
     if (on)
         viewport()->update();
@@ -1355,7 +1355,7 @@ void CellGrid::resizeEvent(QResizeEvent *e)
 void CellGrid::scrollContentsBy(int, int)
 {
     // A scroll bar moved (by the user, or by a wheel turn): follow it.
-    if (syncingBars_)
+    if (m_syncingBars)
         return;
     setScrollPosition(verticalScrollBar()->value(), horizontalScrollBar()->value());
 }

@@ -113,13 +113,13 @@ public:
     ~CellGrid() override;
 
     // ----------------------------------------------------------------- shape
-    int rows() const { return rows_; }
+    int rows() const { return m_rows; }
     void setRows(int n);
-    int cols() const { return cols_; }
+    int cols() const { return m_cols; }
     void setCols(int n);
-    int fixedRows() const { return fixedRows_; }
+    int fixedRows() const { return m_fixedRows; }
     void setFixedRows(int n);
-    int fixedCols() const { return fixedCols_; }
+    int fixedCols() const { return m_fixedCols; }
     void setFixedCols(int n);
 
     int colWidth(int c) const;                 // twips
@@ -139,22 +139,22 @@ public:
 
     // The grid's font: face ("Tahoma"), size in points, bold. Cells without
     // their own font settings use it.
-    QString fontName() const { return fontFace_; }
+    QString fontName() const { return m_fontFace; }
     void setFontName(const QString &designFace);
-    double fontSize() const { return fontSize_; }
+    double fontSize() const { return m_fontSize; }
     void setFontSize(double points);
-    bool fontBold() const { return fontBold_; }
+    bool fontBold() const { return m_fontBold; }
     void setFontBold(bool bold);
 
     // Automatic sizing. Mode 1: autoSize() fits the heights of all rows to the
     // word-wrapped texts of columns c1..c2 plus extraTwips. Mode 0: fits the
     // widths of columns c1..c2 to their widest text plus extraTwips.
-    int autoSizeMode() const { return autoSizeMode_; }
-    void setAutoSizeMode(int mode) { autoSizeMode_ = mode; }
+    int autoSizeMode() const { return m_autoSizeMode; }
+    void setAutoSizeMode(int mode) { m_autoSizeMode = mode; }
     void autoSize(int c1, int c2, int extraTwips = 0);
 
     // --------------------------------------------------------------- merging
-    int mergeCells() const { return mergeCells_; }
+    int mergeCells() const { return m_mergeCells; }
     void setMergeCells(int mode);
     bool mergeRow(int r) const;
     void setMergeRow(int r, bool merge);       // r -1: every row
@@ -174,7 +174,7 @@ public:
     // data tag, an invalid QVariant otherwise.
     QVariant cell(CellSetting s, int r, int c) const;
 
-    bool picturesOver() const { return picturesOver_; }
+    bool picturesOver() const { return m_picturesOver; }
     void setPicturesOver(bool over);
     // A value list for a column: "#value;text" entries joined by "|"; a cell of
     // the column holding one of the values shows the paired text.
@@ -184,8 +184,8 @@ public:
     // ------------------------------------------------- selection and borders
     void select(int r, int c);
     void select(int r1, int c1, int r2, int c2);
-    int rowSel() const { return selR2_; }
-    int colSel() const { return selC2_; }
+    int rowSel() const { return m_selR2; }
+    int colSel() const { return m_selC2; }
     // Lines of the given pixel widths on the edges of the selection: its outer
     // left, top, right and bottom edges and the lines between its cells; each
     // -1 leaves that line as it is, 0 removes it. Every line lies inside its
@@ -198,85 +198,85 @@ public:
     void setCellForeColor(const QColor &c);
 
     // -------------------------------------------------- cursor and scrolling
-    int row() const { return row_; }
+    int row() const { return m_row; }
     void setRow(int r);
-    int col() const { return col_; }
+    int col() const { return m_col; }
     void setCol(int c);
-    int topRow() const { return topRow_; }
+    int topRow() const { return m_topRow; }
     void setTopRow(int r);                     // kept between FixedRows and the last top
-    int leftCol() const { return leftCol_; }
+    int leftCol() const { return m_leftCol; }
     void setLeftCol(int c);
     int bottomRow() const;                     // last row shown (partly or fully)
     void showCell(int r, int c);               // scrolls the least that shows the cell
 
     // --------------------------------------------------------------- mouse
-    int mouseRow() const { return mouseRow_; } // -1 off the cells
-    int mouseCol() const { return mouseCol_; }
-    int mousePointer() const { return mousePointer_; }
+    int mouseRow() const { return m_mouseRow; } // -1 off the cells
+    int mouseCol() const { return m_mouseCol; }
+    int mousePointer() const { return m_mousePointer; }
     void setMousePointer(int shape);           // 0 default, 1 arrow, 99 mouseIcon
-    QCursor mouseIcon() const { return mouseIcon_; }
+    QCursor mouseIcon() const { return m_mouseIcon; }
     void setMouseIcon(const QCursor &c);       // the hand by default
 
     // -------------------------------------------------------------- editor
-    int editable() const { return editable_; }
+    int editable() const { return m_editable; }
     void setEditable(int mode);                // EditableMode; true counts as keyboard
     // Opens the editor on the cursor cell (beforeEdit first); true when open.
     bool editCell();
-    bool isEditing() const { return editRow_ >= 0; }
-    int editRow() const { return editRow_; }
-    int editCol() const { return editCol_; }
+    bool isEditing() const { return m_editRow >= 0; }
+    int editRow() const { return m_editRow; }
+    int editCol() const { return m_editCol; }
     QString editText() const;                  // the cursor cell's text when closed
     void setEditText(const QString &text);
-    int editMaxLength() const { return editMaxLength_; }
+    int editMaxLength() const { return m_editMaxLength; }
     void setEditMaxLength(int n);              // 0: no limit
     int editSelStart() const;                  // caret or selection start; 0 when closed
     void setEditSelStart(int pos);
     // Closes the editor; its text is already in its cell.
     void commitEdit();
-    QLineEdit *editorWidget() const { return editor_; }
+    QLineEdit *editorWidget() const { return m_editor; }
 
     // -------------------------------------------------------------- colours
-    QColor backColor() const { return backColor_; }
+    QColor backColor() const { return m_backColor; }
     void setBackColor(const QColor &c);
-    QColor foreColor() const { return foreColor_; }
+    QColor foreColor() const { return m_foreColor; }
     void setForeColor(const QColor &c);
-    QColor backColorFixed() const { return backColorFixed_; }
+    QColor backColorFixed() const { return m_backColorFixed; }
     void setBackColorFixed(const QColor &c);
-    QColor foreColorFixed() const { return foreColorFixed_; }
+    QColor foreColorFixed() const { return m_foreColorFixed; }
     void setForeColorFixed(const QColor &c);
-    QColor backColorSel() const { return backColorSel_; }
+    QColor backColorSel() const { return m_backColorSel; }
     void setBackColorSel(const QColor &c);
-    QColor foreColorSel() const { return foreColorSel_; }
+    QColor foreColorSel() const { return m_foreColorSel; }
     void setForeColorSel(const QColor &c);
-    QColor backColorBkg() const { return backColorBkg_; }
+    QColor backColorBkg() const { return m_backColorBkg; }
     void setBackColorBkg(const QColor &c);     // the area beyond the cells
-    QColor sheetBorder() const { return sheetBorder_; }
+    QColor sheetBorder() const { return m_sheetBorder; }
     void setSheetBorder(const QColor &c);      // the line around the cells
-    QColor gridColor() const { return gridColor_; }
+    QColor gridColor() const { return m_gridColor; }
     void setGridColor(const QColor &c);
-    QColor gridColorFixed() const { return gridColorFixed_; }
+    QColor gridColorFixed() const { return m_gridColorFixed; }
     void setGridColorFixed(const QColor &c);
 
     // ------------------------------------------------------------ behaviour
-    int gridLines() const { return gridLines_; }
+    int gridLines() const { return m_gridLines; }
     void setGridLines(int style);
-    int gridLinesFixed() const { return gridLinesFixed_; }
+    int gridLinesFixed() const { return m_gridLinesFixed; }
     void setGridLinesFixed(int style);
-    int highLight() const { return highLight_; }
+    int highLight() const { return m_highLight; }
     void setHighLight(int mode);
-    int focusRect() const { return focusRect_; } // 0 none, 1 light, 2 heavy, 3 solid
+    int focusRect() const { return m_focusRect; } // 0 none, 1 light, 2 heavy, 3 solid
     void setFocusRect(int style);
-    bool wordWrap() const { return wordWrap_; }
+    bool wordWrap() const { return m_wordWrap; }
     void setWordWrap(bool wrap);
-    int scrollBars() const { return scrollBars_; }
+    int scrollBars() const { return m_scrollBars; }
     void setScrollBars(int mode);
-    int borderStyle() const { return borderStyle_; } // 0 none, 1 single line
+    int borderStyle() const { return m_borderStyle; } // 0 none, 1 single line
     void setBorderStyle(int style);
     // Tab moves between cells (1, the default) or to the next control (0).
-    int tabBehavior() const { return tabBehavior_; }
-    void setTabBehavior(int behavior) { tabBehavior_ = behavior; }
+    int tabBehavior() const { return m_tabBehavior; }
+    void setTabBehavior(int behavior) { m_tabBehavior = behavior; }
     // Off: no repainting while a table is filled; on again repaints once.
-    bool redraw() const { return redraw_; }
+    bool redraw() const { return m_redraw; }
     void setRedraw(bool on);
 
     // ------------------------------------------------------------- control
@@ -323,7 +323,7 @@ private:
         QRgb back = 0;
         QRgb fore = 0;
         float fontSize = 0;      // 0: the grid's
-        std::int32_t border = -1; // index into borders_
+        std::int32_t border = -1; // index into m_borders
         std::int8_t align = -1;
         std::int8_t picAlign = -1;
         std::uint8_t flags = 0;
@@ -339,9 +339,9 @@ private:
     struct EditorState;
 
     // Data.
-    Cell *cellAt(int r, int c) { return &cells_[std::size_t(r) * std::size_t(cols_) + std::size_t(c)]; }
-    const Cell *cellAt(int r, int c) const { return &cells_[std::size_t(r) * std::size_t(cols_) + std::size_t(c)]; }
-    bool inGrid(int r, int c) const { return r >= 0 && r < rows_ && c >= 0 && c < cols_; }
+    Cell *cellAt(int r, int c) { return &m_cells[std::size_t(r) * std::size_t(m_cols) + std::size_t(c)]; }
+    const Cell *cellAt(int r, int c) const { return &m_cells[std::size_t(r) * std::size_t(m_cols) + std::size_t(c)]; }
+    bool inGrid(int r, int c) const { return r >= 0 && r < m_rows && c >= 0 && c < m_cols; }
     static quint32 key(int r, int c) { return (quint32(r) << 16) | quint32(c & 0xFFFF); }
     void reshape(int rows, int cols);
     void applySetting(CellSetting s, int r, int c, const QVariant &value);
@@ -351,7 +351,7 @@ private:
     int effectiveAlignment(int r, int c) const;
     QColor effectiveBack(int r, int c) const;
     QColor effectiveFore(int r, int c) const;
-    bool isFixedCell(int r, int c) const { return r < fixedRows_ || c < fixedCols_; }
+    bool isFixedCell(int r, int c) const { return r < m_fixedRows || c < m_fixedCols; }
     QString displayText(int r, int c) const;
     const QFont &cellFont(const Cell *cell) const;
     const QFont &fontFor(double points, bool bold, bool underline) const;
@@ -359,10 +359,10 @@ private:
 
     // Layout.
     void relayout(bool emitScroll = true);
-    int colX(int c) const { return colX_[std::size_t(c)]; }
-    int rowY(int r) const { return rowY_[std::size_t(r)]; }
-    int fixedWidthPx() const { return colX_[std::size_t(fixedCols_)]; }
-    int fixedHeightPx() const { return rowY_[std::size_t(fixedRows_)]; }
+    int colX(int c) const { return m_colX[std::size_t(c)]; }
+    int rowY(int r) const { return m_rowY[std::size_t(r)]; }
+    int fixedWidthPx() const { return m_colX[std::size_t(m_fixedCols)]; }
+    int fixedHeightPx() const { return m_rowY[std::size_t(m_fixedRows)]; }
     int viewX(int c) const;  // left edge of column c in viewport pixels
     int viewY(int r) const;
     QRect viewRect(const Range &rg) const;
@@ -417,58 +417,58 @@ private:
     void paintBorders(QPainter &p, const Range &rg, const QRect &rect);
 
     // ---------------------------------------------------------------- state
-    int rows_ = 0, cols_ = 0, fixedRows_ = 0, fixedCols_ = 0;
-    std::vector<Cell> cells_;
-    std::vector<int> colWidth_;   // twips, -1 default
-    std::vector<int> rowHeight_;
-    std::vector<char> colHidden_, rowHidden_, mergeRow_, mergeCol_;
-    std::vector<std::int8_t> colAlign_;
-    std::vector<Borders> borders_;
-    QHash<quint32, QPixmap> pictures_;
-    QHash<quint32, QVariant> data_;
-    QHash<int, QHash<QString, QString>> comboLists_;
-    QHash<int, QString> comboSources_;
+    int m_rows = 0, m_cols = 0, m_fixedRows = 0, m_fixedCols = 0;
+    std::vector<Cell> m_cells;
+    std::vector<int> m_colWidth;   // twips, -1 default
+    std::vector<int> m_rowHeight;
+    std::vector<char> m_colHidden, m_rowHidden, m_mergeRow, m_mergeCol;
+    std::vector<std::int8_t> m_colAlign;
+    std::vector<Borders> m_borders;
+    QHash<quint32, QPixmap> m_pictures;
+    QHash<quint32, QVariant> m_data;
+    QHash<int, QHash<QString, QString>> m_comboLists;
+    QHash<int, QString> m_comboSources;
 
-    QString fontFace_ = QStringLiteral("Tahoma");
-    double fontSize_ = 8.25;
-    bool fontBold_ = true;
-    mutable QHash<quint32, QFont> fontCache_;
-    int autoSizeMode_ = 1;
-    int mergeCells_ = 0;
-    bool picturesOver_ = false;
+    QString m_fontFace = QStringLiteral("Tahoma");
+    double m_fontSize = 8.25;
+    bool m_fontBold = true;
+    mutable QHash<quint32, QFont> m_fontCache;
+    int m_autoSizeMode = 1;
+    int m_mergeCells = 0;
+    bool m_picturesOver = false;
 
-    QColor backColor_, foreColor_, backColorFixed_, foreColorFixed_, backColorSel_,
-        foreColorSel_, backColorBkg_, sheetBorder_, gridColor_, gridColorFixed_;
-    int gridLines_ = GridFlat, gridLinesFixed_ = GridFlat;
-    int highLight_ = HighLightAlways, focusRect_ = 1;
-    bool wordWrap_ = false;
-    int scrollBars_ = ScrollBoth, borderStyle_ = 1, tabBehavior_ = 1;
-    bool redraw_ = true;
+    QColor m_backColor, m_foreColor, m_backColorFixed, m_foreColorFixed, m_backColorSel,
+        m_foreColorSel, m_backColorBkg, m_sheetBorder, m_gridColor, m_gridColorFixed;
+    int m_gridLines = GridFlat, m_gridLinesFixed = GridFlat;
+    int m_highLight = HighLightAlways, m_focusRect = 1;
+    bool m_wordWrap = false;
+    int m_scrollBars = ScrollBoth, m_borderStyle = 1, m_tabBehavior = 1;
+    bool m_redraw = true;
 
     // Layout cache (pixels).
-    std::vector<int> colX_, rowY_;
-    int viewW_ = 0, viewH_ = 0;
-    bool needH_ = false, needV_ = false;
-    int maxTop_ = 0, maxLeft_ = 0;
-    bool syncingBars_ = false;
+    std::vector<int> m_colX, m_rowY;
+    int m_viewW = 0, m_viewH = 0;
+    bool m_needH = false, m_needV = false;
+    int m_maxTop = 0, m_maxLeft = 0;
+    bool m_syncingBars = false;
 
-    int row_ = 0, col_ = 0;
-    int selR1_ = 0, selC1_ = 0, selR2_ = 0, selC2_ = 0; // as given
-    int topRow_ = 0, leftCol_ = 0;
+    int m_row = 0, m_col = 0;
+    int m_selR1 = 0, m_selC1 = 0, m_selR2 = 0, m_selC2 = 0; // as given
+    int m_topRow = 0, m_leftCol = 0;
 
-    int mouseRow_ = -1, mouseCol_ = -1;
-    int mousePointer_ = PointerDefault;
-    QCursor mouseIcon_;
-    bool pressed_ = false;
+    int m_mouseRow = -1, m_mouseCol = -1;
+    int m_mousePointer = PointerDefault;
+    QCursor m_mouseIcon;
+    bool m_pressed = false;
 
-    int editable_ = EditNone;
-    QLineEdit *editor_ = nullptr;
-    int editRow_ = -1, editCol_ = -1;
-    quint64 editGen_ = 0;
-    int editMaxLength_ = 0;
-    bool programmaticEdit_ = false;
+    int m_editable = EditNone;
+    QLineEdit *m_editor = nullptr;
+    int m_editRow = -1, m_editCol = -1;
+    quint64 m_editGen = 0;
+    int m_editMaxLength = 0;
+    bool m_programmaticEdit = false;
 
-    bool focusWithin_ = false;
+    bool m_focusWithin = false;
 };
 
 } // namespace tav

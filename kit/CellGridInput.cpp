@@ -153,18 +153,18 @@ struct CellGrid::EditorState {
 CellGrid::EditorState CellGrid::editorState() const
 {
     EditorState s;
-    s.generation = editGen_;
-    if (!isEditing() || !editor_)
+    s.generation = m_editGen;
+    if (!isEditing() || !m_editor)
         return s;
-    s.text = editor_->text();
-    s.cursor = editor_->cursorPosition();
-    if (editor_->hasSelectedText()) {
-        s.selStart = editor_->selectionStart();
-        s.selLength = editor_->selectedText().size();
+    s.text = m_editor->text();
+    s.cursor = m_editor->cursorPosition();
+    if (m_editor->hasSelectedText()) {
+        s.selStart = m_editor->selectionStart();
+        s.selLength = m_editor->selectedText().size();
     } else {
         s.selStart = s.cursor;
     }
-    s.maxLength = editMaxLength_;
+    s.maxLength = m_editMaxLength;
     return s;
 }
 
@@ -175,55 +175,55 @@ bool CellGrid::editCell()
 
 bool CellGrid::openEditor()
 {
-    if (!inGrid(row_, col_))
+    if (!inGrid(m_row, m_col))
         return false;
-    if (isEditing() && editRow_ == row_ && editCol_ == col_)
+    if (isEditing() && m_editRow == m_row && m_editCol == m_col)
         return true;
     if (isEditing())
         closeEditor();
     QPointer<CellGrid> self(this);
     bool cancel = false;
-    emit beforeEdit(row_, col_, cancel);
+    emit beforeEdit(m_row, m_col, cancel);
     if (!self || cancel)
         return false;
     if (isEditing()) {
-        if (editRow_ == row_ && editCol_ == col_)
+        if (m_editRow == m_row && m_editCol == m_col)
             return true; // a handler opened it already
         closeEditor();
     }
 
-    if (!editor_) {
-        editor_ = new QLineEdit(viewport());
-        editor_->setFrame(false);
-        editor_->setTextMargins(0, 0, 0, 0);
-        editor_->setContentsMargins(0, 0, 0, 0);
-        editor_->setContextMenuPolicy(Qt::NoContextMenu);
-        editor_->setDragEnabled(false);
-        editor_->setAcceptDrops(false);
+    if (!m_editor) {
+        m_editor = new QLineEdit(viewport());
+        m_editor->setFrame(false);
+        m_editor->setTextMargins(0, 0, 0, 0);
+        m_editor->setContentsMargins(0, 0, 0, 0);
+        m_editor->setContextMenuPolicy(Qt::NoContextMenu);
+        m_editor->setDragEnabled(false);
+        m_editor->setAcceptDrops(false);
         // Every character must pass keyPressEdit: no input method composing
         // text past it.
-        editor_->setAttribute(Qt::WA_InputMethodEnabled, false);
-        editor_->setAutoFillBackground(true);
-        editor_->installEventFilter(this);
-        connect(editor_, &QLineEdit::textEdited, this, [this] { editorTextEdited(); });
-        editor_->hide();
+        m_editor->setAttribute(Qt::WA_InputMethodEnabled, false);
+        m_editor->setAutoFillBackground(true);
+        m_editor->installEventFilter(this);
+        connect(m_editor, &QLineEdit::textEdited, this, [this] { editorTextEdited(); });
+        m_editor->hide();
     }
-    editRow_ = row_;
-    editCol_ = col_;
-    ++editGen_;
-    const QString text = cellAt(row_, col_)->text;
-    programmaticEdit_ = true;
+    m_editRow = m_row;
+    m_editCol = m_col;
+    ++m_editGen;
+    const QString text = cellAt(m_row, m_col)->text;
+    m_programmaticEdit = true;
     // A cell longer than the limit is shown whole, never cut.
-    editor_->setMaxLength(editMaxLength_ > 0 ? std::max(editMaxLength_, int(text.size())) : 32767);
-    editor_->setText(text);
-    editor_->selectAll();
-    programmaticEdit_ = false;
+    m_editor->setMaxLength(m_editMaxLength > 0 ? std::max(m_editMaxLength, int(text.size())) : 32767);
+    m_editor->setText(text);
+    m_editor->selectAll();
+    m_programmaticEdit = false;
     syncEditorLook();
     placeEditor();
-    editor_->show();
-    if (focusWithin_ || hasFocus())
-        editor_->setFocus(Qt::OtherFocusReason);
-    updateCellArea(row_, col_, row_, col_);
+    m_editor->show();
+    if (m_focusWithin || hasFocus())
+        m_editor->setFocus(Qt::OtherFocusReason);
+    updateCellArea(m_row, m_col, m_row, m_col);
     return true;
 }
 
@@ -231,14 +231,14 @@ void CellGrid::closeEditor()
 {
     if (!isEditing())
         return;
-    const int r = editRow_, c = editCol_;
-    editRow_ = editCol_ = -1;
-    ++editGen_;
-    if (editor_) {
+    const int r = m_editRow, c = m_editCol;
+    m_editRow = m_editCol = -1;
+    ++m_editGen;
+    if (m_editor) {
         // Keep the keyboard in the grid when the editor had it.
-        if (editor_->hasFocus())
+        if (m_editor->hasFocus())
             setFocus(Qt::OtherFocusReason);
-        editor_->hide();
+        m_editor->hide();
     }
     if (inGrid(r, c))
         updateCellArea(r, c, r, c);
@@ -251,34 +251,34 @@ void CellGrid::commitEdit()
 
 void CellGrid::placeEditor()
 {
-    if (!isEditing() || !editor_)
+    if (!isEditing() || !m_editor)
         return;
-    const Range rg = mergedRange(editRow_, editCol_);
-    QRect r = viewRect({editRow_, editCol_, editRow_, editCol_});
+    const Range rg = mergedRange(m_editRow, m_editCol);
+    QRect r = viewRect({m_editRow, m_editCol, m_editRow, m_editCol});
     if (rg.r1 != rg.r2 || rg.c1 != rg.c2)
         r = viewRect(rg);
-    const bool fixed = isFixedCell(editRow_, editCol_);
-    const int lines = fixed ? gridLinesFixed_ : gridLines_;
+    const bool fixed = isFixedCell(m_editRow, m_editCol);
+    const int lines = fixed ? m_gridLinesFixed : m_gridLines;
     const bool vLines = lines != GridNone && lines != GridHorizontal && lines != GridSkipVertical;
     const bool hLines = lines != GridNone && lines != GridVertical && lines != GridSkipHorizontal;
     r.adjust(0, 0, vLines ? -1 : 0, hLines ? -1 : 0);
-    editor_->setGeometry(r);
+    m_editor->setGeometry(r);
 }
 
 void CellGrid::syncEditorLook()
 {
-    if (!isEditing() || !editor_)
+    if (!isEditing() || !m_editor)
         return;
-    const Cell *cell = cellAt(editRow_, editCol_);
-    editor_->setFont(cellFont(cell));
-    QPalette pal = editor_->palette();
-    const QColor back = effectiveBack(editRow_, editCol_);
-    const QColor fore = effectiveFore(editRow_, editCol_);
+    const Cell *cell = cellAt(m_editRow, m_editCol);
+    m_editor->setFont(cellFont(cell));
+    QPalette pal = m_editor->palette();
+    const QColor back = effectiveBack(m_editRow, m_editCol);
+    const QColor fore = effectiveFore(m_editRow, m_editCol);
     pal.setColor(QPalette::Base, back);
     pal.setColor(QPalette::Window, back);
     pal.setColor(QPalette::Text, fore);
-    editor_->setPalette(pal);
-    int a = effectiveAlignment(editRow_, editCol_);
+    m_editor->setPalette(pal);
+    int a = effectiveAlignment(m_editRow, m_editCol);
     if (a == AlignGeneral) {
         bool number = false;
         cell->text.toDouble(&number);
@@ -286,55 +286,55 @@ void CellGrid::syncEditorLook()
     }
     Qt::Alignment al = a <= 2 ? Qt::AlignLeft : a <= 5 ? Qt::AlignHCenter : Qt::AlignRight;
     al |= (a % 3 == 0) ? Qt::AlignTop : (a % 3 == 1) ? Qt::AlignVCenter : Qt::AlignBottom;
-    editor_->setAlignment(al);
+    m_editor->setAlignment(al);
 }
 
 QString CellGrid::editText() const
 {
-    if (isEditing() && editor_)
-        return editor_->text();
-    return textMatrix(row_, col_);
+    if (isEditing() && m_editor)
+        return m_editor->text();
+    return textMatrix(m_row, m_col);
 }
 
 void CellGrid::setEditText(const QString &text)
 {
-    if (!isEditing() || !editor_)
+    if (!isEditing() || !m_editor)
         return;
-    programmaticEdit_ = true;
-    editor_->setText(text);
-    programmaticEdit_ = false;
-    cellAt(editRow_, editCol_)->text = editor_->text();
+    m_programmaticEdit = true;
+    m_editor->setText(text);
+    m_programmaticEdit = false;
+    cellAt(m_editRow, m_editCol)->text = m_editor->text();
 }
 
 void CellGrid::setEditMaxLength(int n)
 {
-    editMaxLength_ = std::max(0, n);
-    if (isEditing() && editor_)
-        editor_->setMaxLength(editMaxLength_ > 0
-                                  ? std::max(editMaxLength_, int(editor_->text().size()))
+    m_editMaxLength = std::max(0, n);
+    if (isEditing() && m_editor)
+        m_editor->setMaxLength(m_editMaxLength > 0
+                                  ? std::max(m_editMaxLength, int(m_editor->text().size()))
                                   : 32767);
 }
 
 int CellGrid::editSelStart() const
 {
-    if (!isEditing() || !editor_)
+    if (!isEditing() || !m_editor)
         return 0;
-    return editor_->hasSelectedText() ? editor_->selectionStart() : editor_->cursorPosition();
+    return m_editor->hasSelectedText() ? m_editor->selectionStart() : m_editor->cursorPosition();
 }
 
 void CellGrid::setEditSelStart(int pos)
 {
-    if (isEditing() && editor_)
-        editor_->setCursorPosition(std::clamp(pos, 0, int(editor_->text().size())));
+    if (isEditing() && m_editor)
+        m_editor->setCursorPosition(std::clamp(pos, 0, int(m_editor->text().size())));
 }
 
 // A change the user made in the editor itself (Delete, a cut): into the cell.
 void CellGrid::editorTextEdited()
 {
-    if (programmaticEdit_ || !isEditing())
+    if (m_programmaticEdit || !isEditing())
         return;
-    cellAt(editRow_, editCol_)->text = editor_->text();
-    updateCellArea(editRow_, editCol_, editRow_, editCol_);
+    cellAt(m_editRow, m_editCol)->text = m_editor->text();
+    updateCellArea(m_editRow, m_editCol, m_editRow, m_editCol);
     emit changeEdit();
 }
 
@@ -347,7 +347,7 @@ void CellGrid::typeCharacter(int r, int c, int ascii, const EditorState &before)
     emit keyPressEdit(r, c, key);
     if (!self || key == 0)
         return;
-    const bool sameEdit = isEditing() && editGen_ == before.generation;
+    const bool sameEdit = isEditing() && m_editGen == before.generation;
     if (key == 13 || key == 10 || key == 27) {
         // Enter and Esc end the edit; the text is already in the cell.
         if (sameEdit)
@@ -359,17 +359,17 @@ void CellGrid::typeCharacter(int r, int c, int ascii, const EditorState &before)
     if (key > 0xFFFF)
         return;
 
-    if (isEditing() && editRow_ == r && editCol_ == c) {
-        const QString old = editor_->text();
-        programmaticEdit_ = true;
+    if (isEditing() && m_editRow == r && m_editCol == c) {
+        const QString old = m_editor->text();
+        m_programmaticEdit = true;
         if (key == 8)
-            editor_->backspace();
+            m_editor->backspace();
         else
-            editor_->insert(QString(QChar(char16_t(key))));
-        programmaticEdit_ = false;
-        if (editor_->text() == old)
+            m_editor->insert(QString(QChar(char16_t(key))));
+        m_programmaticEdit = false;
+        if (m_editor->text() == old)
             return;
-        cellAt(r, c)->text = editor_->text();
+        cellAt(r, c)->text = m_editor->text();
         updateCellArea(r, c, r, c);
         emit changeEdit();
         return;
@@ -404,9 +404,9 @@ void CellGrid::typeCharacter(int r, int c, int ascii, const EditorState &before)
 bool CellGrid::editorKeyPress(QKeyEvent *e)
 {
     QPointer<CellGrid> self(this);
-    const int r = editRow_, c = editCol_;
-    const quint64 gen = editGen_;
-    const int curR = row_, curC = col_;
+    const int r = m_editRow, c = m_editCol;
+    const quint64 gen = m_editGen;
+    const int curR = m_row, curC = m_col;
     const EditorState before = editorState();
     const Qt::KeyboardModifiers mods = e->modifiers();
 
@@ -417,7 +417,7 @@ bool CellGrid::editorKeyPress(QKeyEvent *e)
             return true;
         // A handler that moved the cursor or reopened the editor has acted
         // on this key.
-        if (gen != editGen_ || curR != row_ || curC != col_)
+        if (gen != m_editGen || curR != m_row || curC != m_col)
             return true;
     }
 
@@ -431,14 +431,14 @@ bool CellGrid::editorKeyPress(QKeyEvent *e)
         navigate(code ? code : keyCodeOf(e), mods);
         return true;
     case Qt::Key_Left:
-        if (!(mods & Qt::ShiftModifier) && !editor_->hasSelectedText() && editor_->cursorPosition() == 0) {
+        if (!(mods & Qt::ShiftModifier) && !m_editor->hasSelectedText() && m_editor->cursorPosition() == 0) {
             navigate(keys::Left, mods);
             return true;
         }
         return false;
     case Qt::Key_Right:
-        if (!(mods & Qt::ShiftModifier) && !editor_->hasSelectedText()
-            && editor_->cursorPosition() == editor_->text().size()) {
+        if (!(mods & Qt::ShiftModifier) && !m_editor->hasSelectedText()
+            && m_editor->cursorPosition() == m_editor->text().size()) {
             navigate(keys::Right, mods);
             return true;
         }
@@ -469,9 +469,9 @@ bool CellGrid::editorKeyPress(QKeyEvent *e)
 
 bool CellGrid::navigate(int keyCode, Qt::KeyboardModifiers mods)
 {
-    if (rows_ <= fixedRows_ || cols_ <= fixedCols_)
+    if (m_rows <= m_fixedRows || m_cols <= m_fixedCols)
         return false;
-    int r = row_, c = col_;
+    int r = m_row, c = m_col;
     const bool ctrl = mods & Qt::ControlModifier;
     switch (keyCode) {
     case keys::Left: {
@@ -503,17 +503,17 @@ bool CellGrid::navigate(int keyCode, Qt::KeyboardModifiers mods)
         break;
     }
     case keys::Home:
-        c = nextVisibleCol(fixedCols_ - 1, 1);
+        c = nextVisibleCol(m_fixedCols - 1, 1);
         if (ctrl)
-            r = nextVisibleRow(fixedRows_ - 1, 1);
+            r = nextVisibleRow(m_fixedRows - 1, 1);
         break;
     case keys::End:
-        c = nextVisibleCol(cols_, -1);
+        c = nextVisibleCol(m_cols, -1);
         if (ctrl)
-            r = nextVisibleRow(rows_, -1);
+            r = nextVisibleRow(m_rows, -1);
         break;
     case keys::Tab: {
-        if (!tabBehavior_)
+        if (!m_tabBehavior)
             return false;
         const bool back = mods & Qt::ShiftModifier;
         int n = nextVisibleCol(c, back ? -1 : 1);
@@ -522,7 +522,7 @@ bool CellGrid::navigate(int keyCode, Qt::KeyboardModifiers mods)
             if (nr < 0)
                 return false;
             r = nr;
-            n = back ? nextVisibleCol(cols_, -1) : nextVisibleCol(fixedCols_ - 1, 1);
+            n = back ? nextVisibleCol(m_cols, -1) : nextVisibleCol(m_fixedCols - 1, 1);
         }
         c = n;
         break;
@@ -532,18 +532,18 @@ bool CellGrid::navigate(int keyCode, Qt::KeyboardModifiers mods)
         const int step = pageRows();
         const bool down = keyCode == keys::PageDown;
         QPointer<CellGrid> self(this);
-        if (setScrollPosition(topRow_ + (down ? step : -step), leftCol_))
+        if (setScrollPosition(m_topRow + (down ? step : -step), m_leftCol))
             return true;
         if (!self)
             return true;
-        r = std::clamp(row_ + (down ? step : -step), fixedRows_, rows_ - 1);
-        if (rowHidden_[std::size_t(r)]) {
+        r = std::clamp(m_row + (down ? step : -step), m_fixedRows, m_rows - 1);
+        if (m_rowHidden[std::size_t(r)]) {
             const int n = nextVisibleRow(r, down ? 1 : -1);
             r = n >= 0 ? n : nextVisibleRow(r, down ? -1 : 1);
         }
         if (r < 0)
             return true;
-        moveCursor(r, col_, r, col_);
+        moveCursor(r, m_col, r, m_col);
         return true;
     }
     default:
@@ -554,41 +554,41 @@ bool CellGrid::navigate(int keyCode, Qt::KeyboardModifiers mods)
     QPointer<CellGrid> self(this);
     const bool moved = moveCursor(r, c, r, c);
     if (self && moved)
-        showCell(row_, col_);
+        showCell(m_row, m_col);
     return true;
 }
 
 void CellGrid::keyPressEvent(QKeyEvent *e)
 {
-    if (isEditing() && editor_) {
+    if (isEditing() && m_editor) {
         // A key that reached the grid itself belongs to its open editor.
         QKeyEvent copy(e->type(), e->key(), e->modifiers(), e->nativeScanCode(),
                        e->nativeVirtualKey(), e->nativeModifiers(), e->text(), e->isAutoRepeat(),
                        e->count());
-        QCoreApplication::sendEvent(editor_, &copy);
+        QCoreApplication::sendEvent(m_editor, &copy);
         e->accept();
         return;
     }
     QPointer<CellGrid> self(this);
     const Qt::KeyboardModifiers mods = e->modifiers();
-    const int curR = row_, curC = col_;
-    const quint64 gen = editGen_;
+    const int curR = m_row, curC = m_col;
+    const quint64 gen = m_editGen;
     int code = keyCodeOf(e);
     e->accept();
     if (code != 0) {
         emit keyDown(code, mods);
         if (!self || code == 0)
             return;
-        if (gen != editGen_ || curR != row_ || curC != col_)
+        if (gen != m_editGen || curR != m_row || curC != m_col)
             return;
         if (navigate(code, mods))
             return;
         if (!self)
             return;
-        if (code == keys::F1 + 1 && editable_ != EditNone) { // F2 edits the cell as it is
+        if (code == keys::F1 + 1 && m_editable != EditNone) { // F2 edits the cell as it is
             openEditor();
             if (self && isEditing())
-                editor_->deselect(), editor_->end(false);
+                m_editor->deselect(), m_editor->end(false);
             return;
         }
     }
@@ -598,7 +598,7 @@ void CellGrid::keyPressEvent(QKeyEvent *e)
     emit keyPress(ascii);
     if (!self || ascii == 0)
         return;
-    if (editable_ == EditNone || (ascii < 32 && ascii != 8))
+    if (m_editable == EditNone || (ascii < 32 && ascii != 8))
         return;
     if (mods & (Qt::ControlModifier | Qt::AltModifier) && !(mods & Qt::KeypadModifier))
         return;
@@ -607,7 +607,7 @@ void CellGrid::keyPressEvent(QKeyEvent *e)
     // what the cell held.
     if (!openEditor() || !self)
         return;
-    typeCharacter(editRow_, editCol_, ascii, editorState());
+    typeCharacter(m_editRow, m_editCol, ascii, editorState());
 }
 
 bool CellGrid::event(QEvent *e)
@@ -615,7 +615,7 @@ bool CellGrid::event(QEvent *e)
     // Tab belongs to the grid when it moves between cells: handle it before
     // the widget's focus chain takes it. (Only the key: when the grid is
     // hidden, the focus must still be able to move on.)
-    if (tabBehavior_ && (e->type() == QEvent::KeyPress || e->type() == QEvent::ShortcutOverride)) {
+    if (m_tabBehavior && (e->type() == QEvent::KeyPress || e->type() == QEvent::ShortcutOverride)) {
         auto *k = static_cast<QKeyEvent *>(e);
         if ((k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab)
             && !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
@@ -630,7 +630,7 @@ bool CellGrid::event(QEvent *e)
 
 bool CellGrid::eventFilter(QObject *watched, QEvent *e)
 {
-    if (editor_ && watched == editor_) {
+    if (m_editor && watched == m_editor) {
         switch (e->type()) {
         case QEvent::KeyPress:
             if (!isEditing())
@@ -661,9 +661,9 @@ bool CellGrid::eventFilter(QObject *watched, QEvent *e)
 
 void CellGrid::noteFocusIn()
 {
-    if (focusWithin_)
+    if (m_focusWithin)
         return;
-    focusWithin_ = true;
+    m_focusWithin = true;
     viewport()->update();
     emit gotFocus();
 }
@@ -677,9 +677,9 @@ void CellGrid::noteFocusOut(QFocusEvent *e)
     if (e->reason() == Qt::ActiveWindowFocusReason || e->reason() == Qt::PopupFocusReason)
         return;
     QWidget *now = QApplication::focusWidget();
-    if (now == this || (editor_ && now == editor_))
+    if (now == this || (m_editor && now == m_editor))
         return;
-    focusWithin_ = false;
+    m_focusWithin = false;
     closeEditor();
     viewport()->update();
 }
@@ -689,8 +689,8 @@ void CellGrid::focusInEvent(QFocusEvent *e)
     QAbstractScrollArea::focusInEvent(e);
     QPointer<CellGrid> self(this);
     noteFocusIn();
-    if (self && isEditing() && editor_ && !editor_->hasFocus() && hasFocus())
-        editor_->setFocus(Qt::OtherFocusReason);
+    if (self && isEditing() && m_editor && !m_editor->hasFocus() && hasFocus())
+        m_editor->setFocus(Qt::OtherFocusReason);
 }
 
 void CellGrid::focusOutEvent(QFocusEvent *e)
@@ -710,33 +710,33 @@ void CellGrid::hideEvent(QHideEvent *e)
 
 void CellGrid::setMousePointer(int shape)
 {
-    mousePointer_ = shape;
+    m_mousePointer = shape;
     applyPointer();
 }
 
 void CellGrid::setMouseIcon(const QCursor &c)
 {
-    mouseIcon_ = c;
+    m_mouseIcon = c;
     applyPointer();
 }
 
 void CellGrid::applyPointer()
 {
-    switch (mousePointer_) {
+    switch (m_mousePointer) {
     case PointerDefault: viewport()->unsetCursor(); break;
     case PointerArrow: viewport()->setCursor(Qt::ArrowCursor); break;
     case 2: viewport()->setCursor(Qt::CrossCursor); break;
     case 3: viewport()->setCursor(Qt::IBeamCursor); break;
     case 11: viewport()->setCursor(Qt::WaitCursor); break;
-    case PointerCustom: viewport()->setCursor(mouseIcon_); break;
+    case PointerCustom: viewport()->setCursor(m_mouseIcon); break;
     default: viewport()->unsetCursor(); break;
     }
 }
 
 void CellGrid::setEditable(int mode)
 {
-    editable_ = std::clamp(mode, 0, 2);
-    if (editable_ == EditNone)
+    m_editable = std::clamp(mode, 0, 2);
+    if (m_editable == EditNone)
         closeEditor();
 }
 
@@ -746,29 +746,29 @@ void CellGrid::viewportMousePress(QMouseEvent *e)
     const QPoint p = e->position().toPoint();
     int r, c;
     hitTest(p, r, c);
-    mouseRow_ = r;
-    mouseCol_ = c;
-    pressed_ = e->button() == Qt::LeftButton;
-    if (!hasFocus() && !(editor_ && editor_->hasFocus()) && focusPolicy() != Qt::NoFocus) {
+    m_mouseRow = r;
+    m_mouseCol = c;
+    m_pressed = e->button() == Qt::LeftButton;
+    if (!hasFocus() && !(m_editor && m_editor->hasFocus()) && focusPolicy() != Qt::NoFocus) {
         setFocus(Qt::MouseFocusReason);
         if (!self)
             return;
     }
     // A press first makes the pressed cell the cursor cell, then is reported.
-    if (e->button() == Qt::LeftButton && r >= fixedRows_ && c >= fixedCols_ && inGrid(r, c)) {
-        if (r == row_ && c == col_) {
-            selR1_ = selR2_ = r;
-            selC1_ = selC2_ = c;
-            if (editable_ == EditKeyboardMouse && !isEditing())
+    if (e->button() == Qt::LeftButton && r >= m_fixedRows && c >= m_fixedCols && inGrid(r, c)) {
+        if (r == m_row && c == m_col) {
+            m_selR1 = m_selR2 = r;
+            m_selC1 = m_selC2 = c;
+            if (m_editable == EditKeyboardMouse && !isEditing())
                 openEditor();
         } else if (moveCursor(r, c, r, c)) {
             if (self)
-                showCell(row_, col_);
+                showCell(m_row, m_col);
         }
         if (!self)
             return;
-        mouseRow_ = r;
-        mouseCol_ = c;
+        m_mouseRow = r;
+        m_mouseCol = c;
     }
     emit mouseDown(e->button(), e->modifiers(), p.x(), p.y());
 }
@@ -777,8 +777,8 @@ void CellGrid::viewportMouseRelease(QMouseEvent *e)
 {
     QPointer<CellGrid> self(this);
     const QPoint p = e->position().toPoint();
-    const bool wasPressed = pressed_ && e->button() == Qt::LeftButton;
-    pressed_ = false;
+    const bool wasPressed = m_pressed && e->button() == Qt::LeftButton;
+    m_pressed = false;
     emit mouseUp(e->button(), e->modifiers(), p.x(), p.y());
     if (self && wasPressed)
         emit click();
@@ -787,7 +787,7 @@ void CellGrid::viewportMouseRelease(QMouseEvent *e)
 void CellGrid::viewportMouseMove(QMouseEvent *e)
 {
     const QPoint p = e->position().toPoint();
-    hitTest(p, mouseRow_, mouseCol_);
+    hitTest(p, m_mouseRow, m_mouseCol);
     emit mouseMove(e->buttons(), e->modifiers(), p.x(), p.y());
 }
 
@@ -807,7 +807,7 @@ bool CellGrid::viewportEvent(QEvent *e)
     case QEvent::Leave:
         // Leaving for the editor (a child) is no leaving of the cells.
         if (!viewport()->rect().contains(viewport()->mapFromGlobal(QCursor::pos())))
-            mouseRow_ = mouseCol_ = -1;
+            m_mouseRow = m_mouseCol = -1;
         return QAbstractScrollArea::viewportEvent(e);
     default:
         return QAbstractScrollArea::viewportEvent(e);

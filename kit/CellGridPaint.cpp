@@ -74,21 +74,21 @@ void CellGrid::paintGrid(QPainter &p, const QRect &clip)
 {
     const QRect view(0, 0, viewport()->width(), viewport()->height());
     // The area beyond the cells.
-    const int sheetRight = std::min(view.width(), viewX(cols_));
-    const int sheetBottom = std::min(view.height(), viewY(rows_));
+    const int sheetRight = std::min(view.width(), viewX(m_cols));
+    const int sheetBottom = std::min(view.height(), viewY(m_rows));
     if (sheetRight < view.width())
-        p.fillRect(QRect(sheetRight, 0, view.width() - sheetRight, view.height()), backColorBkg_);
+        p.fillRect(QRect(sheetRight, 0, view.width() - sheetRight, view.height()), m_backColorBkg);
     if (sheetBottom < view.height())
-        p.fillRect(QRect(0, sheetBottom, sheetRight, view.height() - sheetBottom), backColorBkg_);
-    if (rows_ == 0 || cols_ == 0)
+        p.fillRect(QRect(0, sheetBottom, sheetRight, view.height() - sheetBottom), m_backColorBkg);
+    if (m_rows == 0 || m_cols == 0)
         return;
 
     // Rows and columns in view, part by part.
     struct Part { int from, to; int start, end; }; // indices [from, to), pixels [start, end)
-    const Part rowParts[2] = {{0, fixedRows_, 0, fixedHeightPx()},
-                              {topRow_, rows_, fixedHeightPx(), view.height()}};
-    const Part colParts[2] = {{0, fixedCols_, 0, fixedWidthPx()},
-                              {leftCol_, cols_, fixedWidthPx(), view.width()}};
+    const Part rowParts[2] = {{0, m_fixedRows, 0, fixedHeightPx()},
+                              {m_topRow, m_rows, fixedHeightPx(), view.height()}};
+    const Part colParts[2] = {{0, m_fixedCols, 0, fixedWidthPx()},
+                              {m_leftCol, m_cols, fixedWidthPx(), view.width()}};
 
     QSet<quint32> done; // merged ranges already painted
     for (const Part &rp : rowParts) {
@@ -103,16 +103,16 @@ void CellGrid::paintGrid(QPainter &p, const QRect &clip)
                 const int y = viewY(r);
                 if (y >= region.bottom() + 1)
                     break;
-                if (rowHidden_[std::size_t(r)])
+                if (m_rowHidden[std::size_t(r)])
                     continue;
                 for (int c = cp.from; c < cp.to; ++c) {
                     const int x = viewX(c);
                     if (x >= region.right() + 1)
                         break;
-                    if (colHidden_[std::size_t(c)])
+                    if (m_colHidden[std::size_t(c)])
                         continue;
                     Range rg{r, c, r, c};
-                    if (mergeCells_ != MergeNever && (mergeRow_[std::size_t(r)] || mergeCol_[std::size_t(c)])) {
+                    if (m_mergeCells != MergeNever && (m_mergeRow[std::size_t(r)] || m_mergeCol[std::size_t(c)])) {
                         rg = mergedRange(r, c);
                         if (rg.r1 != rg.r2 || rg.c1 != rg.c2) {
                             const quint32 k = key(rg.r1, rg.c1);
@@ -132,12 +132,12 @@ void CellGrid::paintGrid(QPainter &p, const QRect &clip)
     }
 
     // The sheet's border: a line along its right and bottom edges.
-    if (sheetBorder_.isValid()) {
-        const int right = viewX(cols_), bottom = viewY(rows_);
+    if (m_sheetBorder.isValid()) {
+        const int right = viewX(m_cols), bottom = viewY(m_rows);
         if (right < view.width())
-            p.fillRect(QRect(right, 0, 1, std::min(bottom + 1, view.height())), sheetBorder_);
+            p.fillRect(QRect(right, 0, 1, std::min(bottom + 1, view.height())), m_sheetBorder);
         if (bottom < view.height())
-            p.fillRect(QRect(0, bottom, std::min(right + 1, view.width()), 1), sheetBorder_);
+            p.fillRect(QRect(0, bottom, std::min(right + 1, view.width()), 1), m_sheetBorder);
     }
 }
 
@@ -150,31 +150,31 @@ void CellGrid::paintRange(QPainter &p, const Range &rg, const QRect &rect, const
     // Colours: the selection's when highlighted, else the cell's own or the grid's.
     QColor back, fore;
     bool selected = false;
-    if (!fixed && highLight_ != HighLightNever
-        && (highLight_ == HighLightAlways || focusWithin_)) {
-        const int sr1 = std::min(selR1_, selR2_), sr2 = std::max(selR1_, selR2_);
-        const int sc1 = std::min(selC1_, selC2_), sc2 = std::max(selC1_, selC2_);
+    if (!fixed && m_highLight != HighLightNever
+        && (m_highLight == HighLightAlways || m_focusWithin)) {
+        const int sr1 = std::min(m_selR1, m_selR2), sr2 = std::max(m_selR1, m_selR2);
+        const int sc1 = std::min(m_selC1, m_selC2), sc2 = std::max(m_selC1, m_selC2);
         selected = rg.r1 <= sr2 && rg.r2 >= sr1 && rg.c1 <= sc2 && rg.c2 >= sc1;
     }
     if (selected) {
-        back = backColorSel_;
-        fore = foreColorSel_;
+        back = m_backColorSel;
+        fore = m_foreColorSel;
     } else {
-        back = (cell->flags & HasBack) ? QColor::fromRgb(cell->back) : (fixed ? backColorFixed_ : backColor_);
-        fore = (cell->flags & HasFore) ? QColor::fromRgb(cell->fore) : (fixed ? foreColorFixed_ : foreColor_);
+        back = (cell->flags & HasBack) ? QColor::fromRgb(cell->back) : (fixed ? m_backColorFixed : m_backColor);
+        fore = (cell->flags & HasFore) ? QColor::fromRgb(cell->fore) : (fixed ? m_foreColorFixed : m_foreColor);
     }
     p.fillRect(rect, back);
 
-    const int lines = fixed ? gridLinesFixed_ : gridLines_;
+    const int lines = fixed ? m_gridLinesFixed : m_gridLines;
     const bool vLine = verticalLines(lines), hLine = horizontalLines(lines);
     QRect content = rect.adjusted(0, 0, vLine ? -1 : 0, hLine ? -1 : 0);
 
-    const bool editingHere = editRow_ >= rg.r1 && editRow_ <= rg.r2 && editCol_ >= rg.c1 && editCol_ <= rg.c2;
+    const bool editingHere = m_editRow >= rg.r1 && m_editRow <= rg.r2 && m_editCol >= rg.c1 && m_editCol <= rg.c2;
 
     // Picture, over the text or beside it.
     QRect textRect = content.adjusted(TextPadding, 0, -TextPadding, 0);
     if (cell->flags & HasPicture) {
-        const QPixmap pm = pictures_.value(key(r, c));
+        const QPixmap pm = m_pictures.value(key(r, c));
         if (!pm.isNull()) {
             const int pa = cell->picAlign >= 0 ? int(cell->picAlign) : int(AlignLeftCenter);
             const QSize size = pm.deviceIndependentSize().toSize();
@@ -183,7 +183,7 @@ void CellGrid::paintRange(QPainter &p, const Range &rg, const QRect &rect, const
             p.setClipRect(content, Qt::IntersectClip);
             p.drawPixmap(target, pm);
             p.restore();
-            if (!picturesOver_ && pa != PictureStretch) {
+            if (!m_picturesOver && pa != PictureStretch) {
                 const int h = pa / 3;
                 if (h == 0)
                     textRect.setLeft(std::max(textRect.left(), target.right() + 1 + TextPadding));
@@ -197,14 +197,14 @@ void CellGrid::paintRange(QPainter &p, const Range &rg, const QRect &rect, const
     if (!editingHere && !cell->text.isEmpty() && textRect.width() > 0) {
         const QString text = displayText(r, c);
         if (!text.isEmpty()) {
-            int a = cell->align >= 0 ? cell->align : colAlign_[std::size_t(c)];
+            int a = cell->align >= 0 ? cell->align : m_colAlign[std::size_t(c)];
             if (a == AlignGeneral) {
                 bool number = false;
                 text.toDouble(&number);
                 a = number ? AlignRightCenter : AlignLeftCenter;
             }
             int flags = int(qtAlignment(a));
-            if (wordWrap_)
+            if (m_wordWrap)
                 flags |= Qt::TextWordWrap;
             p.setFont(cellFont(cell));
             p.setPen(fore);
@@ -217,7 +217,7 @@ void CellGrid::paintRange(QPainter &p, const Range &rg, const QRect &rect, const
 
     // Grid lines: the right and bottom pixel of the (merged) cell.
     if (vLine || hLine) {
-        const QColor &lc = fixed ? gridColorFixed_ : gridColor_;
+        const QColor &lc = fixed ? m_gridColorFixed : m_gridColor;
         if (vLine)
             p.fillRect(QRect(rect.right(), rect.top(), 1, rect.height()), lc);
         if (hLine)
@@ -227,17 +227,17 @@ void CellGrid::paintRange(QPainter &p, const Range &rg, const QRect &rect, const
     paintBorders(p, rg, rect);
 
     // The cursor cell's focus rectangle.
-    if (focusRect_ != 0 && focusWithin_ && !isEditing() && row_ >= rg.r1 && row_ <= rg.r2
-        && col_ >= rg.c1 && col_ <= rg.c2) {
+    if (m_focusRect != 0 && m_focusWithin && !isEditing() && m_row >= rg.r1 && m_row <= rg.r2
+        && m_col >= rg.c1 && m_col <= rg.c2) {
         const QRect fr = content.adjusted(0, 0, -1, -1);
         QPen pen(fore);
-        pen.setWidth(focusRect_ == 2 ? 2 : 1);
-        if (focusRect_ == 1)
+        pen.setWidth(m_focusRect == 2 ? 2 : 1);
+        if (m_focusRect == 1)
             pen.setStyle(Qt::DotLine);
         p.save();
         p.setPen(pen);
         p.setBrush(Qt::NoBrush);
-        p.drawRect(focusRect_ == 2 ? fr.adjusted(1, 1, 0, 0) : fr);
+        p.drawRect(m_focusRect == 2 ? fr.adjusted(1, 1, 0, 0) : fr);
         p.restore();
     }
 }
@@ -252,7 +252,7 @@ void CellGrid::paintBorders(QPainter &p, const Range &rg, const QRect &rect)
         const Cell *cell = cellAt(r, c);
         if (cell->border < 0)
             return nullptr;
-        const Edge &e = borders_[std::size_t(cell->border)].e[side];
+        const Edge &e = m_borders[std::size_t(cell->border)].e[side];
         return e.width ? &e : nullptr;
     };
     for (int r = rg.r1; r <= rg.r2; ++r) {
@@ -279,18 +279,18 @@ void CellGrid::paintBorders(QPainter &p, const Range &rg, const QRect &rect)
 
 void CellGrid::autoSize(int c1, int c2, int extraTwips)
 {
-    if (cols_ == 0 || rows_ == 0)
+    if (m_cols == 0 || m_rows == 0)
         return;
     if (c1 > c2)
         std::swap(c1, c2);
     c1 = std::max(c1, 0);
-    c2 = std::min(c2, cols_ - 1);
+    c2 = std::min(c2, m_cols - 1);
     if (c1 > c2)
         return;
-    if (autoSizeMode_ == 1) {
+    if (m_autoSizeMode == 1) {
         // Each row as high as the tallest wrapped text of the columns.
-        for (int r = 0; r < rows_; ++r) {
-            int h = QFontMetrics(fontFor(fontSize_, fontBold_, false)).height();
+        for (int r = 0; r < m_rows; ++r) {
+            int h = QFontMetrics(fontFor(m_fontSize, m_fontBold, false)).height();
             bool any = false;
             for (int c = c1; c <= c2; ++c) {
                 const Cell *cell = cellAt(r, c);
@@ -302,28 +302,28 @@ void CellGrid::autoSize(int c1, int c2, int extraTwips)
                     continue;
                 }
                 int w = colX(c + 1) - colX(c);
-                if (colHidden_[std::size_t(c)])
+                if (m_colHidden[std::size_t(c)])
                     w = nearestInt(twipsToPixels(colWidth(c)));
-                w -= (verticalLines(isFixedCell(r, c) ? gridLinesFixed_ : gridLines_) ? 1 : 0) + 2 * TextPadding;
-                const int flags = wordWrap_ ? int(Qt::TextWordWrap) : 0;
+                w -= (verticalLines(isFixedCell(r, c) ? m_gridLinesFixed : m_gridLines) ? 1 : 0) + 2 * TextPadding;
+                const int flags = m_wordWrap ? int(Qt::TextWordWrap) : 0;
                 const int th = fm.boundingRect(QRect(0, 0, std::max(1, w), 1 << 20), flags, text).height();
                 h = any ? std::max(h, th) : th;
                 any = true;
             }
-            rowHeight_[std::size_t(r)] = pixelsToTwips(h) + extraTwips;
+            m_rowHeight[std::size_t(r)] = pixelsToTwips(h) + extraTwips;
         }
     } else {
         // Each column as wide as its widest text.
         for (int c = c1; c <= c2; ++c) {
             int w = 0;
-            for (int r = 0; r < rows_; ++r) {
+            for (int r = 0; r < m_rows; ++r) {
                 const QString text = displayText(r, c);
                 if (text.isEmpty())
                     continue;
                 const QFontMetrics fm(cellFont(cellAt(r, c)));
                 w = std::max(w, fm.boundingRect(QRect(0, 0, 1 << 20, 1 << 20), 0, text).width());
             }
-            colWidth_[std::size_t(c)] = pixelsToTwips(w + 2 * TextPadding + 1) + extraTwips;
+            m_colWidth[std::size_t(c)] = pixelsToTwips(w + 2 * TextPadding + 1) + extraTwips;
         }
     }
     relayout();

@@ -1,6 +1,6 @@
 #include "kit/SkinButton.h"
 
-#include "app/core/AppState.h"
+#include "core/AppState.h"
 #include "platform/ui/Fonts.h"
 #include "platform/ui/Pictures.h"
 

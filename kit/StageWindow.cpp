@@ -1,8 +1,8 @@
 #include "kit/StageWindow.h"
 
-#include "app/core/AppState.h"
-#include "app/core/Documents.h"
-#include "app/ui/MessageBoxes.h"
+#include "core/AppState.h"
+#include "core/Documents.h"
+#include "kit/MessageBoxes.h"
 #include "kit/CellGrid.h"
 #include "platform/Clock.h"
 #include "platform/NumberText.h"
@@ -37,6 +37,7 @@ StageWindow::StageWindow(StageHost *host, QWidget *parent, int category, StageKi
     connect(&m_trmSure, &QTimer::timeout, this, &StageWindow::clockTick);
     if (kind != StageKind::Results) {
         m_picTime = new ClockPanel(this);
+        m_picTime->setObjectName(QStringLiteral("picTime"));
         m_picTime->setFocusPolicy(Qt::NoFocus);
         m_picTime->hide();
     }
@@ -52,6 +53,7 @@ QDomElement StageWindow::questionsElement() const
 SkinButton *StageWindow::createBackButton()
 {
     m_btnBack = new SkinButton(QStringLiteral("ButtonCaption1"), this);
+    m_btnBack->setObjectName(QStringLiteral("btnBack"));
     m_btnBack->setFocusPolicy(Qt::NoFocus);
     connect(m_btnBack, &SkinButton::activated, this, &StageWindow::backClicked);
     return m_btnBack;
@@ -60,6 +62,7 @@ SkinButton *StageWindow::createBackButton()
 SkinButton *StageWindow::createFinishButton()
 {
     m_btnFinish = new SkinButton(QStringLiteral("ButtonCaption5"), this);
+    m_btnFinish->setObjectName(QStringLiteral("btnFinish"));
     m_btnFinish->setFocusPolicy(Qt::NoFocus);
     if (m_kind == StageKind::Results)
         connect(m_btnFinish, &SkinButton::activated, this, &StageWindow::returnToMainScreen);
@@ -71,6 +74,7 @@ SkinButton *StageWindow::createFinishButton()
 SkinButton *StageWindow::createStartRecallButton()
 {
     m_btnCevabaGec = new SkinButton(QStringLiteral("ButtonCaption8"), this);
+    m_btnCevabaGec->setObjectName(QStringLiteral("btnCevabaGec"));
     m_btnCevabaGec->setFocusPolicy(Qt::NoFocus);
     m_btnCevabaGec->hide();
     connect(m_btnCevabaGec, &SkinButton::activated, this, &StageWindow::goToRecallStage);

@@ -11,6 +11,7 @@
 // buttons and their navigation, the timed FINISH question and the time-up rule.
 
 #include "kit/SkinButton.h"
+#include "kit/StageHost.h"
 #include "kit/StageClock.h"
 #include "platform/ui/PictureBox.h"
 
@@ -21,16 +22,6 @@
 namespace tav {
 
 class CellGrid;
-
-// What a stage window needs of the main window when it hands over.
-class StageHost {
-public:
-    virtual ~StageHost() = default;
-    virtual void ekranObjeleriAyarla() = 0;
-    virtual void temelYarismaEkraniCiz() = 0;
-    // Gives the main window the keyboard focus (after a results window).
-    virtual void focusMainWindow() = 0;
-};
 
 enum class StageKind { Memorization, Recall, Competition, Results };
 

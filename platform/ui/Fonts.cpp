@@ -76,7 +76,7 @@ void registerFonts()
                             {{"/usr/share/fonts/truetype/dejavu/DejaVuSansCondensed.ttf"},
                              {"/usr/share/fonts/truetype/dejavu/DejaVuSansCondensed-Bold.ttf"}});
     if (tahoma.isEmpty())
-        tahoma = installedOr({"Tahoma", "DejaVu Sans", "Liberation Sans"}, QStringLiteral("Sans Serif"));
+        tahoma = installedOr({QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans")}, QStringLiteral("Sans Serif"));
 
     // Arial: Liberation Sans has the same metrics.
     QString arial = choose(installed, {QStringLiteral("Liberation Sans"), QStringLiteral("Arial")},

@@ -1,5 +1,6 @@
 #include "platform/ui/PictureBox.h"
 
+#include "platform/ui/Composer.h"
 #include "platform/ui/Pictures.h"
 
 #include <QFontMetricsF>
@@ -101,10 +102,7 @@ void PictureBox::printAt(double x, double y, const QString &text)
         return;
     Canvas p(this);
     p.setRenderHint(QPainter::TextAntialiasing, true);
-    p.setFont(m_drawFont);
-    p.setPen(m_foreColor);
-    const QFontMetricsF fm(m_drawFont);
-    p.drawText(QPointF(x, y + fm.ascent()), text);
+    drawTextAt(p, x, y, text, m_drawFont, m_foreColor);
 }
 
 void PictureBox::copyFrom(int x, int y, const QImage &sheet, const QRect &src)

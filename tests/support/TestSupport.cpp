@@ -1,9 +1,9 @@
 #include "TestSupport.h"
 
-#include "app/core/Documents.h"
-#include "app/ui/CategoryButtons.h"
-#include "app/ui/Help.h"
-#include "app/ui/MessageBoxes.h"
+#include "core/Documents.h"
+#include "app/CategoryButtons.h"
+#include "app/Help.h"
+#include "kit/MessageBoxes.h"
 #include "platform/NumberText.h"
 
 #include <QAbstractButton>

@@ -3,10 +3,10 @@
 // on a 1280 x 800 screen with a manual clock and a seeded random source, and
 // helpers that drive it with synthesized mouse and key input.
 
-#include "app/core/AppState.h"
-#include "app/ui/BackdropWindow.h"
-#include "app/ui/MainWindow.h"
-#include "app/ui/Startup.h"
+#include "core/AppState.h"
+#include "app/BackdropWindow.h"
+#include "app/MainWindow.h"
+#include "app/Startup.h"
 #include "kit/SkinButton.h"
 #include "kit/StageWindow.h"
 #include "platform/Clock.h"

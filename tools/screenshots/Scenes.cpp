@@ -2,9 +2,9 @@
 
 #include "TestSupport.h"
 
-#include "app/core/Documents.h"
-#include "app/core/Language.h"
-#include "app/ui/CategoryButtons.h"
+#include "core/Documents.h"
+#include "core/Language.h"
+#include "app/CategoryButtons.h"
 
 #include <QDir>
 #include <functional>

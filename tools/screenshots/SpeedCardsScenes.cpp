@@ -5,8 +5,8 @@
 
 #include "TestSupport.h"
 
-#include "app/core/Documents.h"
-#include "app/ui/MessageBoxes.h"
+#include "core/Documents.h"
+#include "kit/MessageBoxes.h"
 #include "platform/NumberText.h"
 #include "categories/speed_cards/model/SpeedCardsModel.h"
 #include "categories/speed_cards/ui/frmSpeedCards_Fin.h"

@@ -1,7 +1,7 @@
 #include "categories/speed_cards/model/SpeedCardsModel.h"
 
-#include "app/core/AppState.h"
-#include "app/core/Documents.h"
+#include "core/AppState.h"
+#include "core/Documents.h"
 #include "platform/NumberText.h"
 #include "platform/Random.h"
 #include "platform/Rounding.h"

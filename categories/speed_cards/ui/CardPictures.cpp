@@ -11,60 +11,6 @@
 
 namespace tav::speedcards {
 
-// ------------------------------------------------------------------ Composer
-
-Composer::Composer(QImage &picture)
-    : m_p(&picture)
-{
-    m_p.setRenderHint(QPainter::TextAntialiasing, true);
-}
-
-void Composer::draw(int x, int y, const QImage &picture)
-{
-    blit(m_p, QPoint(x, y), picture, picture.rect());
-}
-
-void Composer::draw(int x, int y, const QImage &sheet, const QRect &source)
-{
-    blit(m_p, QPoint(x, y), sheet, source);
-}
-
-void Composer::skin(int x, int y, const QRect &source)
-{
-    blit(m_p, QPoint(x, y), pictures::skinSheet(), source);
-}
-
-void Composer::setFont(const QFont &font)
-{
-    m_font = font;
-}
-
-double Composer::textWidth(const QString &text) const
-{
-    return QFontMetricsF(m_font).horizontalAdvance(text);
-}
-
-double Composer::textHeight(const QString &) const
-{
-    return QFontMetricsF(m_font).height();
-}
-
-void Composer::printAt(double x, double y, const QString &text)
-{
-    if (text.isEmpty())
-        return;
-    m_p.setFont(m_font);
-    m_p.setPen(m_color);
-    m_p.drawText(QPointF(x, y + QFontMetricsF(m_font).ascent()), text);
-}
-
-QImage newPicture(QSize size, const QColor &fill)
-{
-    QImage img(size.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
-    img.fill(fill);
-    return img;
-}
-
 QFont boldTahoma(double points)
 {
     // Fonts are asked for on every composition; keep them.

@@ -1,9 +1,10 @@
 #include "categories/speed_cards/ui/frmSpeedCards_Fin.h"
 
-#include "app/core/AppState.h"
-#include "app/core/Documents.h"
+#include "core/AppState.h"
+#include "core/Documents.h"
 #include "kit/CellGrid.h"
 #include "kit/ControlFrame.h"
+#include "kit/ScorePanel.h"
 #include "platform/NumberText.h"
 #include "platform/Rounding.h"
 #include "platform/ui/Pictures.h"
@@ -26,18 +27,12 @@ const QImage &suitPicture(int suit)
 frmSpeedCards_Fin::frmSpeedCards_Fin(StageHost *host, QWidget *parent)
     : StageWindow(host, parent, SpeedCards, StageKind::Results, QStringLiteral("StageCaption3"))
 {
-    for (CellGrid **g : {&gScore, &gSonuclar}) {
-        *g = new CellGrid(this);
-        (*g)->setFocusPolicy(Qt::NoFocus);
-        (*g)->setEditable(CellGrid::EditNone);
-        (*g)->setGridLines(CellGrid::GridNone);
-        (*g)->setGridLinesFixed(CellGrid::GridNone);
-        (*g)->setHighLight(CellGrid::HighLightNever);
-        (*g)->setFocusRect(0);
-        (*g)->setScrollBars(CellGrid::ScrollNone);
-        (*g)->setMousePointer(CellGrid::PointerArrow);
-        (*g)->setAttribute(Qt::WA_TransparentForMouseEvents);
-    }
+    gScore = new CellGrid(this);
+    gScore->setObjectName(QStringLiteral("gScore"));
+    gSonuclar = new CellGrid(this);
+    gSonuclar->setObjectName(QStringLiteral("gSonuclar"));
+    for (CellGrid *g : {gScore, gSonuclar})
+        makeDisplayGrid(g);
     createFinishButton();
 }
 
@@ -58,44 +53,11 @@ void frmSpeedCards_Fin::computeScore()
 
 void frmSpeedCards_Fin::fillScorePanel()
 {
-    CellGrid *g = gScore;
-    g->setRedraw(false);
-    g->setFontName(QStringLiteral("Tahoma"));
-    g->setFontSize(12.75);
-    g->setFontBold(true);
-    g->setBackColor(Qt::white);
-    g->setBackColorBkg(Qt::white);
-    g->setSheetBorder(Qt::white);
-    // The panel is exactly as large as its cells; its frame is drawn around it.
-    g->setBorderStyle(0);
-    g->setRows(4);
-    g->setCols(3);
-    g->setFixedRows(0);
-    g->setFixedCols(0);
-
-    g->setColAlignment(0, CellGrid::AlignCenterCenter);
-    g->setColAlignment(1, CellGrid::AlignRightCenter);
-    g->setColAlignment(2, CellGrid::AlignLeftCenter);
-    g->setMergeCells(CellGrid::MergeColsOnly);
-    g->setColWidth(0, 4200);
-    g->setColWidth(1, 5100);
-    g->setColWidth(2, 1200);
-    g->setRowHeight(-1, 510);
-    const QString title = getLanguageText(QStringLiteral("ResultTitle0"));
-    g->setCell(CellGrid::CellText, 0, 0, 1, 0, title);
-    g->setCell(CellGrid::CellText, 2, 0, 3, 0, secondsText(m_score.score));
-    g->setCell(CellGrid::CellFontSize, 0, 0, 30);
-    g->setCell(CellGrid::CellFontSize, 2, 0, 42);
-    g->setCell(CellGrid::CellForeColor, 0, 0, 3, 0, Red);
-    const QString sep = QStringLiteral(" : ");
-    g->setTextMatrix(1, 1, getLanguageText(QStringLiteral("ResultTitle1")) + sep);
-    g->setTextMatrix(1, 2, twoDecimalText(m_score.memorizationTime));
-    g->setTextMatrix(2, 1, getLanguageText(QStringLiteral("ResultTitle2")) + sep);
-    g->setTextMatrix(2, 2, twoDecimalText(m_score.recallTime));
-    g->setTextMatrix(3, 1, getLanguageText(QStringLiteral("ResultTitle3")) + sep);
-    g->setTextMatrix(3, 2, QString::number(m_score.correctRun));
-    g->setMergeCol(0, true);
-    g->setRedraw(true);
+    const ScorePanelLayout layout; // the panel's defaults are the Speed Cards constants
+    tav::fillScorePanel(gScore, layout, secondsText(m_score.score),
+                   {{1, 1, getLanguageText(QStringLiteral("ResultTitle1")), twoDecimalText(m_score.memorizationTime)},
+                    {2, 2, getLanguageText(QStringLiteral("ResultTitle2")), twoDecimalText(m_score.recallTime)},
+                    {3, 3, getLanguageText(QStringLiteral("ResultTitle3")), QString::number(m_score.correctRun)}});
 }
 
 void frmSpeedCards_Fin::fillReview()

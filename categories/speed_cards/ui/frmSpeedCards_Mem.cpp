@@ -1,7 +1,7 @@
 #include "categories/speed_cards/ui/frmSpeedCards_Mem.h"
 
-#include "app/core/AppState.h"
-#include "app/core/Documents.h"
+#include "core/AppState.h"
+#include "core/Documents.h"
 #include "categories/speed_cards/model/SpeedCardsModel.h"
 #include "categories/speed_cards/ui/CardPictures.h"
 #include "kit/CellGrid.h"
@@ -47,6 +47,7 @@ frmSpeedCards_Mem::frmSpeedCards_Mem(StageHost *host, QWidget *parent)
     createStartRecallButton();
 
     gAciklama = new CellGrid(this);
+    gAciklama->setObjectName(QStringLiteral("gAciklama"));
     gAciklama->setFocusPolicy(Qt::NoFocus);
     gAciklama->hide();
 }

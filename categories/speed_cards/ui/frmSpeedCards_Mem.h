@@ -6,7 +6,7 @@
 // question and, after an early finish, the notice with START RECALL STAGE while
 // the clock runs on.
 
-#include "categories/speed_cards/ui/ImageControl.h"
+#include "kit/ImageControl.h"
 #include "kit/StageWindow.h"
 
 #include <QList>
@@ -42,8 +42,8 @@ public:
 
     // The controls (public for the tests and the screenshot tool).
     PictureBox *picAcilanKartlar = nullptr;        // the strip
-    QList<speedcards::ImageControl *> imgKucukKart; // 52 strip tiles
-    QList<speedcards::ImageControl *> imgBuyukKart; // the big cards
+    QList<ImageControl *> imgKucukKart; // 52 strip tiles
+    QList<ImageControl *> imgBuyukKart; // the big cards
     QList<QLabel *> lbKartNo;                      // their position numbers
     SkinButton *btnPrev = nullptr;
     SkinButton *btnNext = nullptr;

@@ -1,7 +1,7 @@
 #include "categories/speed_cards/ui/frmSpeedCards_Rec.h"
 
-#include "app/core/AppState.h"
-#include "app/core/Documents.h"
+#include "core/AppState.h"
+#include "core/Documents.h"
 #include "categories/speed_cards/model/SpeedCardsModel.h"
 #include "categories/speed_cards/ui/CardPictures.h"
 #include "platform/NumberText.h"

@@ -10,7 +10,7 @@
 // Dragging is done inside the program: the list card that was pressed keeps
 // the mouse (the press grabs it) and follows the pointer over the slots.
 
-#include "categories/speed_cards/ui/ImageControl.h"
+#include "kit/ImageControl.h"
 #include "kit/StageWindow.h"
 
 #include <QList>
@@ -63,17 +63,17 @@ public:
 
     // The controls (public for the tests and the screenshot tool).
     PictureBox *picCevaplarAlt = nullptr;          // answer panel
-    QList<speedcards::ImageControl *> imgCevap;    // 52 answer slots
+    QList<ImageControl *> imgCevap;    // 52 answer slots
     PictureBox *picListeAlt = nullptr;             // list panel (with the place markers)
-    QList<speedcards::ImageControl *> imgListe;    // 52 list cards
+    QList<ImageControl *> imgListe;    // 52 list cards
     QWidget *pBosAlt = nullptr;                    // holder of the "?" tile
-    speedcards::ImageControl *imgBos = nullptr;
+    ImageControl *imgBos = nullptr;
     QWidget *pAnim = nullptr;                      // carrier of the flying card
-    speedcards::ImageControl *imgAnim = nullptr;
+    ImageControl *imgAnim = nullptr;
 
     // Drawn once per flight step: moves the carrier (and shrinks a list card)
     // and repaints what changed. Public for the benchmark.
-    void flightStep(QPointF carrier, speedcards::ImageControl *shrinking, QSizeF shrunkSize);
+    void flightStep(QPointF carrier, ImageControl *shrinking, QSizeF shrunkSize);
 
 protected:
     void onFirstActivate() override;

@@ -1,0 +1,24 @@
+// Every category's stage windows, collected for the screen machine. This is the
+// one place that knows all the categories.
+
+#include "app/StageRegistry.h"
+#include "categories/speed_cards/SpeedCardsStages.h"
+
+namespace tav {
+
+void registerAllStageWindows()
+{
+    static bool done = false;
+    if (done)
+        return;
+    done = true;
+    const StageTable tables[] = {
+        speedCardsStages(),
+    };
+    for (const StageTable &table : tables)
+        for (const StageEntry &e : table)
+            registerStageWindow(e.category, e.screen, e.factory);
+    // Pairs without a window in any table open placeholder stages.
+}
+
+} // namespace tav

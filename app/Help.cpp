@@ -1,0 +1,93 @@
+#include "app/Help.h"
+
+#include "core/AppState.h"
+#include "kit/MessageBoxes.h"
+#include "platform/ui/Fonts.h"
+#include "platform/ui/Pictures.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QPointer>
+#include <QTextBrowser>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace tav {
+
+namespace {
+QString g_helpDir;
+QPointer<QTextBrowser> g_window;
+QString g_anchor;
+QString g_file;
+} // namespace
+
+QString helpFileName(int languageIndex)
+{
+    switch (languageIndex) {
+    case 1: return QStringLiteral("Tavrelon_en.html");
+    case 2: return QStringLiteral("Tavrelon_gr.html");
+    case 3: return QStringLiteral("Tavrelon_sp.html");
+    case 4: return QStringLiteral("Tavrelon_fr.html");
+    case 5: return QStringLiteral("Tavrelon_tr.html");
+    default: return {};
+    }
+}
+
+QString helpDirectory()
+{
+    if (!g_helpDir.isEmpty())
+        return g_helpDir;
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/help");
+}
+
+void setHelpDirectory(const QString &dir)
+{
+    g_helpDir = dir;
+}
+
+bool showHelpTopic(int contextId, QWidget *owner)
+{
+    const QString name = helpFileName(app().languageIndex);
+    const QString path = helpDirectory() + QLatin1Char('/') + name;
+    const QFileInfo fi(path);
+    if (name.isEmpty() || !fi.isFile() || fi.isHidden()) {
+        messageOk(owner, QStringLiteral("The file '") + name + QStringLiteral("' could not be found!"),
+                  fixed::messageTitle, true);
+        return false;
+    }
+    if (!g_window) {
+        g_window = new QTextBrowser;
+        g_window->setAttribute(Qt::WA_DeleteOnClose);
+        g_window->setOpenExternalLinks(true);
+        g_window->resize(760, 640);
+        g_window->setWindowIcon(pictures::programIcon());
+    }
+    g_file = fi.absoluteFilePath();
+    g_anchor = QString::number(contextId);
+    QUrl url = QUrl::fromLocalFile(g_file);
+    url.setFragment(g_anchor);
+    g_window->setSource(url);
+    g_window->setWindowTitle(QStringLiteral("TAVRELON - ") + getLanguageText(QStringLiteral("ButtonCaption10")));
+    g_window->scrollToAnchor(g_anchor);
+    g_window->show();
+    g_window->raise();
+    g_window->activateWindow();
+    return true;
+}
+
+QWidget *helpWindow()
+{
+    return g_window;
+}
+
+QString helpWindowAnchor()
+{
+    return g_anchor;
+}
+
+QString helpWindowFile()
+{
+    return g_file;
+}
+
+} // namespace tav

@@ -1,0 +1,732 @@
+#include "app/MainWindow.h"
+
+#include "core/AppState.h"
+#include "core/Documents.h"
+#include "core/Language.h"
+#include "app/BackdropWindow.h"
+#include "app/CategoryButtons.h"
+#include "app/GlyphStrip.h"
+#include "app/Help.h"
+#include "app/LinkLabel.h"
+#include "kit/MessageBoxes.h"
+#include "app/StageRegistry.h"
+#include "kit/CellGrid.h"
+#include "kit/SkinButton.h"
+#include "platform/Clock.h"
+#include "platform/NumberText.h"
+#include "platform/Rounding.h"
+#include "platform/ui/Fonts.h"
+#include "platform/ui/Pictures.h"
+
+#include <QAbstractItemView>
+#include <QCloseEvent>
+#include <QDesktopServices>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QScreen>
+#include <QUrl>
+#include <QWindow>
+
+namespace tav {
+
+namespace {
+QSize g_screenOverride;
+std::function<void(const QString &)> g_urlOpener;
+
+QColor windowBack()
+{
+    return bgr(0x00EDD6C5);
+}
+} // namespace
+
+void MainWindow::setScreenSizeOverride(QSize size)
+{
+    g_screenOverride = size;
+}
+
+void MainWindow::setUrlOpener(std::function<void(const QString &)> opener)
+{
+    g_urlOpener = std::move(opener);
+}
+
+MainWindow::MainWindow(BackdropWindow *backdrop)
+    : PictureBox(nullptr)
+    , m_backdrop(backdrop)
+{
+    registerAllStageWindows();
+    setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    setWindowTitle(QStringLiteral("Tavrelon"));
+    setWindowIcon(pictures::programIcon());
+    setBackColor(windowBack());
+    setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
+    resize(737, 392);
+    buildControls();
+    trmSure.setTimerType(Qt::PreciseTimer);
+    connect(&trmSure, &QTimer::timeout, this, &MainWindow::trmSure_Timer);
+    if (m_backdrop)
+        m_backdrop->setFocusHandOver([this] {
+            if (isMinimized())
+                return;
+            raise();
+            activateWindow();
+            if (StageWindow *s = currentStageWindow())
+                s->setFocus();
+            else
+                setFocus();
+        });
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::buildControls()
+{
+    const QFont tahoma12b = tav::font(QStringLiteral("Tahoma"), 12, true);
+
+    PFormKontrol = new GlyphStrip(this);
+    connect(PFormKontrol, &GlyphStrip::backdropToggleRequested, this, &MainWindow::toggleBackdrop);
+    connect(PFormKontrol, &GlyphStrip::minimizeRequested, this, &MainWindow::minimizeByGlyph);
+    connect(PFormKontrol, &GlyphStrip::closeRequested, this, [this] { close(); });
+
+    // The small web link in the title band and its shadow (always visible).
+    const QFont small = tav::font(QStringLiteral("Tahoma"), 9, false, true);
+    lbKucukURLGolge = new LinkLabel(this);
+    lbKucukURLGolge->setLabelFont(small);
+    lbKucukURLGolge->setTextColor(bgr(0x00CFCFCF));
+    lbKucukURLGolge->setCaption(fixed::competitionHost);
+    lbKucukURLGolge->setCursor(handCursor());
+    lbKucukURL = new LinkLabel(this);
+    lbKucukURL->setLabelFont(small);
+    lbKucukURL->setTextColor(Qt::black);
+    lbKucukURL->setCaption(fixed::competitionHost);
+    lbKucukURL->setCursor(handCursor());
+    connect(lbKucukURL, &LinkLabel::clicked, this, [this] { openUrl(fixed::competitionUrl); });
+
+    // Start screen.
+    pGirisButonlar = new CategoryButtons(this);
+    pGirisButonlar->hide();
+    connect(pGirisButonlar, &CategoryButtons::categoryChosen, this, &MainWindow::categoryChosen);
+
+    lbLanguage = new AutoLabel(this);
+    lbLanguage->setLabelFont(tahoma12b);
+    lbLanguage->setTextColor(Qt::black);
+    lbLanguage->setText(fixed::languageLabel);
+    lbLanguage->resize(90, 19); // sized to its fixed caption as designed
+    lbLanguage->hide();
+
+    comLanguage = new QComboBox(this);
+    comLanguage->setEditable(true);
+    comLanguage->setInsertPolicy(QComboBox::NoInsert); // typing never adds a sixth language
+    comLanguage->setFont(tav::font(QStringLiteral("Tahoma"), 9.75, true));
+    comLanguage->addItems(languageBoxItems());
+    for (int i = 0; i < comLanguage->count(); ++i)
+        comLanguage->setItemData(i, i + 1);
+    comLanguage->setStyleSheet(QStringLiteral("QComboBox { color: black; background: white; }"));
+    comLanguage->hide();
+    connect(comLanguage, &QComboBox::activated, this, [this](int) { comLanguage_Click(); });
+
+    const QFont big = tav::font(QStringLiteral("Tahoma"), 20.25, false, true);
+    lbURLGolge = new AutoLabel(this);
+    lbURLGolge->setLabelFont(big);
+    lbURLGolge->setTextColor(Qt::white);
+    lbURLGolge->setCaption(fixed::competitionHost);
+    lbURL = new LinkLabel(this);
+    lbURL->setLabelFont(big);
+    lbURL->setTextColor(bgr(0x00C00000));
+    lbURL->setCaption(fixed::competitionHost);
+    lbURL->setCursor(handCursor());
+    connect(lbURL, &LinkLabel::clicked, this, [this] { openUrl(fixed::competitionUrl); });
+
+    // The Names and Faces introduction table.
+    gAciklama = new CellGrid(this);
+    gAciklama->setFixedRows(0);
+    gAciklama->setFixedCols(0);
+    gAciklama->setGridLines(CellGrid::GridNone);
+    gAciklama->setFocusRect(0);
+    gAciklama->setHighLight(CellGrid::HighLightNever);
+    gAciklama->setEditable(CellGrid::EditNone);
+    gAciklama->setWordWrap(true);
+    gAciklama->setBorderStyle(1);
+    gAciklama->setScrollBars(CellGrid::ScrollNone);
+    gAciklama->setFontName(QStringLiteral("Tahoma"));
+    gAciklama->setFontBold(false);
+    gAciklama->setFontSize(8.25);
+    gAciklama->setForeColor(Qt::black);
+    gAciklama->setBackColor(bgr(0x00F8E5D7));
+    gAciklama->setMouseIcon(handCursor());
+    gAciklama->setFocusPolicy(Qt::NoFocus);
+    gAciklama->hide();
+    connect(gAciklama, &CellGrid::mouseMove, this, [this](Qt::MouseButtons, Qt::KeyboardModifiers, int, int) {
+        gAciklama->setMousePointer(gAciklama->mouseRow() == 8 ? CellGrid::PointerCustom : CellGrid::PointerDefault);
+    });
+    connect(gAciklama, &CellGrid::mouseDown, this, [this](Qt::MouseButtons, Qt::KeyboardModifiers, int, int) {
+        if (gAciklama->mouseRow() == 8)
+            openUrl(fixed::practiceUrl);
+    });
+
+    // Settings rows.
+    const QFont captionFont = tav::font(QStringLiteral("Tahoma"), 14, true);
+    const QFont listFont = tav::font(QStringLiteral("Tahoma"), 11.25, true);
+    for (int i = 1; i <= 8; ++i) {
+        lbSet[i] = new AutoLabel(this);
+        lbSet[i]->setLabelFont(captionFont);
+        lbSet[i]->setRightAligned(true);
+        lbSet[i]->setTextColor(bgr(0x0067030B));
+        lbSet[i]->hide();
+        comSet[i] = new QComboBox(this);
+        comSet[i]->setEditable(false);
+        comSet[i]->setFont(listFont);
+        comSet[i]->setFixedHeight(26);
+        comSet[i]->hide();
+    }
+    connect(comSet[1], &QComboBox::currentIndexChanged, this, [this](int) { comSet01_Click(); });
+    connect(comSet[3], &QComboBox::currentIndexChanged, this, [this](int) { comSet03_Click(); });
+
+    auto option = [this]() {
+        auto *o = new QRadioButton(this);
+        o->resize(19, 19);
+        o->setAutoFillBackground(true);
+        QPalette pal = o->palette();
+        pal.setColor(QPalette::Window, windowBack());
+        o->setPalette(pal);
+        o->hide();
+        return o;
+    };
+    optSet01 = option();
+    optSet02 = option();
+    picSet01 = new PictureBox(this);
+    picSet02 = new PictureBox(this);
+    for (PictureBox *pic : {picSet01, picSet02}) {
+        pic->setBackColor(Qt::white);
+        pic->setCursor(handCursor());
+        pic->installEventFilter(this);
+        pic->hide();
+    }
+
+    // Command buttons.
+    auto command = [this](const QString &) {
+        auto *b = new SkinButton(QString(), this);
+        b->setCommandStyle();
+        b->hide();
+        return b;
+    };
+    btnControl01 = command(QStringLiteral("01"));
+    btnControl02 = command(QStringLiteral("02"));
+    btnControl03 = command(QStringLiteral("03"));
+    connect(btnControl01, &SkinButton::activated, this, &MainWindow::btnControl01_Click);
+    connect(btnControl02, &SkinButton::activated, this, &MainWindow::btnControl02_Click);
+    connect(btnControl03, &SkinButton::activated, this, &MainWindow::btnControl03_Click);
+
+    // Countdown panel.
+    picTime = new PictureBox(this);
+    picTime->setBackColor(windowBack());
+    picTime->setAutoRedraw(true);
+    picTime->hide();
+}
+
+// ---------------------------------------------------------------- start-up
+
+bool MainWindow::load()
+{
+    isLoading = true;
+    AppState &a = app();
+    a.currentCategory = 0;
+    backdropShown = false;
+    a.languageDoc = QDomDocument();
+    comLanguage->setCurrentIndex(0);
+    comLanguage_Click();
+    a.settingsDoc = createSettingsDocument();
+    // The question skeleton (about eleven thousand elements) is built right after
+    // the first paint, so the start screen does not wait for it; readers build
+    // it on demand should they come first.
+    a.questionDoc = QDomDocument();
+
+    QSize screen = g_screenOverride;
+    QRect avail;
+    if (screen.isEmpty()) {
+        const QScreen *s = QGuiApplication::primaryScreen();
+        screen = s ? s->size() : QSize(1280, 800);
+        avail = s ? s->availableGeometry() : QRect(QPoint(0, 0), screen);
+    } else {
+        avail = QRect(QPoint(0, 0), screen);
+    }
+    const int h = screen.height();
+    if (h < 768) {
+        messageOk(nullptr, fixed::screenTooSmall, QStringLiteral("Tavrelon"), false);
+        isLoading = false;
+        return false;
+    }
+    if (h <= 799) {
+        move(0, 0);
+        resize(screen);
+    } else {
+        resize(1280, 800);
+        // Appear centred for the final size.
+        const QPoint c = avail.center();
+        move(qMax(avail.left(), c.x() - 640), qMax(avail.top(), c.y() - 400));
+    }
+    PFormKontrol->drawInitialLooks();
+    ekranObjeleriAyarla();
+    isLoading = false;
+    return true;
+}
+
+void MainWindow::comLanguage_Click()
+{
+    loadLanguage(comLanguage->currentIndex() + 1);
+    if (isLoading)
+        return;
+    temelYarismaEkraniCiz();
+    pGirisButonlar->setFocus();
+}
+
+// ---------------------------------------------------------------- resize, activation, frame controls
+
+void MainWindow::paintEvent(QPaintEvent *e)
+{
+    PictureBox::paintEvent(e);
+    if (!m_firstPaintDone) {
+        m_firstPaintDone = true;
+        QTimer::singleShot(0, this, [] { ensureQuestionDocument(); });
+    }
+}
+
+void MainWindow::resizeEvent(QResizeEvent *e)
+{
+    PictureBox::resizeEvent(e);
+    onResize();
+}
+
+void MainWindow::changeEvent(QEvent *e)
+{
+    PictureBox::changeEvent(e);
+    if (e->type() == QEvent::WindowStateChange) {
+        auto *sc = static_cast<QWindowStateChangeEvent *>(e);
+        if ((sc->oldState() & Qt::WindowMinimized) && !isMinimized())
+            onResize(); // restored: the same work as a new size
+    } else if (e->type() == QEvent::ActivationChange && isActiveWindow()) {
+        activateStageForm();
+    }
+}
+
+void MainWindow::onResize()
+{
+    if (isMinimized())
+        return;
+    // The strip goes to its place first: the painting places the small link
+    // relative to it.
+    PFormKontrol->setGeometry(width() - 72, 4, 68, 15);
+    temelYarismaEkraniCiz();
+    for (const QPointer<StageWindow> &s : m_stages)
+        if (s)
+            s->setGeometry(0, 25, width(), height() - 25);
+    if (backdropShown && m_backdrop) {
+        m_backdrop->show();
+        raise();
+    }
+    activateStageForm();
+}
+
+void MainWindow::activateStageForm()
+{
+    if (isMinimized())
+        return;
+    if (StageWindow *s = currentStageWindow()) {
+        s->show();
+        s->setFocus();
+    }
+}
+
+StageWindow *MainWindow::currentStageWindow() const
+{
+    for (auto it = m_stages.crbegin(); it != m_stages.crend(); ++it)
+        if (*it && !(*it)->stageEnded())
+            return *it;
+    return nullptr;
+}
+
+void MainWindow::focusMainWindow()
+{
+    setFocus();
+}
+
+void MainWindow::mouseMoveEvent(QMouseEvent *e)
+{
+    const QPointF p = e->position();
+    const bool inBand = p.x() >= 0 && p.x() < lbKucukURL->x() && p.y() >= 0 && p.y() <= 25;
+    overTitleBand = inBand ? 1 : 0;
+    PictureBox::mouseMoveEvent(e);
+}
+
+void MainWindow::mousePressEvent(QMouseEvent *e)
+{
+    if (!overTitleBand) {
+        PictureBox::mousePressEvent(e);
+        return;
+    }
+    overTitleBand = 0;
+    if (currentStageWindow())
+        return; // the window stays where it is while a stage runs
+    ++dragStarts;
+    if (QWindow *w = windowHandle())
+        w->startSystemMove();
+}
+
+void MainWindow::toggleBackdrop()
+{
+    backdropShown = !backdropShown;
+    if (!m_backdrop)
+        return;
+    if (backdropShown) {
+        centerInWorkArea();
+        m_backdrop->show();
+        raise();
+        activateWindow();
+        activateStageForm();
+    } else {
+        m_backdrop->hide();
+    }
+}
+
+void MainWindow::minimizeByGlyph()
+{
+    showMinimized();
+    if (backdropShown && m_backdrop)
+        m_backdrop->hide();
+}
+
+void MainWindow::centerInWorkArea()
+{
+    const QScreen *s = screen() ? screen() : QGuiApplication::primaryScreen();
+    const QRect wa = s ? s->availableGeometry() : QRect(0, 0, 1280, 800);
+    const QSize outer = frameGeometry().size();
+    int x = nearestInt((wa.width() - outer.width()) / 2.0 + wa.left());
+    int y = nearestInt((wa.height() - outer.height()) / 2.0 + wa.top());
+    move(qMax(0, x), qMax(0, y));
+}
+
+void MainWindow::closeEvent(QCloseEvent *e)
+{
+    // Closing the main window ends the program: every other window goes with it,
+    // a running stage included, without a question.
+    trmSure.stop();
+    for (const QPointer<StageWindow> &s : m_stages)
+        if (s)
+            s->hide();
+    if (m_backdrop)
+        m_backdrop->close();
+    if (QWidget *h = helpWindow())
+        h->close();
+    e->accept();
+}
+
+bool MainWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::MouseButtonRelease) {
+        auto *me = static_cast<QMouseEvent *>(event);
+        auto *w = qobject_cast<QWidget *>(watched);
+        if (me->button() == Qt::LeftButton && w && w->rect().contains(me->position().toPoint())) {
+            if (watched == picSet01)
+                picSet01_Click();
+            else if (watched == picSet02)
+                picSet02_Click();
+        }
+    }
+    return PictureBox::eventFilter(watched, event);
+}
+
+void MainWindow::openUrl(const QString &url)
+{
+    if (g_urlOpener)
+        g_urlOpener(url);
+    else
+        QDesktopServices::openUrl(QUrl(url));
+}
+
+// ---------------------------------------------------------------- the screen machine
+
+void MainWindow::ekranObjeleriGizle()
+{
+    const int c = app().currentCategory;
+    const int s = app().currentScreen;
+    auto hideRows = [this](int labels, int lists) {
+        for (int i = 1; i <= labels; ++i)
+            lbSet[i]->hide();
+        for (int i = 1; i <= lists; ++i)
+            comSet[i]->hide();
+    };
+    auto hideOptions = [this] {
+        optSet01->hide();
+        optSet02->hide();
+        picSet01->hide();
+        picSet02->hide();
+    };
+    auto hideButtons = [this] {
+        btnControl01->hide();
+        btnControl02->hide();
+        btnControl03->hide();
+    };
+    if (c == 0) {
+        pGirisButonlar->hide();
+        comLanguage->hide();
+        lbLanguage->hide();
+        lbURL->hide();
+        lbURLGolge->hide();
+        return;
+    }
+    if (c < 1 || c > 8)
+        return;
+    if (s == SettingsScreen) {
+        switch (c) {
+        case SpeedCards:
+        case MentalMultiplication:
+            hideRows(4, 3);
+            hideOptions();
+            break;
+        case NumbersMarathon:
+        case BinaryDigits: hideRows(8, 8); break;
+        case NamesFaces:
+        case MentalSquareRoot: hideRows(2, 2); break;
+        case MentalAddition: hideRows(4, 4); break;
+        case CalendarDates: hideRows(7, 7); break;
+        }
+        hideButtons();
+    } else if (s == StartScreen && c == NamesFaces) {
+        gAciklama->hide();
+        btnControl01->hide();
+    } else if (s == CountdownScreen) {
+        picTime->hide();
+        btnControl01->hide();
+    }
+}
+
+void MainWindow::ekranObjeleriAyarla()
+{
+    if (isMinimized()) {
+        showNormal();
+        onResize();
+    }
+    for (int i = 1; i <= 7; ++i)
+        lbSet[i]->setEnabled(true);
+    for (int i = 1; i <= 7; ++i)
+        comSet[i]->setEnabled(true);
+
+    Handover h;
+    const int c = app().currentCategory;
+    const int s = app().currentScreen;
+    if (c == 0) {
+        arrangeStartScreen();
+    } else if (c >= 1 && c <= 8) {
+        const QDomElement e = settingsElement(c);
+        switch (s) {
+        case StartScreen:
+            if (c == NamesFaces)
+                arrangeIntroduction(h);
+            break;
+        case SettingsScreen: arrangeSettings(e, h); break;
+        case CountdownScreen: arrangeCountdown(e, h); break;
+        case MemorizationScreen:
+        case RecallScreen:
+        case ResultsScreen:
+            if (pairHasStageWindow(c, s))
+                openStageWindow();
+            break;
+        default: break;
+        }
+    }
+    commonStep(h);
+}
+
+void MainWindow::openStageWindow()
+{
+    StageWindow *w = createStageWindow(app().currentCategory, app().currentScreen, this, this);
+    if (!w)
+        return;
+    m_stages.removeAll(nullptr);
+    m_stages.append(w);
+    w->hide();
+    w->load();
+    w->setGeometry(0, 25, width(), height() - 25);
+    w->show();
+    w->raise();
+    QPointer<StageWindow> guard(w);
+    QTimer::singleShot(0, w, [guard] {
+        if (guard)
+            guard->activate();
+    });
+}
+
+void MainWindow::arrangeStartScreen()
+{
+    const double W = width();
+    const double H = height();
+    pGirisButonlar->setGeometry(nearestInt((W - 750) / 2), nearestInt(H - 260), 750, 215);
+    pGirisButonlar->show();
+    lbLanguage->move(nearestInt((W - 244) / 2), pGirisButonlar->y() - 45);
+    comLanguage->show();
+    comLanguage->setGeometry(lbLanguage->x() + lbLanguage->width() + 4, lbLanguage->y() - 2, 150,
+                             comLanguage->sizeHint().height());
+    lbLanguage->show();
+    lbURL->move(nearestInt((W - lbURL->width()) / 2), lbLanguage->y() - 65);
+    lbURLGolge->move(lbURL->x() + 1, lbURL->y() + 1);
+    lbURL->raise();
+    lbURL->show();
+    lbURLGolge->show();
+}
+
+void MainWindow::commonStep(const Handover &h)
+{
+    const double W = width();
+    if (h.showButtons) {
+        switch (app().currentScreen) {
+        case StartScreen:
+        case CountdownScreen:
+            placeButton(btnControl01, (W - 180) / 2, h.buttonsTop, 180, btnControl01Caption);
+            break;
+        case SettingsScreen:
+            placeButton(btnControl01, W / 2 - 340, h.buttonsTop, 180, btnControl01Caption);
+            placeButton(btnControl02, W / 2 + 160, h.buttonsTop, 180, btnControl02Caption);
+            placeButton(btnControl03, W / 2 - 100, h.buttonsTop, 200, btnControl03Caption);
+            break;
+        default: break;
+        }
+    }
+    if (h.showCountdown)
+        setupCountdownPanel(h.countdownText);
+}
+
+void MainWindow::placeButton(SkinButton *b, double x, double y, int w, const QString &caption)
+{
+    b->setCaptionText(caption);
+    b->setGeometry(nearestInt(x), nearestInt(y), w, 50);
+    b->paintPersistentNormal();
+}
+
+// ---------------------------------------------------------------- command buttons
+
+void MainWindow::btnControl01_Click()
+{
+    AppState &a = app();
+    switch (a.currentScreen) {
+    case StartScreen: // CONTINUE on the Names and Faces introduction
+        ekranObjeleriGizle();
+        a.currentScreen = SettingsScreen;
+        ekranObjeleriAyarla();
+        temelYarismaEkraniCiz();
+        break;
+    case SettingsScreen: // BACK
+        ekranObjeleriGizle();
+        a.currentScreen = StartScreen;
+        a.currentCategory = 0;
+        ekranObjeleriAyarla();
+        temelYarismaEkraniCiz();
+        break;
+    case CountdownScreen: // CANCEL
+        trmSure.stop();
+        ekranObjeleriGizle();
+        a.currentScreen = SettingsScreen;
+        ekranObjeleriAyarla();
+        temelYarismaEkraniCiz();
+        break;
+    default: break;
+    }
+}
+
+void MainWindow::btnControl02_Click()
+{
+    AppState &a = app();
+    if (a.currentScreen != SettingsScreen)
+        return;
+    saveCategorySettings();
+    ekranObjeleriGizle();
+    a.currentScreen = CountdownScreen;
+    ekranObjeleriAyarla();
+    temelYarismaEkraniCiz();
+    concentrationStart = clock::now();
+    trmSure.start();
+}
+
+void MainWindow::btnControl03_Click()
+{
+    if (app().currentScreen != SettingsScreen)
+        return;
+    const int c = app().currentCategory;
+    showHelpTopic(c >= 0 && c <= 8 ? 100 + c : 0, this);
+}
+
+void MainWindow::categoryChosen(int category)
+{
+    ekranObjeleriGizle();
+    app().currentCategory = category;
+    app().currentScreen = category == NamesFaces ? StartScreen : SettingsScreen;
+    ekranObjeleriAyarla();
+    temelYarismaEkraniCiz();
+}
+
+// ---------------------------------------------------------------- countdown
+
+void MainWindow::arrangeCountdown(const QDomElement &e, Handover &h)
+{
+    const QString attr = settingName(settingsCount(app().currentCategory));
+    const QString text = e.attribute(attr);
+    concentrationSeconds = numberOr(text, 0);
+    trmSure.setInterval(10);
+    h.countdownText = (QStringLiteral("0") + text).right(2);
+    btnControl01Caption = getLanguageText(QStringLiteral("ButtonCaption6"));
+    btnControl01->show();
+    h.buttonsTop = height() - 200;
+    h.showButtons = true;
+    h.showCountdown = true;
+}
+
+void MainWindow::setupCountdownPanel(const QString &text)
+{
+    picTime->setDrawFont(tav::font(QStringLiteral("Tahoma"), 150, true));
+    const int w = nearestInt(picTime->textWidth(QStringLiteral("00")) + 8);
+    const int h = nearestInt(picTime->textHeight(QStringLiteral("00")) + 8);
+    picTime->setGeometry(nearestInt((width() - w) / 2.0), nearestInt((height() - h) / 2.0), w, h);
+    drawCountdownText(text);
+    picTime->show();
+}
+
+void MainWindow::drawCountdownText(const QString &text)
+{
+    countdownShown = text;
+    picTime->setAutoRedraw(true);
+    picTime->cls();
+    const double tw = picTime->textWidth(text);
+    const double th = picTime->textHeight(text);
+    picTime->setForeColor(Qt::white);
+    picTime->printAt((picTime->width() - tw) / 2 + 2, (picTime->height() - th) / 2 + 2, text);
+    picTime->setForeColor(bgr(0x0067030B));
+    picTime->printAt((picTime->width() - tw) / 2, (picTime->height() - th) / 2, text);
+    picTime->refresh();
+}
+
+void MainWindow::trmSure_Timer()
+{
+    AppState &a = app();
+    if (a.currentScreen != CountdownScreen)
+        return;
+    const double remaining = round2(concentrationSeconds - (clock::now() - concentrationStart));
+    QString text;
+    if (remaining <= 0) {
+        text = QStringLiteral("00");
+        trmSure.stop();
+    } else {
+        text = twoDigits(nearestInt(remaining));
+    }
+    drawCountdownText(text);
+    if (trmSure.isActive())
+        return;
+    const int c = a.currentCategory;
+    if (c < 1 || c > 8)
+        return;
+    ekranObjeleriGizle();
+    a.currentScreen = c <= 4 ? MemorizationScreen : RecallScreen;
+    ekranObjeleriAyarla();
+    temelYarismaEkraniCiz();
+}
+
+} // namespace tav

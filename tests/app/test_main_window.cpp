@@ -1,0 +1,400 @@
+// The main window: start-up, the start screen, the screen machine over every
+// pair, the window glyphs, the title band and the language choice.
+
+#include "TestSupport.h"
+
+#include "core/Documents.h"
+#include "core/Language.h"
+#include "app/CategoryButtons.h"
+#include "app/GlyphStrip.h"
+#include "app/LinkLabel.h"
+#include "kit/MessageBoxes.h"
+#include "platform/SkinRegions.h"
+#include "platform/ui/Pictures.h"
+
+#include <QLineEdit>
+
+using namespace tav;
+using namespace tav::test;
+
+namespace {
+// The main window's own objects that are shown now, by name.
+QStringList shownObjects(MainWindow *m)
+{
+    QStringList l;
+    auto add = [&](QWidget *w, const QString &name) {
+        if (w && !w->isHidden())
+            l << name;
+    };
+    add(m->pGirisButonlar, "pGirisButonlar");
+    add(m->comLanguage, "comLanguage");
+    add(m->lbLanguage, "lbLanguage");
+    add(m->lbURL, "lbURL");
+    add(m->lbURLGolge, "lbURLGolge");
+    add(reinterpret_cast<QWidget *>(m->gAciklama), "gAciklama");
+    for (int i = 1; i <= 8; ++i) {
+        add(m->lbSet[i], QStringLiteral("lbSet0%1").arg(i));
+        add(m->comSet[i], QStringLiteral("comSet0%1").arg(i));
+    }
+    add(m->optSet01, "optSet01");
+    add(m->optSet02, "optSet02");
+    add(m->picSet01, "picSet01");
+    add(m->picSet02, "picSet02");
+    add(m->btnControl01, "btnControl01");
+    add(m->btnControl02, "btnControl02");
+    add(m->btnControl03, "btnControl03");
+    add(m->picTime, "picTime");
+    return l;
+}
+} // namespace
+
+class TestMainWindow : public QObject {
+    Q_OBJECT
+private slots:
+    void startState()
+    {
+        ProgramFixture f;
+        f.start();
+        MainWindow *m = f.main();
+        QVERIFY(m);
+        QCOMPARE(app().currentCategory, 0);
+        QCOMPARE(app().currentScreen, 0);
+        QCOMPARE(app().languageIndex, 1);
+        QCOMPARE(m->comLanguage->currentText(), QStringLiteral(" English"));
+        QVERIFY(!f.backdrop()->isVisible());
+        QCOMPARE(m->size(), QSize(1280, 800));
+        QCOMPARE(setting(BinaryDigits, 1), QStringLiteral("3"));
+        QCOMPARE(setting(BinaryDigits, 7), QStringLiteral("30"));
+        QVERIFY(!settingsElement(CalendarDates).hasAttribute("set08"));
+        QVERIFY(!item(questionElement(SpeedCards), "Kart_", 52).isNull());
+    }
+
+    void startScreenLayout()
+    {
+        ProgramFixture f;
+        f.start();
+        MainWindow *m = f.main();
+        QCOMPARE(m->pGirisButonlar->geometry(), QRect(265, 540, 750, 215));
+        QCOMPARE(m->lbLanguage->pos(), QPoint(518, 495));
+        QCOMPARE(m->comLanguage->pos(), QPoint(612, 493));
+        QCOMPARE(m->comLanguage->width(), 150);
+        QCOMPARE(m->lbURL->y(), 430);
+        QCOMPARE(m->lbURLGolge->pos(), m->lbURL->pos() + QPoint(1, 1));
+        QCOMPARE(m->PFormKontrol->geometry(), QRect(1280 - 72, 4, 68, 15));
+        QVERIFY(m->lbKucukURL->geometry().right() < m->PFormKontrol->x() - 19);
+        // The logo is copied 1:1 to x 422 (the half of 845 goes to the even 422).
+        const QImage shown = m->persistentImage();
+        const QImage logo = pictures::skinSheet().copy(skin::mainLogo);
+        bool found = false;
+        for (int y = 60; y < 200 && !found; ++y)
+            found = shown.copy(422, y, 435, 300) == logo;
+        QVERIFY(found);
+        // The bottom corners are painted last, over the bands.
+        QCOMPARE(shown.copy(1240, 760, 40, 40), pictures::skinSheet().copy(skin::windowBottomRightCorner));
+    }
+
+    void categoryButtonHitTest_data()
+    {
+        QTest::addColumn<QPointF>("pos");
+        QTest::addColumn<int>("button");
+        QTest::newRow("button 1 corner") << QPointF(360, 50) << 1;
+        QTest::newRow("left edge is outside") << QPointF(0, 10) << 0;
+        QTest::newRow("top edge is outside") << QPointF(10, 0) << 0;
+        QTest::newRow("column gap 361") << QPointF(361, 10) << 0;
+        QTest::newRow("column gap 390") << QPointF(390, 10) << 0;
+        QTest::newRow("row gap 51") << QPointF(100, 51) << 0;
+        QTest::newRow("row gap 55") << QPointF(100, 55) << 0;
+        QTest::newRow("button 2") << QPointF(100, 56) << 2;
+        QTest::newRow("button 4") << QPointF(1, 215) << 4;
+        QTest::newRow("button 5") << QPointF(391, 1) << 5;
+        QTest::newRow("button 8") << QPointF(750, 215) << 8;
+    }
+    void categoryButtonHitTest()
+    {
+        QFETCH(QPointF, pos);
+        QFETCH(int, button);
+        QCOMPARE(CategoryButtons::hitTest(pos), button);
+    }
+
+    void categoryButtonLooks()
+    {
+        ProgramFixture f;
+        f.start();
+        CategoryButtons *box = f.main()->pGirisButonlar;
+        const QImage sheet = pictures::skinSheet();
+        auto faceRow = [&](int n) {
+            // The left cap of button n as shown now tells its look.
+            const QPoint o = CategoryButtons::buttonOrigin(n);
+            const QImage cap = box->visibleImage().copy(o.x(), o.y(), 20, 50);
+            for (int row : {skin::buttonRowNormal, skin::buttonRowHover, skin::buttonRowPressed})
+                if (cap == sheet.copy(skin::buttonLeftCap(row)))
+                    return row;
+            return -1;
+        };
+        box->pointerMoved(QPointF(100, 60), Qt::NoButton);
+        QCOMPARE(box->hotButton(), 2);
+        QCOMPARE(faceRow(2), skin::buttonRowHover);
+        box->pointerMoved(QPointF(100, 120), Qt::LeftButton);
+        QCOMPARE(box->hotButton(), 3);
+        QCOMPARE(faceRow(2), skin::buttonRowNormal);
+        QCOMPARE(faceRow(3), skin::buttonRowPressed);
+        box->pointerMoved(QPointF(100, 121), Qt::NoButton); // within the same button: nothing repainted
+        QCOMPARE(faceRow(3), skin::buttonRowPressed);
+        box->pointerMoved(QPointF(375, 120), Qt::NoButton); // gap
+        QCOMPARE(box->hotButton(), 0);
+        QCOMPARE(faceRow(3), skin::buttonRowNormal);
+    }
+
+    void categoryClicksOpenTheirScreens()
+    {
+        ProgramFixture f;
+        f.start();
+        f.clickCategory(SpeedCards);
+        QCOMPARE(app().currentCategory, 1);
+        QCOMPARE(app().currentScreen, 1);
+        ProgramFixture::clickButton(f.main()->btnControl01); // BACK
+        QCOMPARE(app().currentCategory, 0);
+        QCOMPARE(app().currentScreen, 0);
+        f.clickCategory(NamesFaces);
+        QCOMPARE(app().currentCategory, 4);
+        QCOMPARE(app().currentScreen, 0);
+    }
+
+    // Every pair of the screen machine shows exactly the objects of its screen,
+    // and hiding the pair hides them all again.
+    void everyPair_data()
+    {
+        QTest::addColumn<int>("category");
+        QTest::addColumn<int>("screen");
+        QTest::addColumn<QStringList>("shown");
+        const QStringList buttons3{"btnControl01", "btnControl02", "btnControl03"};
+        QTest::newRow("start") << 0 << 0
+                               << QStringList{"pGirisButonlar", "comLanguage", "lbLanguage", "lbURL", "lbURLGolge"};
+        QTest::newRow("start, any screen") << 0 << 3
+                                           << QStringList{"pGirisButonlar", "comLanguage", "lbLanguage", "lbURL", "lbURLGolge"};
+        QTest::newRow("speed cards settings")
+            << 1 << 1
+            << QStringList{"lbSet01", "comSet01", "lbSet02", "comSet02", "lbSet03", "comSet03", "lbSet04",
+                           "optSet01", "optSet02", "picSet01", "picSet02"} + buttons3;
+        QStringList digits;
+        for (int i = 1; i <= 8; ++i)
+            digits << QStringLiteral("lbSet0%1").arg(i) << QStringLiteral("comSet0%1").arg(i);
+        QTest::newRow("numbers marathon settings") << 2 << 1 << digits + buttons3;
+        QTest::newRow("binary digits settings") << 3 << 1 << digits + buttons3;
+        QTest::newRow("names and faces settings")
+            << 4 << 1 << QStringList{"lbSet01", "comSet01", "lbSet02", "comSet02"} + buttons3;
+        QTest::newRow("additions settings")
+            << 5 << 1
+            << QStringList{"lbSet01", "comSet01", "lbSet02", "comSet02", "lbSet03", "comSet03", "lbSet04",
+                           "comSet04"} + buttons3;
+        QTest::newRow("multiplications settings")
+            << 6 << 1
+            << QStringList{"lbSet01", "comSet01", "lbSet02", "comSet02", "lbSet03", "comSet03", "lbSet04",
+                           "optSet01", "optSet02", "picSet01", "picSet02"} + buttons3;
+        QTest::newRow("square roots settings")
+            << 7 << 1 << QStringList{"lbSet01", "comSet01", "lbSet02", "comSet02"} + buttons3;
+        QStringList cal;
+        for (int i = 1; i <= 7; ++i)
+            cal << QStringLiteral("lbSet0%1").arg(i) << QStringLiteral("comSet0%1").arg(i);
+        QTest::newRow("calendar settings") << 8 << 1 << cal + buttons3;
+        for (int c = 1; c <= 8; ++c)
+            QTest::addRow("countdown %d", c) << c << 2 << QStringList{"btnControl01", "picTime"};
+        QTest::newRow("additions screen 3 (none)") << 5 << 3 << QStringList{};
+        QTest::newRow("speed cards screen 0 (none)") << 1 << 0 << QStringList{};
+        QTest::newRow("screen out of range") << 2 << 6 << QStringList{};
+        QTest::newRow("category out of range") << 9 << 1 << QStringList{};
+    }
+    void everyPair()
+    {
+        QFETCH(int, category);
+        QFETCH(int, screen);
+        QFETCH(QStringList, shown);
+        ProgramFixture f;
+        f.start();
+        MainWindow *m = f.main();
+        m->ekranObjeleriGizle();
+        QVERIFY(shownObjects(m).isEmpty());
+        app().currentCategory = category;
+        app().currentScreen = screen;
+        m->ekranObjeleriAyarla();
+        m->temelYarismaEkraniCiz();
+        QStringList got = shownObjects(m);
+        got.sort();
+        shown.sort();
+        QCOMPARE(got, shown);
+        QVERIFY(!f.stage());
+        m->ekranObjeleriGizle();
+        QVERIFY(shownObjects(m).isEmpty());
+        m->trmSure.stop();
+    }
+
+    void stagePairsOpenStageWindowsBelowTheTitleBand()
+    {
+        ProgramFixture f;
+        f.start();
+        MainWindow *m = f.main();
+        const QList<QPair<int, int>> pairs = {{1, 3}, {1, 4}, {1, 5}, {2, 3}, {3, 4}, {4, 5},
+                                              {5, 4}, {6, 5}, {7, 4}, {8, 5}};
+        for (const auto &[c, s] : pairs) {
+            m->ekranObjeleriGizle();
+            app().currentCategory = c;
+            app().currentScreen = s;
+            m->ekranObjeleriAyarla();
+            StageWindow *w = f.stage();
+            QVERIFY2(w, qPrintable(QStringLiteral("%1,%2").arg(c).arg(s)));
+            QCOMPARE(w->geometry(), QRect(0, 25, 1280, 775));
+            QCOMPARE(w->category(), c);
+            w->leaveStage(1);
+            ProgramFixture::settle();
+        }
+    }
+
+    void screenHeightCheck_data()
+    {
+        QTest::addColumn<QSize>("screen");
+        QTest::addColumn<bool>("starts");
+        QTest::addColumn<QSize>("window");
+        QTest::newRow("1280x767 ends") << QSize(1280, 767) << false << QSize();
+        QTest::newRow("1024x768 whole screen") << QSize(1024, 768) << true << QSize(1024, 768);
+        QTest::newRow("1366x799 whole screen") << QSize(1366, 799) << true << QSize(1366, 799);
+        QTest::newRow("1280x800") << QSize(1280, 800) << true << QSize(1280, 800);
+        QTest::newRow("portrait 800x1024") << QSize(800, 1024) << true << QSize(1280, 800);
+    }
+    void screenHeightCheck()
+    {
+        QFETCH(QSize, screen);
+        QFETCH(bool, starts);
+        QFETCH(QSize, window);
+        ProgramFixture f;
+        QString message;
+        if (!starts)
+            ProgramFixture::whenBoxOpens([&](QMessageBox *b) {
+                message = b->text();
+                b->accept();
+            });
+        f.start(screen);
+        QCOMPARE(f.main() != nullptr, starts);
+        if (starts)
+            QCOMPARE(f.main()->size(), window);
+        else
+            QCOMPARE(message, QStringLiteral("Minimum secreen resolution must be 1024x768"));
+    }
+
+    void smallWindowLayout()
+    {
+        ProgramFixture f;
+        f.start(QSize(1024, 768));
+        MainWindow *m = f.main();
+        QCOMPARE(m->pGirisButonlar->y(), 508);
+        QCOMPARE(m->lbLanguage->y(), 463);
+        QCOMPARE(m->lbURL->y(), 398);
+    }
+
+    void glyphStrip()
+    {
+        QCOMPARE(GlyphStrip::hitTest(QPointF(0, 5)), 0);
+        QCOMPARE(GlyphStrip::hitTest(QPointF(17, 5)), 1);
+        QCOMPARE(GlyphStrip::hitTest(QPointF(18, 5)), 2);
+        QCOMPARE(GlyphStrip::hitTest(QPointF(40, 5)), 0); // the inactive glyph never reacts
+        QCOMPARE(GlyphStrip::hitTest(QPointF(68, 5)), 4);
+        QCOMPARE(GlyphStrip::hitTest(QPointF(69, 5)), 0);
+        QCOMPARE(GlyphStrip::hitTest(QPointF(20, 16)), 0);
+
+        ProgramFixture f;
+        f.start();
+        MainWindow *m = f.main();
+        ProgramFixture::click(m->PFormKontrol, QPoint(8, 7));
+        QVERIFY(m->backdropShown);
+        QVERIFY(f.backdrop()->isVisible());
+        ProgramFixture::click(m->PFormKontrol, QPoint(8, 7));
+        QVERIFY(!m->backdropShown);
+        QVERIFY(!f.backdrop()->isVisible());
+        ProgramFixture::click(m->PFormKontrol, QPoint(60, 7));
+        QVERIFY(!m->isVisible()); // the program ends with the main window
+    }
+
+    void toColor16()
+    {
+        QCOMPARE(tav::toColor16(0), qint16(0));
+        QCOMPARE(tav::toColor16(20480), qint16(20480));
+        QCOMPARE(tav::toColor16(32767), qint16(32767));
+        QCOMPARE(tav::toColor16(32768), qint16(-32768));
+        QCOMPARE(tav::toColor16(65280), qint16(-256));
+        const QImage g = paintGradient(QSize(101, 101), QColor(80, 0, 0), QColor(0, 80, 0), QColor(0, 0, 80),
+                                       QColor(40, 40, 0));
+        QCOMPARE(QColor(g.pixel(0, 0)), QColor(80, 0, 0));
+        QCOMPARE(QColor(g.pixel(100, 0)), QColor(0, 80, 0));
+        QCOMPARE(QColor(g.pixel(100, 100)), QColor(0, 0, 80));
+        QCOMPARE(QColor(g.pixel(0, 100)), QColor(40, 40, 0));
+    }
+
+    void titleBandDragsOnlyWithoutStage()
+    {
+        ProgramFixture f;
+        f.start();
+        MainWindow *m = f.main();
+        auto move = [m](QPoint p) {
+            QMouseEvent e(QEvent::MouseMove, QPointF(p), m->mapToGlobal(QPointF(p)), Qt::NoButton, Qt::NoButton,
+                          Qt::NoModifier);
+            QApplication::sendEvent(m, &e);
+        };
+        move(QPoint(100, 25));
+        QCOMPARE(m->overTitleBand, 1);
+        QTest::mousePress(m, Qt::LeftButton, Qt::NoModifier, QPoint(100, 25));
+        QCOMPARE(m->dragStarts, 1);
+        QCOMPARE(m->overTitleBand, 0);
+        QTest::mouseRelease(m, Qt::LeftButton, Qt::NoModifier, QPoint(100, 25));
+        move(QPoint(100, 26));
+        QCOMPARE(m->overTitleBand, 0);
+        move(QPoint(m->lbKucukURL->x(), 10)); // the small link's left edge is outside the band
+        QCOMPARE(m->overTitleBand, 0);
+
+        m->ekranObjeleriGizle();
+        app().currentCategory = 1;
+        app().currentScreen = 3;
+        m->ekranObjeleriAyarla();
+        QVERIFY(f.stage());
+        move(QPoint(100, 10));
+        QCOMPARE(m->overTitleBand, 1);
+        QTest::mousePress(m, Qt::LeftButton, Qt::NoModifier, QPoint(100, 10));
+        QCOMPARE(m->dragStarts, 1);
+    }
+
+    void languageChoice()
+    {
+        ProgramFixture f;
+        f.start();
+        MainWindow *m = f.main();
+        const QStringList items = languageBoxItems();
+        m->comLanguage->setCurrentIndex(1);
+        m->comLanguage_Click();
+        QCOMPARE(app().languageIndex, 2);
+        QCOMPARE(getLanguageText("Title"), QStringLiteral("TAVRELON-SIMULATOR"));
+        QCOMPARE(getLanguageText("Category1"), QStringLiteral("SPIELKARTEN"));
+        QCOMPARE(m->lbLanguage->text(), QStringLiteral("Language :"));
+        QCOMPARE(m->lbURL->text(), fixed::competitionHost);
+        // Typing into the box's text part never adds a sixth item.
+        m->comLanguage->lineEdit()->setText(QStringLiteral("Klingon"));
+        QTest::keyClick(m->comLanguage->lineEdit(), Qt::Key_Return);
+        QCOMPARE(m->comLanguage->count(), 5);
+        for (int i = 0; i < 5; ++i)
+            QCOMPARE(m->comLanguage->itemText(i), items.at(i));
+        QCOMPARE(app().languageIndex, 2);
+        // The stage captions follow the language.
+        f.clickCategory(SpeedCards);
+        QCOMPARE(m->btnControl01->caption(), QStringLiteral("ZURÜCK"));
+    }
+
+    void linksOpenTheCompetitionSite()
+    {
+        ProgramFixture f;
+        f.start();
+        ProgramFixture::click(f.main()->lbURL);
+        ProgramFixture::click(f.main()->lbKucukURL);
+        ProgramFixture::click(f.main()->lbURLGolge);
+        QCOMPARE(f.openedUrls, (QStringList{fixed::competitionUrl, fixed::competitionUrl}));
+    }
+};
+
+QTEST_MAIN(TestMainWindow)
+#include "test_main_window.moc"

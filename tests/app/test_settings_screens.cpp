@@ -1,0 +1,399 @@
+// The main window's own screens: the settings screens of all eight
+// categories, the command buttons, the concentration countdown, the Names and
+// Faces introduction and the help.
+
+#include "TestSupport.h"
+
+#include "core/Documents.h"
+#include "app/Help.h"
+#include "app/LinkLabel.h"
+#include "kit/MessageBoxes.h"
+#include "kit/CellGrid.h"
+#include "platform/SkinRegions.h"
+#include "platform/ui/Pictures.h"
+
+#include <QTemporaryDir>
+
+using namespace tav;
+using namespace tav::test;
+
+namespace {
+// Chooses an item of a settings list as the user would (raising its change).
+void choose(QComboBox *c, const QString &text)
+{
+    const int i = c->findText(text);
+    QVERIFY2(i >= 0, qPrintable(text));
+    c->setCurrentIndex(i);
+    emit c->activated(i);
+}
+} // namespace
+
+class TestSettingsScreens : public QObject {
+    Q_OBJECT
+private slots:
+    void speedCardsDefaultsAndLayout()
+    {
+        ProgramFixture f;
+        f.start();
+        f.clickCategory(SpeedCards);
+        MainWindow *m = f.main();
+        QCOMPARE(m->comSet[1]->currentText(), QStringLiteral("1"));
+        QVERIFY(m->optSet01->isChecked());
+        QCOMPARE(m->comSet[2]->currentText(), QStringLiteral("Yes"));
+        QCOMPARE(m->comSet[3]->currentText(), QStringLiteral("60"));
+        QCOMPARE(m->lbSet[1]->y(), 475);
+        QCOMPARE(m->lbSet[2]->y(), 525);
+        QCOMPARE(m->lbSet[3]->y(), 575);
+        for (int i = 1; i <= 4; ++i)
+            QCOMPARE(m->lbSet[i]->geometry().right() + 1, 640);
+        QCOMPARE(m->lbSet[1]->text(), QStringLiteral("Number of cards shown at each time :"));
+        QCOMPARE(m->comSet[1]->x(), 652);
+        QCOMPARE(m->picSet01->geometry(), QRect(652 + 19, 525 + 4 - 12, 133, 45));
+        QCOMPARE(m->picSet01->persistentImage().copy(0, 0, 133, 45),
+                 pictures::skinSheet().copy(skin::cardLettersRdvOption));
+        // The button bar: BACK, INSTRUCTIONS, START, 60 below the fourth row's top.
+        QCOMPARE(m->btnControl01->geometry(), QRect(300, m->lbSet[4]->y() + 60, 180, 50));
+        QCOMPARE(m->btnControl03->geometry(), QRect(540, m->lbSet[4]->y() + 60, 200, 50));
+        QCOMPARE(m->btnControl02->geometry(), QRect(800, m->lbSet[4]->y() + 60, 180, 50));
+        QCOMPARE(m->btnControl03->caption(), QStringLiteral("INSTRUCTIONS"));
+        // The preview of the category.
+        const QPoint cell = skin::previewCell(SpeedCards);
+        QCOMPARE(m->persistentImage().copy(440, 100, 400, 300),
+                 pictures::previewSheet().copy(cell.x(), cell.y(), 400, 300));
+    }
+
+    void optionPictureClickSelectsItsOption()
+    {
+        ProgramFixture f;
+        f.start();
+        f.clickCategory(SpeedCards);
+        MainWindow *m = f.main();
+        ProgramFixture::click(m->picSet02);
+        QVERIFY(m->optSet02->isChecked());
+        QVERIFY(!m->optSet01->isChecked());
+        ProgramFixture::clickButton(m->btnControl02); // START
+        QCOMPARE(setting(SpeedCards, 2), QStringLiteral("2"));
+        ProgramFixture::clickButton(m->btnControl01); // CANCEL
+        QVERIFY(m->optSet02->isChecked());
+        // On a screen without option pictures a click selects nothing.
+        ProgramFixture::clickButton(m->btnControl01); // BACK
+        f.clickCategory(MentalAddition);
+        m->optSet01->setChecked(true);
+        m->picSet02_Click();
+        QVERIFY(m->optSet01->isChecked());
+    }
+
+    void digitDependentRows()
+    {
+        ProgramFixture f;
+        f.start();
+        f.clickCategory(NumbersMarathon);
+        MainWindow *m = f.main();
+        QVERIFY(!m->comSet[2]->isEnabled());
+        QVERIFY(!m->lbSet[2]->isEnabled());
+        QVERIFY(!m->comSet[4]->isEnabled());
+        choose(m->comSet[1], "3");
+        QVERIFY(m->comSet[2]->isEnabled());
+        QVERIFY(m->lbSet[2]->isEnabled());
+        choose(m->comSet[1], "4");
+        QVERIFY(!m->comSet[2]->isEnabled());
+        choose(m->comSet[3], "2");
+        QVERIFY(m->comSet[4]->isEnabled());
+        QCOMPARE(m->lbSet[1]->y(), 405);
+        for (int i = 2; i <= 8; ++i)
+            QCOMPARE(m->lbSet[i]->y(), m->lbSet[i - 1]->y() + m->lbSet[i - 1]->height() + 15);
+        // A disabled row's value is stored like any other.
+        choose(m->comSet[1], "5");
+        QVERIFY(!m->comSet[2]->isEnabled());
+        ProgramFixture::clickButton(m->btnControl02);
+        QCOMPARE(setting(NumbersMarathon, 1), QStringLiteral("5"));
+        QCOMPARE(setting(NumbersMarathon, 2), QStringLiteral("1"));
+        ProgramFixture::clickButton(m->btnControl01); // CANCEL
+        ProgramFixture::clickButton(m->btnControl01); // BACK
+        // Leaving with a disabled row leaves rows 1 to 7 enabled elsewhere.
+        f.clickCategory(CalendarDates);
+        for (int i = 1; i <= 7; ++i)
+            QVERIFY(m->comSet[i]->isEnabled());
+    }
+
+    void binaryDependentRows_data()
+    {
+        QTest::addColumn<int>("columns");
+        QTest::addColumn<bool>("row2");
+        const bool expected[13] = {false, false, false, false, true, false, false, true, true, true, false, true, true};
+        for (int c = 1; c <= 12; ++c)
+            QTest::addRow("%d columns", c) << c << expected[c];
+    }
+    void binaryDependentRows()
+    {
+        QFETCH(int, columns);
+        QFETCH(bool, row2);
+        ProgramFixture f;
+        f.start();
+        f.clickCategory(BinaryDigits);
+        MainWindow *m = f.main();
+        QCOMPARE(m->comSet[1]->currentText(), QStringLiteral("3"));
+        QCOMPARE(m->comSet[1]->count(), 12);
+        QCOMPARE(m->comSet[7]->count(), 4); // no "60"
+        choose(m->comSet[1], QString::number(columns));
+        QCOMPARE(m->comSet[2]->isEnabled(), row2);
+    }
+
+    void germanDigitScreenWidensRowTwo()
+    {
+        ProgramFixture f;
+        f.start();
+        f.main()->comLanguage->setCurrentIndex(1);
+        f.main()->comLanguage_Click();
+        f.clickCategory(NumbersMarathon);
+        MainWindow *m = f.main();
+        QCOMPARE(m->comSet[2]->width(), 570);
+        for (int i = 1; i <= 8; ++i)
+            QVERIFY(m->comSet[i]->geometry().right() < 1280 - 25);
+    }
+
+    void additionsStartStoresAndCountsDown()
+    {
+        ProgramFixture f;
+        f.start();
+        f.clickCategory(MentalAddition);
+        MainWindow *m = f.main();
+        QCOMPARE(m->lbSet[1]->y(), 500);
+        choose(m->comSet[1], "left to right");
+        choose(m->comSet[2], "2");
+        choose(m->comSet[3], "No");
+        choose(m->comSet[4], "30");
+        ProgramFixture::clickButton(m->btnControl02);
+        QCOMPARE(app().currentScreen, int(CountdownScreen));
+        QCOMPARE(setting(MentalAddition, 1), QStringLiteral("2"));
+        QCOMPARE(setting(MentalAddition, 2), QStringLiteral("2"));
+        QCOMPARE(setting(MentalAddition, 3), QStringLiteral("2"));
+        QCOMPARE(setting(MentalAddition, 4), QStringLiteral("30"));
+        QCOMPARE(m->concentrationSeconds, 30.0);
+        QCOMPARE(m->countdownShown, QStringLiteral("30"));
+        QCOMPARE(m->btnControl01->caption(), QStringLiteral("CANCEL"));
+        QCOMPARE(m->btnControl01->geometry(), QRect(550, 600, 180, 50));
+        QVERIFY(m->btnControl02->isHidden());
+        ProgramFixture::clickButton(m->btnControl01); // CANCEL
+        QCOMPARE(app().currentScreen, int(SettingsScreen));
+        QVERIFY(!m->trmSure.isActive());
+        QCOMPARE(m->comSet[1]->currentText(), QStringLiteral("left to right"));
+        QCOMPARE(m->comSet[2]->currentText(), QStringLiteral("2"));
+        QCOMPARE(m->comSet[3]->currentText(), QStringLiteral("No"));
+        QCOMPARE(m->comSet[4]->currentText(), QStringLiteral("30"));
+        // BACK discards what was chosen.
+        choose(m->comSet[4], "5");
+        ProgramFixture::clickButton(m->btnControl01);
+        f.clickCategory(MentalAddition);
+        QCOMPARE(m->comSet[4]->currentText(), QStringLiteral("30"));
+        QCOMPARE(setting(MentalAddition, 4), QStringLiteral("30"));
+    }
+
+    void mentalLayouts()
+    {
+        ProgramFixture f;
+        f.start();
+        MainWindow *m = f.main();
+        f.clickCategory(MentalMultiplication);
+        QCOMPARE(m->lbSet[1]->y(), 475);
+        QCOMPARE(m->lbSet[3]->y(), m->lbSet[2]->y() + 48);
+        QCOMPARE(m->optSet01->y(), m->lbSet[2]->y() + 4);
+        QCOMPARE(m->picSet01->size(), QSize(58, 34));
+        QCOMPARE(m->picSet02->x(), m->optSet02->x() + 19);
+        ProgramFixture::clickButton(m->btnControl01);
+        f.clickCategory(MentalSquareRoot);
+        QCOMPARE(m->lbSet[1]->y(), 510);
+        QCOMPARE(m->comSet[1]->width(), 120);
+        QCOMPARE(m->comSet[2]->width(), 91);
+    }
+
+    void calendarStoresPositions()
+    {
+        ProgramFixture f;
+        f.start();
+        f.clickCategory(CalendarDates);
+        MainWindow *m = f.main();
+        QCOMPARE(m->lbSet[1]->y(), 430);
+        for (int i = 1; i <= 7; ++i) {
+            QCOMPARE(m->lbSet[i]->geometry().right() + 1, 640);
+            QCOMPARE(m->comSet[i]->x(), 652);
+        }
+        QCOMPARE(m->comSet[2]->currentText(), QStringLiteral("MONDAY"));
+        QCOMPARE(m->comSet[5]->currentText(), QStringLiteral("18-05-1972"));
+        choose(m->comSet[2], "TUESDAY");
+        choose(m->comSet[7], "45");
+        ProgramFixture::clickButton(m->btnControl02);
+        QCOMPARE(setting(CalendarDates, 2), QStringLiteral("2"));
+        QCOMPARE(setting(CalendarDates, 7), QStringLiteral("45"));
+        QCOMPARE(m->concentrationSeconds, 45.0);
+        QVERIFY(!settingsElement(CalendarDates).hasAttribute("set08"));
+    }
+
+    void countdownTexts()
+    {
+        ProgramFixture f;
+        f.start();
+        f.clickCategory(SpeedCards);
+        MainWindow *m = f.main();
+        ProgramFixture::clickButton(m->btnControl02);
+        QVERIFY(m->trmSure.isActive());
+        f.advance(0.01);
+        QCOMPARE(m->countdownShown, QStringLiteral("60"));
+        f.advance(60 - 0.01 - 3.5); // 3.5 left
+        QCOMPARE(m->countdownShown, QStringLiteral("04"));
+        f.advance(1.0); // 2.5 left
+        QCOMPARE(m->countdownShown, QStringLiteral("02"));
+        f.advance(2.1); // 0.4 left
+        QCOMPARE(m->countdownShown, QStringLiteral("00"));
+        QCOMPARE(app().currentScreen, int(CountdownScreen));
+        QVERIFY(!f.stage());
+        f.advance(0.4); // zero: the stage opens by itself
+        QCOMPARE(m->countdownShown, QStringLiteral("00"));
+        QVERIFY(!m->trmSure.isActive());
+        QCOMPARE(app().currentScreen, int(MemorizationScreen));
+        QVERIFY(f.stage());
+        QVERIFY(m->picTime->isHidden());
+        QVERIFY(m->btnControl01->isHidden());
+    }
+
+    void countdownCancelAndRestart()
+    {
+        ProgramFixture f;
+        f.start();
+        f.clickCategory(MentalSquareRoot);
+        MainWindow *m = f.main();
+        ProgramFixture::clickButton(m->btnControl02);
+        f.advance(20);
+        QCOMPARE(m->countdownShown, QStringLiteral("40"));
+        ProgramFixture::clickButton(m->btnControl01); // CANCEL
+        QVERIFY(!m->trmSure.isActive());
+        f.advance(100);
+        QVERIFY(!f.stage());
+        ProgramFixture::clickButton(m->btnControl02);
+        f.advance(0.01);
+        QCOMPARE(m->countdownShown, QStringLiteral("60"));
+        f.advance(60);
+        QCOMPARE(app().currentScreen, int(RecallScreen)); // categories 5 to 8 go to their competition
+        QVERIFY(f.stage());
+    }
+
+    void instructionsOpenTheCategorysHelp_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<int>("category");
+        QTest::addColumn<QString>("file");
+        QTest::newRow("English speed cards") << 1 << 1 << "Tavrelon_en.html";
+        QTest::newRow("English calendar") << 1 << 8 << "Tavrelon_en.html";
+        QTest::newRow("German square roots") << 2 << 7 << "Tavrelon_gr.html";
+        QTest::newRow("Spanish binary") << 3 << 3 << "Tavrelon_sp.html";
+        QTest::newRow("French names") << 4 << 4 << "Tavrelon_fr.html";
+        QTest::newRow("Turkish additions") << 5 << 5 << "Tavrelon_tr.html";
+    }
+    void instructionsOpenTheCategorysHelp()
+    {
+        QFETCH(int, language);
+        QFETCH(int, category);
+        QFETCH(QString, file);
+        ProgramFixture f;
+        f.start();
+        f.main()->comLanguage->setCurrentIndex(language - 1);
+        f.main()->comLanguage_Click();
+        f.clickCategory(category);
+        if (category == NamesFaces)
+            ProgramFixture::clickButton(f.main()->btnControl01);
+        ProgramFixture::clickButton(f.main()->btnControl03);
+        QVERIFY(helpWindow());
+        QVERIFY(helpWindow()->isVisible());
+        QCOMPARE(QFileInfo(helpWindowFile()).fileName(), file);
+        QCOMPARE(helpWindowAnchor(), QString::number(100 + category));
+        helpWindow()->close();
+    }
+
+    void everyHelpPageHasEverySection()
+    {
+        for (int lang = 1; lang <= 5; ++lang) {
+            QFile file(helpDirectory() + QLatin1Char('/') + helpFileName(lang));
+            QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName()));
+            const QString html = QString::fromUtf8(file.readAll());
+            for (int c = 101; c <= 108; ++c)
+                QVERIFY2(html.contains(QStringLiteral("<a name=\"%1\"").arg(c)),
+                         qPrintable(QStringLiteral("%1 #%2").arg(file.fileName()).arg(c)));
+        }
+    }
+
+    void missingHelpNamesTheFileAndTriesNoOther()
+    {
+        QTemporaryDir dir;
+        QFile::copy(helpDirectory() + QStringLiteral("/Tavrelon_en.html"), dir.filePath("Tavrelon_en.html"));
+        const QString saved = helpDirectory();
+        setHelpDirectory(dir.path());
+        ProgramFixture f;
+        f.start();
+        setHelpDirectory(dir.path());
+        f.main()->comLanguage->setCurrentIndex(3); // French
+        f.main()->comLanguage_Click();
+        f.clickCategory(SpeedCards);
+        QString text, title;
+        bool critical = false;
+        ProgramFixture::whenBoxOpens([&](QMessageBox *b) {
+            text = b->text();
+            title = b->windowTitle();
+            critical = b->icon() == QMessageBox::Critical;
+            b->accept();
+        });
+        ProgramFixture::clickButton(f.main()->btnControl03);
+        QCOMPARE(text, QStringLiteral("The file 'Tavrelon_fr.html' could not be found!"));
+        QCOMPARE(title, QStringLiteral("TAVRELON"));
+        QVERIFY(critical);
+        QCOMPARE(app().currentScreen, int(SettingsScreen));
+        setHelpDirectory(saved);
+    }
+
+    void introductionPage()
+    {
+        ProgramFixture f;
+        f.start();
+        f.clickCategory(NamesFaces);
+        MainWindow *m = f.main();
+        CellGrid *g = m->gAciklama;
+        QVERIFY(!g->isHidden());
+        QCOMPARE(g->rows(), 12);
+        QCOMPARE(g->cols(), 3);
+        QCOMPARE(g->x(), 240);
+        QCOMPARE(g->width(), 800);
+        for (int r : {0, 7, 11})
+            QCOMPARE(g->rowHeight(r), 120);
+        QCOMPARE(g->textMatrix(1, 1), getLanguageText("Aciklama3"));
+        QCOMPARE(g->textMatrix(8, 1), fixed::practiceUrl);
+        QVERIFY(getLanguageText("Aciklama11").contains(fixed::practiceUrl));
+        QCOMPARE(m->btnControl01->caption(), QStringLiteral("CONTINUE"));
+        QCOMPARE(m->btnControl01->geometry(), QRect(550, g->y() + g->height() + 30, 180, 50));
+        QVERIFY(m->btnControl02->isHidden());
+        // Row 8 is the link, in any column; other rows do nothing.
+        const int y8 = g->rowPos(8) / 15 + 5;
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(3, y8));
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(400, g->rowPos(2) / 15 + 5));
+        QCOMPARE(f.openedUrls, QStringList{fixed::practiceUrl});
+        ProgramFixture::clickButton(m->btnControl01);
+        QCOMPARE(app().currentScreen, int(SettingsScreen));
+        QVERIFY(g->isHidden());
+        // BACK on this settings screen returns to the start screen.
+        ProgramFixture::clickButton(m->btnControl01);
+        QCOMPARE(app().currentCategory, 0);
+        QCOMPARE(app().currentScreen, 0);
+    }
+
+    void germanIntroductionHasAnEmptyThirdRow()
+    {
+        ProgramFixture f;
+        f.start();
+        f.main()->comLanguage->setCurrentIndex(1);
+        f.main()->comLanguage_Click();
+        f.clickCategory(NamesFaces);
+        QCOMPARE(f.main()->gAciklama->textMatrix(3, 1), QString());
+        QVERIFY(f.main()->gAciklama->rowHeight(3) < f.main()->gAciklama->rowHeight(2));
+    }
+};
+
+QTEST_MAIN(TestSettingsScreens)
+#include "test_settings_screens.moc"

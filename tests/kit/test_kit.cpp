@@ -1,0 +1,351 @@
+// The screen kit: skinned buttons, page arrows, control frames, the stage frame,
+// the clock texts and panel.
+
+#include "TestSupport.h"
+
+#include "kit/MessageBoxes.h"
+#include "kit/ButtonFace.h"
+#include "kit/CellGrid.h"
+#include "kit/ControlFrame.h"
+#include "kit/PageArrow.h"
+#include "kit/SkinButton.h"
+#include "kit/StageClock.h"
+#include "platform/SkinRegions.h"
+#include "platform/ui/Fonts.h"
+#include "platform/ui/Pictures.h"
+
+#include <QFontMetricsF>
+
+using namespace tav;
+using namespace tav::test;
+
+namespace {
+const QImage &sheet()
+{
+    return pictures::skinSheet();
+}
+
+// Which look's face a painted button shows, by its left cap.
+int lookRowOf(const QImage &shown)
+{
+    const QImage cap = shown.copy(0, 0, 20, 50);
+    for (int row : {skin::buttonRowNormal, skin::buttonRowHover, skin::buttonRowPressed})
+        if (cap == sheet().copy(skin::buttonLeftCap(row)))
+            return row;
+    return -1;
+}
+
+// The top row of pixels of a colour inside a rectangle, -1 when absent.
+int topRowOf(const QImage &img, QColor c, const QRect &r)
+{
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            if (QColor(img.pixel(x, y)) == c)
+                return y;
+    return -1;
+}
+
+} // namespace
+
+class TestKit : public QObject {
+    Q_OBJECT
+private slots:
+    void buttonFaceTiles_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("rightCap");
+        QTest::newRow("140") << 140 << 120;
+        QTest::newRow("145") << 145 << 125;
+        QTest::newRow("500") << 500 << 480;
+    }
+    void buttonFaceTiles()
+    {
+        QFETCH(int, width);
+        QFETCH(int, rightCap);
+        SkinButton b(QString(), nullptr); // no caption: the face alone
+        b.resize(width, 50);
+        b.paintPersistentNormal();
+        const QImage img = b.persistentImage();
+        const int row = skin::buttonRowNormal;
+        QCOMPARE(img.copy(0, 0, 20, 50), sheet().copy(skin::buttonLeftCap(row)));
+        QCOMPARE(img.copy(rightCap, 0, 20, 50), sheet().copy(skin::buttonRightCap(row)));
+        // Between the caps the middle column repeats every 10 pixels from x 0.
+        const QImage tile = sheet().copy(skin::buttonMiddle(row));
+        for (int x = 20; x < rightCap; ++x)
+            QCOMPARE(img.copy(x, 0, 1, 50), tile.copy(x % 10, 0, 1, 50));
+    }
+
+    void captionFitting()
+    {
+        const QString caption = QStringLiteral("START RECALL STAGE");
+        const QFontMetricsF fm(tav::font(QStringLiteral("Tahoma"), SkinButton::CaptionPoints, true));
+        const double tw = fm.horizontalAdvance(caption);
+        SkinButton fits(QString(), nullptr);
+        fits.setCaptionText(caption);
+        fits.resize(int(std::ceil(tw)) + 20, 50);
+        fits.paintPersistentNormal();
+        QCOMPARE(fits.captionPoints(), SkinButton::CaptionPoints);
+
+        SkinButton narrow(QString(), nullptr);
+        narrow.setCaptionText(caption);
+        narrow.resize(int(std::ceil(tw)) + 20 - 15, 50);
+        narrow.paintPersistentNormal();
+        QVERIFY(narrow.captionPoints() < SkinButton::CaptionPoints);
+        const double shrunk = narrow.captionPoints();
+        // A later, wider paint never makes it grow again.
+        narrow.resize(600, 50);
+        narrow.paintLook(QStringLiteral("H"));
+        QCOMPARE(narrow.captionPoints(), shrunk);
+
+        // A caption that cannot fit stops at the floor and is cut.
+        SkinButton tiny(QString(), nullptr);
+        tiny.setCaptionText(caption);
+        tiny.resize(61, 50);
+        tiny.paintPersistentNormal();
+        QVERIFY(tiny.captionPoints() >= SkinButton::MinCaptionPoints);
+        QVERIFY(tiny.captionPoints() < SkinButton::MinCaptionPoints + 1);
+    }
+
+    void pressedCaptionSitsTwoPixelsLower()
+    {
+        SkinButton b(QString(), nullptr);
+        b.setCaptionText(QStringLiteral("FINISH"));
+        b.resize(140, 50);
+        b.paintPersistentNormal();
+        const QColor ink(64, 64, 0);
+        b.paintLook(QStringLiteral("H"));
+        const int hoverTop = topRowOf(b.visibleImage(), ink, QRect(20, 5, 100, 40));
+        b.paintLook(QStringLiteral("P"));
+        const int pressedTop = topRowOf(b.visibleImage(), ink, QRect(20, 5, 100, 40));
+        QVERIFY(hoverTop > 0);
+        QCOMPARE(pressedTop, hoverTop + 2);
+        // Unknown looks draw nothing.
+        const QImage before = b.visibleImage();
+        b.paintLook(QStringLiteral("X"));
+        QCOMPARE(b.visibleImage(), before);
+    }
+
+    void buttonHoverAndClickContract()
+    {
+        QWidget host;
+        host.resize(400, 200);
+        auto *b = new SkinButton(QString(), &host);
+        b->setCaptionText(QStringLiteral("FINISH"));
+        b->setGeometry(100, 50, 140, 50);
+        host.show();
+        int activations = 0;
+        connect(b, &SkinButton::activated, [&] { ++activations; });
+
+        // A click while the hover flag is clear does nothing.
+        QTest::mouseClick(b, Qt::LeftButton, Qt::NoModifier, QPoint(70, 25));
+        QCOMPARE(activations, 0);
+
+        b->pointerMoved(QPointF(0, 25), Qt::NoButton); // the left column is outside
+        QVERIFY(!b->hoverFlag());
+        b->pointerMoved(QPointF(1, 1), Qt::LeftButton); // left button alone: pressed look
+        QVERIFY(b->hoverFlag());
+        QCOMPARE(lookRowOf(b->visibleImage()), skin::buttonRowPressed);
+        b->pointerMoved(QPointF(140, 50), Qt::NoButton); // right and bottom edges are inside
+        QVERIFY(b->hoverFlag());
+        b->pointerMoved(QPointF(141, 25), Qt::NoButton);
+        QVERIFY(!b->hoverFlag());
+        QCOMPARE(lookRowOf(b->visibleImage()), skin::buttonRowNormal);
+        b->pointerMoved(QPointF(10, 10), Qt::RightButton); // right button: hover look
+        QCOMPARE(lookRowOf(b->visibleImage()), skin::buttonRowHover);
+        b->pointerMoved(QPointF(200, 10), Qt::NoButton);
+        b->pointerMoved(QPointF(10, 10), Qt::LeftButton | Qt::RightButton); // both: hover look
+        QCOMPARE(lookRowOf(b->visibleImage()), skin::buttonRowHover);
+
+        QTest::mouseClick(b, Qt::LeftButton, Qt::NoModifier, QPoint(70, 25));
+        QCOMPARE(activations, 1);
+        QVERIFY(!b->hoverFlag());
+        QCOMPARE(lookRowOf(b->persistentImage()), skin::buttonRowNormal);
+        QCOMPARE(lookRowOf(b->visibleImage()), skin::buttonRowNormal);
+        QTest::mouseClick(b, Qt::LeftButton, Qt::NoModifier, QPoint(70, 25));
+        QCOMPARE(activations, 1); // not lit again until the pointer moves
+    }
+
+    void pageArrows()
+    {
+        QWidget host;
+        host.resize(300, 200);
+        auto *next = new PageArrow(PageArrow::Next, &host);
+        auto *prev = new PageArrow(PageArrow::Prev, &host);
+        next->setGeometry(10, 10, 60, 60);
+        prev->setGeometry(100, 10, 60, 60);
+        host.show();
+        QCOMPARE(next->persistentLook(), QStringLiteral("N"));
+        QCOMPARE(prev->persistentLook(), QStringLiteral("Pas"));
+        QCOMPARE(next->persistentImage().copy(0, 0, 60, 60), sheet().copy(skin::pageNextNormal));
+        QCOMPARE(prev->persistentImage().copy(0, 0, 60, 60), sheet().copy(skin::pagePrevPassive));
+
+        prev->setTag(QStringLiteral("1"));
+        prev->pointerMoved(QPointF(30, 30), Qt::NoButton);
+        QVERIFY(!prev->hoverFlag()); // a disabled arrow ignores the pointer
+        prev->setTag(QStringLiteral(" 1"));
+        QVERIFY(!prev->disabled());
+
+        int pages = 0;
+        connect(next, &PageArrow::activated, [&] { ++pages; });
+        next->pointerMoved(QPointF(30, 30), Qt::LeftButton);
+        QCOMPARE(next->visibleImage().copy(0, 0, 60, 60), sheet().copy(skin::pageNextPressed));
+        next->pointerMoved(QPointF(70, 30), Qt::NoButton);
+        QCOMPARE(next->visibleImage().copy(0, 0, 60, 60), sheet().copy(skin::pageNextNormal));
+        next->pointerMoved(QPointF(30, 30), Qt::NoButton);
+        QCOMPARE(next->visibleImage().copy(0, 0, 60, 60), sheet().copy(skin::pageNextHover));
+        QTest::mouseClick(next, Qt::LeftButton, Qt::NoModifier, QPoint(30, 30));
+        QCOMPARE(pages, 1);
+        QVERIFY(!next->hoverFlag());
+        // Disabling a lit arrow ends its hover: a later click does nothing.
+        next->pointerMoved(QPointF(30, 30), Qt::NoButton);
+        next->setTag(QStringLiteral("1"));
+        next->paintPageButton(QStringLiteral("Pas"));
+        QTest::mouseClick(next, Qt::LeftButton, Qt::NoModifier, QPoint(30, 30));
+        QCOMPARE(pages, 1);
+    }
+
+    void controlFrame()
+    {
+        PictureBox w;
+        w.setBackColor(bgr(0x00EDD6C5));
+        w.resize(1000, 700);
+        w.setAutoRedraw(true);
+        w.cls();
+        w.setAutoRedraw(false);
+        const QImage blank = w.persistentImage();
+        drawControlFrame(w, QRectF(20, 100, 900, 500));
+        QVERIFY(!w.autoRedraw());
+        const QImage img = w.persistentImage();
+        for (int x = 20; x <= 908; x += 4)
+            QCOMPARE(img.copy(x, 96, 4, 4), sheet().copy(skin::panelFrameTopEdge));
+        for (int x = 20; x <= 908; x += 4)
+            QCOMPARE(img.copy(x, 600, 4, 4), sheet().copy(skin::panelFrameBottomEdge));
+        for (int y = 100; y <= 588; y += 4) {
+            QCOMPARE(img.copy(16, y, 4, 4), sheet().copy(skin::panelFrameLeftEdge));
+            QCOMPARE(img.copy(920, y, 4, 4), sheet().copy(skin::panelFrameRightEdge));
+        }
+        QCOMPARE(img.copy(16, 96, 10, 10), sheet().copy(skin::panelFrameTopLeft));
+        QCOMPARE(img.copy(914, 96, 10, 10), sheet().copy(skin::panelFrameTopRight));
+        QCOMPARE(img.copy(16, 594, 10, 10), sheet().copy(skin::panelFrameBottomLeft));
+        QCOMPARE(img.copy(914, 594, 10, 10), sheet().copy(skin::panelFrameBottomRight));
+        // Nothing outside the ring was touched.
+        QCOMPARE(img.copy(0, 0, 1000, 96), blank.copy(0, 0, 1000, 96));
+        QCOMPARE(img.copy(26, 106, 888, 488), blank.copy(26, 106, 888, 488));
+
+        eraseControlFrame(w, QRectF(20, 100, 900, 500));
+        QCOMPARE(w.persistentImage(), blank);
+    }
+
+    void clockTexts_data()
+    {
+        QTest::addColumn<double>("elapsed");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("hours");
+        QTest::newRow("0.49") << 0.49 << "00:00" << "0:00:00";
+        QTest::newRow("0.5") << 0.5 << "00:00" << "0:00:00";
+        QTest::newRow("0.51") << 0.51 << "00:01" << "0:00:01";
+        QTest::newRow("1.5") << 1.5 << "00:02" << "0:00:02";
+        QTest::newRow("2.5") << 2.5 << "00:02" << "0:00:02";
+        QTest::newRow("59.49") << 59.49 << "00:59" << "0:00:59";
+        QTest::newRow("59.5") << 59.5 << "01:00" << "0:01:00";
+        QTest::newRow("125") << 125.0 << "02:05" << "0:02:05";
+        QTest::newRow("negative") << -0.4 << "00:00" << "0:00:00";
+        QTest::newRow("hour") << 3599.5 << "60:00" << "1:00:00";
+        QTest::newRow("two hours") << 7200.0 << "20:00" << "2:00:00";
+    }
+    void clockTexts()
+    {
+        QFETCH(double, elapsed);
+        QFETCH(QString, text);
+        QFETCH(QString, hours);
+        QCOMPARE(formatClockText(elapsed), text);
+        QCOMPARE(formatHourClockText(elapsed), hours);
+    }
+
+    void limitTexts()
+    {
+        QCOMPARE(formatLimitText(60), QStringLiteral("01:00"));
+        QCOMPARE(formatLimitText(300), QStringLiteral("05:00"));
+        QCOMPARE(formatLimitText(600), QStringLiteral("10:00"));
+        QCOMPARE(formatLimitText(900), QStringLiteral("15:00"));
+    }
+
+    void clockPanelDrawsCentredWithShadow()
+    {
+        ClockPanel p(nullptr);
+        p.resize(162, 81);
+        p.drawClockText(QStringLiteral("12:34"));
+        const QImage img = p.visibleImage();
+        const QColor ink = bgr(0x0067030B);
+        const int inkTop = topRowOf(img, ink, img.rect());
+        const int whiteTop = topRowOf(img, Qt::white, img.rect());
+        QVERIFY(inkTop > 0);
+        QVERIFY(whiteTop > inkTop); // the shadow lies below the text
+        QCOMPARE(QColor(img.pixel(1, 1)), ClockPanel::backgroundColor());
+    }
+
+    void taggedCellsShowTheHand()
+    {
+        CellGrid g;
+        g.setRows(3);
+        g.setCols(3);
+        g.resize(400, 200);
+        g.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&g));
+        StageWindow::showHandOverTaggedCells(&g);
+        g.setCell(CellGrid::CellData, 1, 1, QStringLiteral(" ")); // a blank tag is a tag
+        const QPoint tagged(g.colPos(1) / 15 + 5, g.rowPos(1) / 15 + 5);
+        const QPoint plain(g.colPos(0) / 15 + 5, g.rowPos(0) / 15 + 5);
+        QTest::mouseMove(g.viewport(), tagged);
+        QCOMPARE(g.mousePointer(), int(CellGrid::PointerCustom));
+        QTest::mouseMove(g.viewport(), plain);
+        QCOMPARE(g.mousePointer(), int(CellGrid::PointerArrow));
+        QTest::mouseMove(g.viewport(), QPoint(390, 190)); // beyond the cells
+        QCOMPARE(g.mousePointer(), int(CellGrid::PointerArrow));
+    }
+
+    void focusStaysInTheAnswerGrid()
+    {
+        ProgramFixture f;
+        f.start();
+        f.enterFirstStage(MentalAddition);
+        StageWindow *s = f.stage();
+        QVERIFY(s);
+        auto *grid = new CellGrid(s);
+        grid->setGeometry(100, 200, 300, 100);
+        grid->show();
+        s->setFocusKeeper(grid);
+        s->setFocus();
+        QCOMPARE(QApplication::focusWidget(), grid);
+        ProgramFixture::answerNextBox(AnswerNo);
+        ProgramFixture::clickButton(s->btnBack()); // buttons never take the focus
+        QCOMPARE(f.main()->focusWidget(), grid);
+        grid->hide(); // a hidden grid cannot take it: the focus stays where it went
+        f.main()->setFocus();
+        s->setFocus();
+        QCOMPARE(f.main()->focusWidget(), s);
+    }
+
+    void stageFrame()
+    {
+        ProgramFixture f;
+        f.start();
+        f.enterFirstStage(SpeedCards); // a stage window of 1280 x 775
+        StageWindow *s = f.stage();
+        QVERIFY(s);
+        QCOMPARE(s->size(), QSize(1280, 775));
+        const QImage img = s->persistentImage();
+        // Header band tiles where nothing else covers them, right header piece,
+        // bottom corners.
+        QCOMPARE(img.copy(850, 0, 10, 20), sheet().copy(skin::stageHeaderBandTile).copy(0, 0, 10, 20));
+        QCOMPARE(img.copy(1250, 0, 30, 46), sheet().copy(skin::stageHeaderRight));
+        QCOMPARE(img.copy(0, 735, 40, 40), sheet().copy(skin::windowBottomLeftCorner));
+        QCOMPARE(img.copy(1240, 735, 40, 40), sheet().copy(skin::windowBottomRightCorner));
+        QCOMPARE(img.copy(600, 755, 10, 20), sheet().copy(skin::windowBottomBandTile));
+        QCOMPARE(img.copy(0, 400, 20, 10), sheet().copy(skin::windowLeftBandTile));
+        QCOMPARE(img.copy(1260, 400, 20, 10), sheet().copy(skin::windowRightBandTile));
+    }
+};
+
+QTEST_MAIN(TestKit)
+#include "test_kit.moc"

@@ -61,7 +61,8 @@ tavrelon_build() {
   local jobs
   jobs="$(nproc 2>/dev/null || echo 2)"
   if [ ! -f "$TAVRELON_BUILD/CMakeCache.txt" ]; then
-    cmake -S "$TAVRELON_ROOT" -B "$TAVRELON_BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+    # shellcheck disable=SC2086
+    cmake -S "$TAVRELON_ROOT" -B "$TAVRELON_BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo ${TAVRELON_CMAKE_ARGS:-}
   fi
   cmake --build "$TAVRELON_BUILD" -j "$jobs"
 }

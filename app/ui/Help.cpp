@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QPointer>
+#include <QScrollBar>
 #include <QTextBrowser>
 #include <QTextFrame>
 #include <QUrl>
@@ -21,6 +22,18 @@ namespace {
 // scrolled up until its heading is the first thing in the window.
 class HelpBrowser : public QTextBrowser {
 public:
+    // Brings the anchor's heading to the top, with a little air above it
+    // (taken from the heading's own top margin).
+    void showAnchor(const QString &anchor)
+    {
+        keepEndBand(); // a newly loaded page comes without the band
+        scrollToAnchor(anchor);
+        QScrollBar *bar = verticalScrollBar();
+        bar->setValue(qMax(bar->minimum(), bar->value() - headingAir));
+    }
+
+    static constexpr int headingAir = 8;
+
     void keepEndBand()
     {
         QTextFrame *root = document()->rootFrame();
@@ -98,8 +111,7 @@ bool showHelpTopic(int contextId, QWidget *owner)
     g_window->raise();
     g_window->activateWindow();
     g_window->setSource(url);
-    g_window->keepEndBand(); // a new page comes without the band
-    g_window->scrollToAnchor(g_anchor);
+    g_window->showAnchor(g_anchor);
     return true;
 }
 

@@ -1,12 +1,15 @@
-// The help window opened at each category's topic, in every language: the
-// category's heading must be the first thing the reader sees, at the top of the
-// window, also for the last topic of a page.
+// The help pages and their window. Opened at a category's topic, in every
+// language, the window shows that category's heading first, at its top, also for
+// the last topic of a page; and every caption a page quotes is the language
+// document's own text.
 
 #include "app/core/AppState.h"
 #include "app/core/Language.h"
 #include "app/ui/Help.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QDomElement>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextBrowser>
@@ -81,10 +84,47 @@ private slots:
         const QTextBlock top = firstVisibleBlock(browser, &rect);
         QVERIFY(top.isValid());
         QCOMPARE(top.text(), heading);
-        // Whole, from its first line, at the top of the viewport.
+        // Whole, from its first line, at the top of the viewport (a few pixels of air above it).
         const int scroll = browser->verticalScrollBar()->value();
-        QVERIFY2(rect.top() >= scroll - 1 && rect.top() <= scroll + 1,
+        QVERIFY2(rect.top() >= scroll && rect.top() <= scroll + 16,
                  qPrintable(QStringLiteral("heading at %1, view at %2").arg(rect.top()).arg(scroll)));
+    }
+
+    void quotedCaptionsAreTheLanguageTexts_data()
+    {
+        QTest::addColumn<int>("language");
+        for (int language = 1; language <= 5; ++language)
+            QTest::newRow(kLanguageNames[language - 1]) << language;
+    }
+    void quotedCaptionsAreTheLanguageTexts()
+    {
+        QFETCH(int, language);
+        loadLanguage(language);
+        QSet<QString> texts;
+        for (QDomElement e = app().languageTexts.firstChildElement(); !e.isNull(); e = e.nextSiblingElement())
+            texts << e.text();
+        QFile file(helpDirectory() + QLatin1Char('/') + helpFileName(language));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QString html = QString::fromUtf8(file.readAll());
+
+        // Setting captions and choices, button and stage captions, result titles.
+        static const QRegularExpression quoted(QStringLiteral(R"re(<span class="(?:ui|opt|btn)">([^<]*)</span>)re"));
+        int count = 0;
+        for (auto it = quoted.globalMatch(html); it.hasNext(); ++count) {
+            const QString caption = it.next().captured(1);
+            QVERIFY2(texts.contains(caption), qPrintable(caption));
+        }
+        QVERIFY(count > 100);
+
+        // One heading per category, in order: its number and its caption.
+        static const QRegularExpression heading(QStringLiteral(R"re(<h2>([^<]*)</h2>)re"));
+        QStringList headings;
+        for (auto it = heading.globalMatch(html); it.hasNext();)
+            headings << it.next().captured(1);
+        QStringList expected;
+        for (int c = 1; c <= 8; ++c)
+            expected << QStringLiteral("%1 · %2").arg(c).arg(getLanguageText(QStringLiteral("Category%1").arg(c)));
+        QCOMPARE(headings, expected);
     }
 
     void anotherTopicOfTheOpenWindowScrollsToItsHeading()

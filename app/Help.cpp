@@ -8,15 +8,53 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QPointer>
+#include <QScrollBar>
 #include <QTextBrowser>
+#include <QTextFrame>
 #include <QUrl>
-#include <QVBoxLayout>
 
 namespace tav {
 
 namespace {
+
+// The help window's browser. Its page ends in a blank band as high as the
+// viewport, so that every section, the short last one included, can be
+// scrolled up until its heading is the first thing in the window.
+class HelpBrowser : public QTextBrowser {
+public:
+    // Brings the anchor's heading to the top, with a little air above it
+    // (taken from the heading's own top margin).
+    void showAnchor(const QString &anchor)
+    {
+        keepEndBand(); // a newly loaded page comes without the band
+        scrollToAnchor(anchor);
+        QScrollBar *bar = verticalScrollBar();
+        bar->setValue(qMax(bar->minimum(), bar->value() - headingAir));
+    }
+
+    static constexpr int headingAir = 8;
+
+    void keepEndBand()
+    {
+        QTextFrame *root = document()->rootFrame();
+        QTextFrameFormat format = root->frameFormat();
+        const qreal band = viewport()->height();
+        if (format.bottomMargin() != band) {
+            format.setBottomMargin(band);
+            root->setFrameFormat(format);
+        }
+    }
+
+protected:
+    void resizeEvent(QResizeEvent *event) override
+    {
+        QTextBrowser::resizeEvent(event);
+        keepEndBand();
+    }
+};
+
 QString g_helpDir;
-QPointer<QTextBrowser> g_window;
+QPointer<HelpBrowser> g_window;
 QString g_anchor;
 QString g_file;
 } // namespace
@@ -56,7 +94,7 @@ bool showHelpTopic(int contextId, QWidget *owner)
         return false;
     }
     if (!g_window) {
-        g_window = new QTextBrowser;
+        g_window = new HelpBrowser;
         g_window->setAttribute(Qt::WA_DeleteOnClose);
         g_window->setOpenExternalLinks(true);
         g_window->resize(760, 640);
@@ -66,12 +104,14 @@ bool showHelpTopic(int contextId, QWidget *owner)
     g_anchor = QString::number(contextId);
     QUrl url = QUrl::fromLocalFile(g_file);
     url.setFragment(g_anchor);
-    g_window->setSource(url);
     g_window->setWindowTitle(QStringLiteral("TAVRELON - ") + getLanguageText(QStringLiteral("ButtonCaption10")));
-    g_window->scrollToAnchor(g_anchor);
+    // Shown first: a window that is still hidden has not laid its page out at
+    // its real width, and the heading would land elsewhere once it is shown.
     g_window->show();
     g_window->raise();
     g_window->activateWindow();
+    g_window->setSource(url);
+    g_window->showAnchor(g_anchor);
     return true;
 }
 

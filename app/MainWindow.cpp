@@ -60,7 +60,6 @@ MainWindow::MainWindow(BackdropWindow *backdrop)
     registerAllStageWindows();
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     setWindowTitle(QStringLiteral("Tavrelon"));
-    setWindowIcon(pictures::programIcon());
     setBackColor(windowBack());
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
@@ -300,9 +299,13 @@ void MainWindow::paintEvent(QPaintEvent *e)
     PictureBox::paintEvent(e);
     if (!m_firstPaintDone) {
         m_firstPaintDone = true;
-        // The settings, countdown and introduction controls are built right
-        // after the start screen is shown, off the user's path.
-        QTimer::singleShot(0, this, [this] { ensureScreenControls(); });
+        // The settings, countdown and introduction controls and the window's
+        // icon are made right after the start screen is shown, off the
+        // user's path.
+        QTimer::singleShot(0, this, [this] {
+            setWindowIcon(pictures::programIcon());
+            ensureScreenControls();
+        });
     }
 }
 

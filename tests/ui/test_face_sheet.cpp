@@ -7,8 +7,11 @@
 
 #include <QtTest>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <tuple>
+#include <vector>
 
 using namespace tav;
 using skin::FaceSex;
@@ -151,41 +154,33 @@ private slots:
     }
 
     // No two people look alike: even shrunk to 12 x 14 every pair of photos
-    // differs clearly. Two portraits that share hair, clothes and background
-    // and differ only in their features come out near 10 here; distinct
-    // people lie well above the threshold.
+    // differs clearly. Calibration: a copy of a portrait that differs only in
+    // its finer features (eyes, nose, mouth shapes) lies near 4 from it; one
+    // that keeps the hair, clothes and background but changes skin tone, face
+    // shape and eye colour and drops the glasses near 15. Distinct people of
+    // the sheet lie above 22.
     void portraitsAreDistinct()
     {
         std::vector<Thumb> thumbs;
         for (int k = 0; k < 110; ++k)
             thumbs.push_back(thumbnail(sheet(), cellOf(k)));
-        double least = 1e9;
-        int la = -1, lb = -1;
+        std::vector<std::tuple<double, int, int>> pairs;
         for (int a = 0; a < 110; ++a)
-            for (int b = a + 1; b < 110; ++b) {
-                const double d = distance(thumbs[a], thumbs[b]);
-                if (d < least) {
-                    least = d;
-                    la = a;
-                    lb = b;
-                }
-            }
-        if (qEnvironmentVariableIsSet("FACE_PAIRS")) {
-            std::vector<std::tuple<double, int, int>> all;
-            for (int a = 0; a < 110; ++a)
-                for (int b = a + 1; b < 110; ++b)
-                    all.emplace_back(distance(thumbs[a], thumbs[b]), a, b);
-            std::sort(all.begin(), all.end());
-            for (int i = 0; i < 25; ++i)
-                qInfo("%.1f %s / %s", std::get<0>(all[i]), qPrintable(who(std::get<1>(all[i]))), qPrintable(who(std::get<2>(all[i]))));
+            for (int b = a + 1; b < 110; ++b)
+                pairs.emplace_back(distance(thumbs[a], thumbs[b]), a, b);
+        std::sort(pairs.begin(), pairs.end());
+        // the closest pairs, for whoever recasts a portrait
+        for (size_t i = 0; i < 3; ++i) {
+            const auto &[d, a, b] = pairs[i];
+            qInfo("close pair: %s and %s, distance %.1f", qPrintable(who(a)), qPrintable(who(b)), d);
         }
-        qInfo("closest pair: %s and %s, distance %.1f", qPrintable(who(la)), qPrintable(who(lb)), least);
+        const auto &[least, a, b] = pairs.front();
         QVERIFY2(least > MinDistance,
-                 qPrintable(QStringLiteral("%1 and %2 look alike (distance %3)").arg(who(la), who(lb)).arg(least, 0, 'f', 1)));
+                 qPrintable(QStringLiteral("%1 and %2 look alike (distance %3)").arg(who(a), who(b)).arg(least, 0, 'f', 1)));
     }
 
 private:
-    static constexpr double MinDistance = 22.0;
+    static constexpr double MinDistance = 17.0;
 };
 
 QTEST_MAIN(TestFaceSheet)

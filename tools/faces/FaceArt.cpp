@@ -121,7 +121,7 @@ const Row Men[] = {
     {H::Buzz, Blonde, 2, 23, B::None, G::None, NoFrame, T::None, NoC, C::VNeck, Red, NoC, AquaB, EBlue, F::Oval},
     {H::Afro, DarkBrown, 8, 44, B::Short, G::Round, FrameBlack, T::None, NoC, C::Shirt, Purple, NoC, SandB, EDark, F::Round},
     {H::Crop, White, 4, 74, B::Moustache, G::None, NoFrame, T::FlatCap, Slate, C::ShirtTie, BrownC, Cream, LavenderB, EBrown, F::Long},
-    {H::Wavy, Black, 4, 39, B::None, G::Rect, FrameTortoise, T::None, NoC, C::Blazer, Navy, WhiteC, ApricotB, EDark, F::Heart},
+    {H::Wavy, Black, 4, 39, B::Stubble, G::Rect, FrameTortoise, T::None, NoC, C::Blazer, Navy, WhiteC, ApricotB, EDark, F::Square},
     {H::Spiky, Brown, 6, 20, B::None, G::None, NoFrame, T::None, NoC, C::TShirt, Mint, NoC, PeriB, EBrown, F::Diamond},
     {H::Receding, Brown, 2, 44, B::Goatee, G::None, NoFrame, T::None, NoC, C::Polo, Orange, NoC, SageB, EGreen, F::Oval},
     {H::ManBun, Black, 7, 28, B::Handlebar, G::None, NoFrame, T::None, NoC, C::Shirt, Cream, NoC, SageB, EAmber, F::Oval},
@@ -142,7 +142,7 @@ const Row Men[] = {
     {H::Crop, Black, 3, 59, B::None, G::Rect, FrameSilver, T::None, NoC, C::ShirtTie, Royal, WhiteC, SageB, EDark, F::Round},
     {H::Afro, Grey, 9, 69, B::Full, G::None, NoFrame, T::None, NoC, C::Sweater, Orange, NoC, LavenderB, EDark, F::Oval},
     {H::Buzz, SaltPepper, 2, 65, B::Stubble, G::None, NoFrame, T::None, NoC, C::Overalls, Royal, Navy, BlueB, EGreyBlue, F::Square},
-    {H::SidePart, Chestnut, 0, 18, B::None, G::None, NoFrame, T::None, NoC, C::Polo, Pink, NoC, AquaB, EGreen, F::Heart},
+    {H::SidePart, Chestnut, 0, 18, B::None, G::None, NoFrame, T::None, NoC, C::Polo, Pink, NoC, AquaB, EGreen, F::Square},
 };
 
 // fotono 1..55 of the women, in order.

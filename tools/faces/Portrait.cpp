@@ -100,7 +100,7 @@ Geo geometryFor(const Portrait &w)
     static const ShapeRow shapes[] = {
         {22.0, 24.0, 19.0, 13.0, 8.0, 0.0},  // oval
         {23.0, 25.5, 21.5, 12.0, 10.5, -3.0}, // round
-        {23.0, 24.5, 23.0, 9.5, 12.0, -1.0}, // square
+        {23.0, 24.5, 22.0, 10.0, 11.0, -1.0}, // square
         {21.0, 22.5, 18.5, 14.0, 8.5, 4.0},  // long
         {23.5, 24.2, 17.5, 13.0, 6.5, 0.0},  // heart
         {20.5, 25.0, 18.5, 13.0, 7.5, 1.0},  // diamond
@@ -179,7 +179,7 @@ void drawBackground(QPainter &p, const Portrait &w)
 
 // --- Hair -------------------------------------------------------------------------------
 
-enum class Texture { Straight, Wavy, Curly, Coily, Spiky, Sleek, Fuzz };
+enum class Texture { Straight, Wavy, Curly, Coily, Spiky, Sleek, Fuzz, Swept };
 
 struct HairPlan {
     QPainterPath back;        // behind neck and body
@@ -482,13 +482,16 @@ HairPlan planHair(const Geo &g, const Portrait &w)
         h.texture = Texture::Straight;
         break;
     case HairStyle::Quiff: {
-        // a tall front leaning to one side over short sides
-        QPainterPath mass = hairMass(g, 10.0, 2.0, g.eyeY - 1);
-        QTransform lean;
-        lean.translate(g.cx, g.eyeY);
-        lean.shear(-0.08 * s, 0);
-        lean.translate(-g.cx, -g.eyeY);
-        h.cap = capOf(lean.map(mass), Sides::Sideburns, Front::Smooth);
+        // short sides and a full front rolled up and over to one side
+        QPainterPath mass = hairMass(g, 5.0, 2.0, g.eyeY - 1);
+        QPainterPath roll = smoothCurve({QPointF(g.cx - 19, g.top + 9), QPointF(g.cx - 15, g.top - 4),
+                                         QPointF(g.cx - 2, g.top - 9), QPointF(g.cx + 12, g.top - 8),
+                                         QPointF(g.cx + 19, g.top + 2), QPointF(g.cx + 17, g.top + 11),
+                                         QPointF(g.cx, g.top + 10)},
+                                        true);
+        if (s < 0)
+            roll = mirroredPath(roll, g.cx);
+        h.cap = capOf(mass.united(roll), Sides::Sideburns, Front::Smooth);
         h.parting = QPointF(g.cx - s * 2, g.top + 12);
         h.texture = Texture::Sleek;
         break;
@@ -546,9 +549,10 @@ HairPlan planHair(const Geo &g, const Portrait &w)
         h.texture = Texture::Straight;
         break;
     case HairStyle::Flattop: {
-        QPainterPath mass = hairMass(g, 4.0, 2.0, g.eyeY - 1);
-        QPainterPath block = rectPath(QRectF(g.cx - g.hwT + 0.5, g.top - 7, 2 * g.hwT - 1, 22), 6);
-        h.cap = capOf(mass.united(block), Sides::Sideburns, Front::Plain);
+        // high and flat on top, tapering into short sides
+        QPainterPath mass = hairMass(g, 11.0, 1.6, g.eyeY - 1);
+        QPainterPath flat = rectPath(QRectF(0, g.top - 6, PhotoWidth, 60));
+        h.cap = capOf(mass.intersected(flat), Sides::Sideburns, Front::Plain);
         h.texture = Texture::Fuzz;
         break;
     }
@@ -663,7 +667,7 @@ HairPlan planHair(const Geo &g, const Portrait &w)
                                         true);
         h.cap = flop;
         h.parting = QPointF(g.cx - s * 11, g.top + 6);
-        h.texture = Texture::Straight;
+        h.texture = Texture::Swept;
         break;
     }
     case HairStyle::AfroPuffs: {
@@ -740,10 +744,27 @@ void textureHair(QPainter &p, const QPainterPath &shape, const Geo &g, const Hai
                 const double a0 = dice.range(0, 360);
                 arc.arcMoveTo(QRectF(c.x() - r, c.y() - r, 2 * r, 2 * r), a0);
                 arc.arcTo(QRectF(c.x() - r, c.y() - r, 2 * r, 2 * r), a0, 220);
-                const bool lit = c.x() < g.cx - 4 && c.y() < g.eyeY - 10;
+                // more light catches the curls towards the upper left
+                const bool lit = dice.chance(clamp01(0.55 - (c.x() - g.cx) / 40.0 - (c.y() - g.top) / 70.0));
                 strokePath(p, arc, lit ? withAlpha(t.hairLight, 0.5) : withAlpha(t.hairShadow, 0.55), 0.7);
             }
         }
+        break;
+    }
+    case Texture::Swept: {
+        // long strands combed from the parting over the crown to the far side
+        const double s = h.parting.x() < g.cx ? 1 : -1;
+        for (int k = 0; k < 9; ++k) {
+            QPainterPath strand;
+            strand.moveTo(h.parting + QPointF(0, -8 + k * 2.0));
+            strand.cubicTo(QPointF(g.cx, g.top - 8 + k * 2.4), QPointF(g.cx + s * 20, g.top - 3 + k * 2.6),
+                           QPointF(g.cx + s * (23 - k * 0.9), g.browY + 3 - k * 3.2));
+            strokePath(p, strand, withAlpha(t.hairShadow, 0.5), 0.7);
+        }
+        QPainterPath gloss;
+        gloss.moveTo(h.parting + QPointF(s * 2, -6));
+        gloss.cubicTo(QPointF(g.cx, g.top - 6), QPointF(g.cx + s * 12, g.top - 4), QPointF(g.cx + s * 18, g.top + 2));
+        strokePath(p, gloss, withAlpha(t.hairLight, 0.45), 2.2);
         break;
     }
     case Texture::Spiky: {
@@ -1527,7 +1548,7 @@ void drawBeard(QPainter &p, const Geo &g, const Portrait &w, const Tones &t, Dic
     if (w.beard == Beard::None)
         return;
     const double cx = g.cx;
-    const QColor col = w.beard == Beard::Stubble ? withAlpha(t.hair, 0.28) : t.hair;
+    const QColor col = w.beard == Beard::Stubble ? withAlpha(mix(t.hair, t.hairShadow, 0.4), 0.24) : t.hair;
     // the lips, kept clear of hair
     QPainterPath lips = ellipsePath(QPointF(cx, g.mouthY + 0.6), g.mouthHW + 0.6, 3.4);
 

@@ -255,7 +255,7 @@ Portrait describe(const Row &r, bool woman, int fotono)
     w.mole = dice.chance(0.12);
     if (woman) {
         // lip colour: natural, rose, red, berry or coral, by turns
-        static const QColor lipsticks[] = {QColor(), QColor(196, 84, 100), QColor(186, 40, 56), QColor(140, 50, 80),
+        static const QColor lipsticks[] = {QColor(), QColor(196, 84, 100), QColor(186, 40, 56), QColor(164, 62, 94),
                                            QColor(222, 110, 96)};
         const QColor l = lipsticks[(i * 3) % 5];
         if (l.isValid())

@@ -298,10 +298,11 @@ void drawMouth(QPainter &p, const Geo &g, const Portrait &w, const Tones &t)
 
 void drawAge(QPainter &p, const Geo &g, const Portrait &w, const Tones &t)
 {
-    const double a = clamp01((w.age - 34) / 40.0);
-    if (w.age < 34)
+    if (w.age < 36)
         return;
-    const QColor line = withAlpha(t.skinDeep, 0.2 + 0.45 * a);
+    const double a = clamp01((w.age - 36) / 38.0);
+    // women's faces are drawn with lighter lines at the same age
+    const QColor line = withAlpha(t.skinDeep, (0.16 + 0.5 * a) * (w.woman ? 0.8 : 1.0));
     // folds from the nose to the corners of the mouth
     for (int side : {-1, 1}) {
         const double s = side;
@@ -551,7 +552,7 @@ void drawPortrait(QPainter &p, const Portrait &w)
 
     if (!covered) {
         if (!hair.shaved.isEmpty()) {
-            fillPath(p, hair.shaved, withAlpha(mix(t.hairShadow, QColor(40, 34, 34), 0.5), 0.45));
+            fillPath(p, hair.shaved, withAlpha(mix(t.hairShadow, QColor(60, 46, 40), 0.6), 0.55));
             HairPlan fuzz = hair;
             fuzz.texture = Texture::Fuzz;
             textureHair(p, hair.shaved, g, fuzz, t, dice);

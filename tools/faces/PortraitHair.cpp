@@ -566,12 +566,12 @@ void textureHair(QPainter &p, const QPainterPath &shape, const Geo &g, const Hai
     case Texture::Swept: {
         // long strands combed from the parting over the crown to the far side
         const double s = h.parting.x() < g.cx ? 1 : -1;
-        for (int k = 0; k < 9; ++k) {
+        for (int k = 0; k < 5; ++k) {
             QPainterPath strand;
-            strand.moveTo(h.parting + QPointF(0, -8 + k * 2.0));
-            strand.cubicTo(QPointF(g.cx, g.top - 8 + k * 2.4), QPointF(g.cx + s * 20, g.top - 3 + k * 2.6),
-                           QPointF(g.cx + s * (23 - k * 0.9), g.browY + 3 - k * 3.2));
-            strokePath(p, strand, withAlpha(t.hairShadow, 0.5), 0.7);
+            strand.moveTo(h.parting + QPointF(0, -6 + k * 3.4));
+            strand.cubicTo(QPointF(g.cx, g.top - 6 + k * 4.0), QPointF(g.cx + s * 20, g.top - 1 + k * 4.2),
+                           QPointF(g.cx + s * (23 - k * 1.4), g.browY + 2 - k * 5.0));
+            strokePath(p, strand, withAlpha(t.hairShadow, 0.38), 0.7);
         }
         QPainterPath gloss;
         gloss.moveTo(h.parting + QPointF(s * 2, -6));

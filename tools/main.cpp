@@ -45,6 +45,7 @@ int main(int argc, char **argv)
     art::PictureSet set;
     art::drawSkinPictures(set);
     art::drawCardPictures(set);
+    art::drawFacePictures(set);
 
     QStringList embedded;
     for (const art::Picture &p : set.pictures()) {

@@ -17,6 +17,8 @@
 
 #include <QComboBox>
 
+#include <random>
+
 using namespace tav;
 using namespace tav::test;
 using namespace tav::calendar;
@@ -149,6 +151,8 @@ private slots:
     void timeUpWhileFinishQuestionIsOpen();
     void backYesWritesNothing();
     void timeUpWhileBackQuestionIsOpen();
+    void randomInputSurvives_data();
+    void randomInputSurvives();
 };
 
 void TestCalendarMain::layoutLarge()
@@ -714,6 +718,125 @@ void TestCalendarMain::timeUpWhileBackQuestionIsOpen()
     QCOMPARE(questionElement(CalendarDates).attribute("used_time"), QStringLiteral("60"));
     QCOMPARE(run.f.main()->findChildren<frmCalendarDates_Fin *>().size(), 1);
     QVERIFY(qobject_cast<frmCalendarDates_Fin *>(run.f.stage()));
+}
+
+void TestCalendarMain::randomInputSurvives_data()
+{
+    QTest::addColumn<int>("seed");
+    QTest::addColumn<QSize>("screen");
+    QTest::newRow("seed 1") << 1 << QSize(1280, 800);
+    QTest::newRow("seed 2") << 2 << QSize(1280, 800);
+    QTest::newRow("seed 3, narrow") << 3 << QSize(1024, 768);
+}
+
+// Random keys, clicks, button presses, pointer moves and waits over the
+// competition and results windows, with every question box answered at
+// random: every stage ends exactly once, at most one stage window shows, and
+// what is stored is always well formed.
+void TestCalendarMain::randomInputSurvives()
+{
+    QFETCH(int, seed);
+    QFETCH(QSize, screen);
+    Run run({}, screen, std::uint64_t(seed));
+    QVERIFY(run.w);
+    std::mt19937 g{std::uint32_t(seed)};
+    const auto pick = [&g](int n) { return int(g() % std::uint32_t(n)); };
+
+    QTimer answerer;
+    answerer.setInterval(3);
+    connect(&answerer, &QTimer::timeout, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible() || box->buttons().isEmpty() || pick(3) == 0)
+            return;
+        const auto buttons = box->buttons();
+        buttons[pick(int(buttons.size()))]->click();
+    });
+    answerer.start();
+
+    const QList<QPair<Qt::Key, Qt::KeyboardModifiers>> keysList = {
+        {Qt::Key_0, Qt::NoModifier},      {Qt::Key_3, Qt::NoModifier},     {Qt::Key_6, Qt::NoModifier},
+        {Qt::Key_8, Qt::NoModifier},      {Qt::Key_2, Qt::KeypadModifier}, {Qt::Key_9, Qt::KeypadModifier},
+        {Qt::Key_Return, Qt::NoModifier}, {Qt::Key_Left, Qt::NoModifier},  {Qt::Key_Right, Qt::NoModifier},
+        {Qt::Key_Up, Qt::NoModifier},     {Qt::Key_Down, Qt::NoModifier},  {Qt::Key_Tab, Qt::NoModifier},
+        {Qt::Key_Escape, Qt::NoModifier}, {Qt::Key_5, Qt::ShiftModifier},  {Qt::Key_Space, Qt::NoModifier}};
+
+    int competitions = 1, results = 0;
+    int lastScreen = app().currentScreen;
+    for (int step = 0; step < 500; ++step) {
+        const int screenNow = app().currentScreen;
+        if (screenNow == SettingsScreen) {
+            ProgramFixture::clickButton(run.f.main()->btnControl02);
+            run.f.advance(5.01);
+            ProgramFixture::settle();
+        } else if (StageWindow *s = run.f.stage()) {
+            switch (pick(7)) {
+            case 0: {
+                const auto &k = keysList[pick(int(keysList.size()))];
+                if (QWidget *t = run.f.main()->focusWidget())
+                    QTest::keyClick(t, k.first, k.second);
+                break;
+            }
+            case 1: {
+                const QPoint p(pick(s->width()), pick(s->height()));
+                QWidget *t = s->childAt(p);
+                if (!t)
+                    t = s;
+                ProgramFixture::click(t, t->mapFrom(s, p));
+                break;
+            }
+            case 2:
+                run.f.advance(pick(800) / 100.0);
+                break;
+            case 3: {
+                QList<SkinButton *> buttons = s->findChildren<SkinButton *>();
+                buttons.removeIf([](SkinButton *b) { return b->isHidden(); });
+                if (!buttons.isEmpty())
+                    ProgramFixture::clickButton(buttons[pick(int(buttons.size()))]);
+                break;
+            }
+            case 4:
+                if (auto *w = qobject_cast<frmCalendarDates_Main *>(s))
+                    QTest::mouseMove(w->gCevaplar->viewport(), QPoint(pick(w->gCevaplar->width() + 40), pick(700)));
+                break;
+            case 5:
+                if (auto *w = qobject_cast<frmCalendarDates_Main *>(s))
+                    w->answerQuestion(pick(9) - 1);
+                break;
+            default:
+                ProgramFixture::settle();
+                break;
+            }
+        }
+        ProgramFixture::settle();
+
+        const int screen = app().currentScreen;
+        QVERIFY(screen == SettingsScreen || screen == RecallScreen || screen == ResultsScreen
+                || screen == CountdownScreen);
+        int shown = 0;
+        for (StageWindow *w : run.f.main()->findChildren<StageWindow *>())
+            if (!w->isHidden() && !w->stageEnded())
+                ++shown;
+        QVERIFY(shown <= 1);
+        if (screen != lastScreen) {
+            if (screen == RecallScreen)
+                ++competitions;
+            if (screen == ResultsScreen) {
+                ++results;
+                QCOMPARE(lastScreen, int(RecallScreen));
+                const double used = numberOr(questionElement(CalendarDates).attribute("used_time"), -1);
+                QVERIFY(used >= 0 && used <= 60);
+                for (int n = 1; n <= QuestionCount; ++n) {
+                    const QString c = Run::soru(n, "cevap");
+                    QVERIFY(c.isEmpty() || (c.size() == 1 && c[0] >= '0' && c[0] <= '6'));
+                }
+                QVERIFY(qobject_cast<frmCalendarDates_Fin *>(run.f.stage()));
+            }
+            lastScreen = screen;
+        }
+    }
+    answerer.stop();
+    QVERIFY(results <= competitions);
+    qInfo("%d competitions, %d results", competitions, results);
 }
 
 QTEST_MAIN(TestCalendarMain)

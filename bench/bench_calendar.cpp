@@ -15,7 +15,8 @@
 //   bench_calendar [--runs N] [--narrow]
 //
 // With BENCH_SPLIT set in the environment each window opening also prints its
-// parts (construction, load, layout, activation, paint).
+// parts (construction, load, placing with the layout, showing, activation,
+// paint).
 
 #include "BenchUtil.h"
 #include "app/BackdropWindow.h"
@@ -27,6 +28,7 @@
 #include "core/AppState.h"
 #include "core/Documents.h"
 #include "kit/CellGrid.h"
+#include "kit/SkinButton.h"
 #include "platform/ui/Pictures.h"
 
 #include <QApplication>
@@ -64,9 +66,10 @@ template <class W> double openOnce(MainWindow *main, W **keep = nullptr)
     w->load();
     step("load");
     w->setGeometry(0, 25, main->width(), main->height() - 25);
+    step("place");
     w->show();
     w->raise();
-    step("layout");
+    step("show");
     w->activate();
     step("activate");
     w->repaint();
@@ -145,6 +148,22 @@ int main(int argc, char **argv)
     once.restart();
     pictures::skinSheet();
     const double skinMs = ms(once);
+    // The first table and skinned button a process shows (style, scroll bars,
+    // fonts and glyphs): every category's first stage window pays it once.
+    once.restart();
+    {
+        auto *probe = new QWidget(main);
+        auto *grid = new CellGrid(probe);
+        grid->setRows(3);
+        grid->setCols(3);
+        auto *button = new SkinButton(QStringLiteral("ButtonCaption5"), probe);
+        button->setGeometry(0, 100, 140, 50);
+        probe->setGeometry(0, 25, 400, 200);
+        probe->show();
+        probe->repaint();
+        delete probe;
+    }
+    const double firstShowMs = ms(once);
 
     std::vector<double> generation;
     for (int i = 0; i < runs; ++i) {
@@ -187,6 +206,7 @@ int main(int argc, char **argv)
     std::printf("Mental Calendar Dates, %d runs, window %d x %d\n", runs, main->width(), main->height() - 25);
     std::printf("%-50s %7.2f ms\n", "one-time: question document skeleton", docMs);
     std::printf("%-50s %7.2f ms\n", "one-time: waiting for the skin sheet", skinMs);
+    std::printf("%-50s %7.2f ms\n", "one-time: first table and button shown", firstShowMs);
     report("generation of 75 dates (duplicate test)", generation, 30);
     report("competition window: load + first paint", competition, 30);
     report("results window: load + first paint", results, 30);

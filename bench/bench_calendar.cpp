@@ -29,6 +29,7 @@
 #include "core/Documents.h"
 #include "kit/CellGrid.h"
 #include "kit/SkinButton.h"
+#include "platform/ui/PictureBox.h"
 #include "platform/ui/Pictures.h"
 
 #include <QApplication>
@@ -148,18 +149,22 @@ int main(int argc, char **argv)
     once.restart();
     pictures::skinSheet();
     const double skinMs = ms(once);
-    // The first table and skinned button a process shows (style, scroll bars,
-    // fonts and glyphs): every category's first stage window pays it once.
+    // The first window-sized drawing surface a process shows, with a table and
+    // a skinned button on it (fresh image memory, style, scroll bars, glyphs):
+    // every category's first stage window pays it once.
     once.restart();
     {
-        auto *probe = new QWidget(main);
+        auto *probe = new PictureBox(main);
+        probe->setAutoRedraw(true);
         auto *grid = new CellGrid(probe);
         grid->setRows(3);
         grid->setCols(3);
         auto *button = new SkinButton(QStringLiteral("ButtonCaption5"), probe);
         button->setGeometry(0, 100, 140, 50);
-        probe->setGeometry(0, 25, 400, 200);
+        probe->setGeometry(0, 25, main->width(), main->height() - 25);
         probe->show();
+        probe->cls();
+        probe->refresh();
         probe->repaint();
         delete probe;
     }
@@ -206,12 +211,16 @@ int main(int argc, char **argv)
     std::printf("Mental Calendar Dates, %d runs, window %d x %d\n", runs, main->width(), main->height() - 25);
     std::printf("%-50s %7.2f ms\n", "one-time: question document skeleton", docMs);
     std::printf("%-50s %7.2f ms\n", "one-time: waiting for the skin sheet", skinMs);
-    std::printf("%-50s %7.2f ms\n", "one-time: first table and button shown", firstShowMs);
+    std::printf("%-50s %7.2f ms\n", "one-time: first full-size stage surface shown", firstShowMs);
     report("generation of 75 dates (duplicate test)", generation, 30);
     report("competition window: load + first paint", competition, 30);
     report("results window: load + first paint", results, 30);
     report("one answer: store, move, highlight, date, frame", answers, 3);
-    std::printf("%-50s max   %7.2f ms   (%zu answers)\n", "one answer", *std::max_element(answers.begin(), answers.end()),
-                answers.size());
+    std::vector<double> sorted = answers;
+    std::sort(sorted.begin(), sorted.end());
+    const double p95 = sorted[std::min(sorted.size() - 1, sorted.size() * 95 / 100)];
+    const auto over = std::count_if(sorted.begin(), sorted.end(), [](double v) { return v >= 3; });
+    std::printf("%-50s p95 %7.2f ms   max %7.2f ms   %td of %zu at 3 ms or more\n", "one answer", p95, sorted.back(),
+                over, sorted.size());
     return 0;
 }

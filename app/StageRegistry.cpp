@@ -1,6 +1,7 @@
 #include "app/StageRegistry.h"
 
 #include "app/PlaceholderStage.h"
+#include "core/AppState.h"
 
 #include <QHash>
 
@@ -12,15 +13,38 @@ QHash<int, StageFactory> &factories()
     static QHash<int, StageFactory> map;
     return map;
 }
+QHash<int, std::function<QStringList()>> &sheetLists()
+{
+    static QHash<int, std::function<QStringList()>> map;
+    return map;
+}
 int keyOf(int category, int screen)
 {
     return category * 10 + screen;
 }
 } // namespace
 
-void registerStageWindow(int category, int screen, StageFactory factory)
+void registerStageWindow(int category, int screen, StageFactory factory,
+                         std::function<QStringList()> sheets)
 {
     factories().insert(keyOf(category, screen), std::move(factory));
+    if (sheets)
+        sheetLists().insert(keyOf(category, screen), std::move(sheets));
+    else
+        sheetLists().remove(keyOf(category, screen));
+}
+
+QStringList stageSheets(int category)
+{
+    QStringList all;
+    for (int screen = MemorizationScreen; screen <= ResultsScreen; ++screen) {
+        const auto it = sheetLists().constFind(keyOf(category, screen));
+        if (it != sheetLists().constEnd())
+            for (const QString &name : (*it)())
+                if (!all.contains(name))
+                    all << name;
+    }
+    return all;
 }
 
 bool pairHasStageWindow(int category, int screen)

@@ -7,6 +7,7 @@
 // table (category, screen, factory) that the program collects at start-up.
 
 #include <QList>
+#include <QStringList>
 
 #include <functional>
 
@@ -30,11 +31,15 @@ public:
 using StageFactory = std::function<StageWindow *(StageHost *host, QWidget *parent)>;
 
 // One stage window of a category: the screen it serves (3 memorization,
-// 4 recall or competition, 5 results) and how to build it.
+// 4 recall or competition, 5 results), how to build it, and the large picture
+// sheets it draws from (names as pictures::picture takes them, read from the
+// settings when asked). The program decodes those sheets while the
+// concentration countdown runs and lets them go when the category's run ends.
 struct StageEntry {
     int category = 0;
     int screen = 0;
     StageFactory factory;
+    std::function<QStringList()> sheets = {};
 };
 
 using StageTable = QList<StageEntry>;

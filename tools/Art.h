@@ -30,4 +30,11 @@ void drawSkinPictures(PictureSet &out);
 // cards1.png and cards2.png (2197 x 1068), tick26.png, suit28_0..3.png
 void drawCardPictures(PictureSet &out);
 
+// The mental calculation papers: mental_tick20.png, mental_marker32.png,
+// mental_option_empty20.png, mental_option_filled20.png, mental_root_sign.png
+// (42 x 44), mental_overline.png and mental_overline_marked.png (34 x 44),
+// mental_root_block_passive.png and mental_root_block_active.png (90 x 28),
+// mental_root_block_result.png (76 x 28)
+void drawMentalPictures(PictureSet &out);
+
 } // namespace art

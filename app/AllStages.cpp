@@ -2,6 +2,7 @@
 // one place that knows all the categories.
 
 #include "app/StageRegistry.h"
+#include "categories/calendar/CalendarStages.h"
 #include "categories/mental/MentalStages.h"
 #include "categories/speed_cards/SpeedCardsStages.h"
 
@@ -15,6 +16,7 @@ void registerAllStageWindows()
     done = true;
     const StageTable tables[] = {
         speedCardsStages(),
+        calendarStages(),
         mentalStages(),
     };
     for (const StageTable &table : tables)

@@ -9,6 +9,9 @@
 
 namespace art {
 
+// Pictures of at least this many pixels are embedded as raw sheets.
+inline constexpr int rawSheetMinPixels = 200000;
+
 struct Picture {
     QString name; // file name, e.g. "skin.png"; the program reads ":/pictures/<name>"
     QImage image;
@@ -30,6 +33,8 @@ void drawSkinPictures(PictureSet &out);
 // cards1.png and cards2.png (2197 x 1068), tick26.png, suit28_0..3.png
 void drawCardPictures(PictureSet &out);
 
+// faces.png (1320 x 1400): the 110 portraits of the names-and-faces material
+void drawFacePictures(PictureSet &out);
 // The mental calculation papers: mental_tick20.png, mental_marker32.png,
 // mental_option_empty20.png, mental_option_filled20.png, mental_root_sign.png
 // (42 x 44), mental_overline.png and mental_overline_marked.png (34 x 44),

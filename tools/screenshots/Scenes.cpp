@@ -13,6 +13,7 @@ namespace tav::screens {
 
 // The categories' own scenes (in their own files).
 QList<QPair<QString, std::function<void(test::ProgramFixture &)>>> speedCardsScenes();
+QList<QPair<QString, std::function<void(test::ProgramFixture &)>>> calendarScenes();
 QList<QPair<QString, std::function<void(test::ProgramFixture &)>>> mentalScenes();
 
 namespace {
@@ -57,6 +58,8 @@ QList<Scene> scenes()
                       }};
     }
     for (const auto &s : speedCardsScenes())
+        list << Scene{s.first, s.second};
+    for (const auto &s : calendarScenes())
         list << Scene{s.first, s.second};
     for (const auto &s : mentalScenes())
         list << Scene{s.first, s.second};

@@ -89,9 +89,4 @@ struct PaperRun {
     }
 };
 
-inline QRect geometryOf(const QWidget *w)
-{
-    return w->geometry();
-}
-
 } // namespace tav::test

@@ -3,6 +3,7 @@
 
 #include "app/StageRegistry.h"
 #include "categories/calendar/CalendarStages.h"
+#include "categories/mental/MentalStages.h"
 #include "categories/speed_cards/SpeedCardsStages.h"
 
 namespace tav {
@@ -16,6 +17,7 @@ void registerAllStageWindows()
     const StageTable tables[] = {
         speedCardsStages(),
         calendarStages(),
+        mentalStages(),
     };
     for (const StageTable &table : tables)
         for (const StageEntry &e : table)

@@ -14,6 +14,7 @@ namespace tav::screens {
 // The categories' own scenes (in their own files).
 QList<QPair<QString, std::function<void(test::ProgramFixture &)>>> speedCardsScenes();
 QList<QPair<QString, std::function<void(test::ProgramFixture &)>>> calendarScenes();
+QList<QPair<QString, std::function<void(test::ProgramFixture &)>>> mentalScenes();
 
 namespace {
 
@@ -59,6 +60,8 @@ QList<Scene> scenes()
     for (const auto &s : speedCardsScenes())
         list << Scene{s.first, s.second};
     for (const auto &s : calendarScenes())
+        list << Scene{s.first, s.second};
+    for (const auto &s : mentalScenes())
         list << Scene{s.first, s.second};
     return list;
 }

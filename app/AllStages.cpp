@@ -21,7 +21,7 @@ void registerAllStageWindows()
     };
     for (const StageTable &table : tables)
         for (const StageEntry &e : table)
-            registerStageWindow(e.category, e.screen, e.factory, e.sheets);
+            registerStageWindow(e.category, e.screen, e.factory, e.sheets, e.prepare);
     // Pairs without a window in any table open placeholder stages.
 }
 

@@ -572,6 +572,17 @@ void MainWindow::holdSheetsFor(int category, int screen)
         m_heldSheets = stageSheets(category);
         pictures::preload(m_heldSheets);
         pictures::release(QStringLiteral("previews.png"));
+        // The first stage window's surface and drawing are made ready
+        // meanwhile too, once the countdown is on screen.
+        QTimer::singleShot(0, this, [this, category] {
+            if (app().currentScreen != CountdownScreen || app().currentCategory != category)
+                return;
+            PictureBox::reserveSurface(QSize(width(), height() - 25));
+            prepareSmallBlocks(6);
+            StageWindow::prepareStageDrawing(getLanguageText(QStringLiteral("Category") + QString::number(category)),
+                                             getLanguageText(QStringLiteral("StageCaption1")));
+            prepareStage(category, category <= NamesFaces ? MemorizationScreen : RecallScreen);
+        });
     } else if (screen <= SettingsScreen && !m_heldSheets.isEmpty()) {
         // The run is over (or was called off): its sheets are let go, and
         // once its windows are gone too, the memory goes back to the system.

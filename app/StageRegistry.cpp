@@ -18,6 +18,11 @@ QHash<int, std::function<QStringList()>> &sheetLists()
     static QHash<int, std::function<QStringList()>> map;
     return map;
 }
+QHash<int, std::function<void()>> &preparations()
+{
+    static QHash<int, std::function<void()>> map;
+    return map;
+}
 int keyOf(int category, int screen)
 {
     return category * 10 + screen;
@@ -25,13 +30,25 @@ int keyOf(int category, int screen)
 } // namespace
 
 void registerStageWindow(int category, int screen, StageFactory factory,
-                         std::function<QStringList()> sheets)
+                         std::function<QStringList()> sheets, std::function<void()> prepare)
 {
-    factories().insert(keyOf(category, screen), std::move(factory));
+    const int key = keyOf(category, screen);
+    factories().insert(key, std::move(factory));
     if (sheets)
-        sheetLists().insert(keyOf(category, screen), std::move(sheets));
+        sheetLists().insert(key, std::move(sheets));
     else
-        sheetLists().remove(keyOf(category, screen));
+        sheetLists().remove(key);
+    if (prepare)
+        preparations().insert(key, std::move(prepare));
+    else
+        preparations().remove(key);
+}
+
+void prepareStage(int category, int screen)
+{
+    const auto it = preparations().constFind(keyOf(category, screen));
+    if (it != preparations().constEnd())
+        (*it)();
 }
 
 QStringList stageSheets(int category)

@@ -9,7 +9,7 @@ namespace tav {
 
 // Registers (or replaces) the window of (category, screen); screens 3 to 5.
 void registerStageWindow(int category, int screen, StageFactory factory,
-                         std::function<QStringList()> sheets = {});
+                         std::function<QStringList()> sheets = {}, std::function<void()> prepare = {});
 
 // Whether the pair has a stage window at all: screens 3 to 5 of categories 1 to
 // 4, screens 4 and 5 of categories 5 to 8.
@@ -22,6 +22,9 @@ StageWindow *createStageWindow(int category, int screen, StageHost *host, QWidge
 // The large picture sheets the category's stage windows draw from, for the
 // settings as they stand now.
 QStringList stageSheets(int category);
+
+// Runs the preparation of the pair's stage window, if it has one.
+void prepareStage(int category, int screen);
 
 // Registers every category's stage table (once).
 void registerAllStageWindows();

@@ -100,11 +100,16 @@ double runCategory(ProgramFixture &f, int category, bool print, double *openMs =
     QElapsedTimer t;
     t.start();
     m->trmSure_Timer();
+    const double opened = ms(t);
     ProgramFixture::settle();
+    const double activated = ms(t);
     if (StageWindow *s = f.stage())
         s->repaint();
     if (openMs)
         *openMs = ms(t);
+    if (qEnvironmentVariableIsSet("BENCH_SPLIT"))
+        std::printf("      opened %.1f ms, activated %.1f ms, painted %.1f ms\n", opened, activated - opened,
+                    ms(t) - activated);
 
     double peak = residentMb();
     for (int guard = 0; guard < 4 && f.stage(); ++guard) {

@@ -31,15 +31,18 @@ public:
 using StageFactory = std::function<StageWindow *(StageHost *host, QWidget *parent)>;
 
 // One stage window of a category: the screen it serves (3 memorization,
-// 4 recall or competition, 5 results), how to build it, and the large picture
+// 4 recall or competition, 5 results), how to build it, the large picture
 // sheets it draws from (names as pictures::picture takes them, read from the
-// settings when asked). The program decodes those sheets while the
-// concentration countdown runs and lets them go when the category's run ends.
+// settings when asked), and what it can make ready ahead (its fonts and small
+// pictures; nothing that touches the documents). The program decodes the
+// sheets and runs the preparation of the first stage while the concentration
+// countdown runs, and lets the sheets go when the category's run ends.
 struct StageEntry {
     int category = 0;
     int screen = 0;
     StageFactory factory;
     std::function<QStringList()> sheets = {};
+    std::function<void()> prepare = {};
 };
 
 using StageTable = QList<StageEntry>;

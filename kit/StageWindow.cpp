@@ -8,6 +8,7 @@
 #include "platform/NumberText.h"
 #include "platform/Rounding.h"
 #include "platform/SkinRegions.h"
+#include "platform/ui/Composer.h"
 #include "platform/ui/Fonts.h"
 #include "platform/ui/Pictures.h"
 
@@ -303,6 +304,18 @@ void StageWindow::syncElapsed()
 {
     if (m_clockOn)
         m_elapsedTime = currentElapsed();
+}
+
+void StageWindow::prepareStageDrawing(const QString &categoryCaption, const QString &stageCaption)
+{
+    QImage scratch(QSize(400, 120), QImage::Format_RGB32);
+    QPainter p(&scratch);
+    p.setRenderHint(QPainter::TextAntialiasing, true);
+    drawTextAt(p, 0, 0, categoryCaption, tav::font(QStringLiteral("Arial"), 15, true), Qt::white);
+    drawTextAt(p, 0, 30, stageCaption, tav::font(QStringLiteral("Arial"), 12, true), Qt::white);
+    drawTextAt(p, 0, 50, QStringLiteral("0123456789:"), tav::font(QStringLiteral("Tahoma"), 36, true), Qt::white);
+    paintButton(p, 0, 0, 140, 50, ButtonLook::Normal, stageCaption, tav::font(QStringLiteral("Tahoma"), 13, true),
+                CaptionStyle{});
 }
 
 // ---------------------------------------------------------------- questions and navigation

@@ -93,6 +93,12 @@ public:
     void setFocusKeeper(QWidget *target);
     QWidget *focusKeeper() const { return m_focusKeeper; }
 
+    // Draws, off screen, what every stage window draws first (the header's
+    // captions, the clock's digits, a button face), so that the first window
+    // of the session finds its fonts and pictures ready. For idle moments
+    // before a stage opens (the concentration countdown).
+    static void prepareStageDrawing(const QString &categoryCaption, const QString &stageCaption);
+
     // The hand pointer over exactly the cells of a grid that carry a data tag
     // (the cells a click acts on), the arrow elsewhere.
     static void showHandOverTaggedCells(CellGrid *grid);

@@ -10,6 +10,10 @@ namespace tav {
 // freed before.
 void configureMemory();
 
+// Maps that much memory for small blocks ahead of need (a window about to
+// open), so the blocks it takes do not wait for fresh pages.
+void prepareSmallBlocks(int megabytes);
+
 // Gives freed memory of the heap back to the system.
 void returnFreedMemory();
 

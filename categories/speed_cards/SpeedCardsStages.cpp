@@ -1,5 +1,6 @@
 #include "categories/speed_cards/SpeedCardsStages.h"
 
+#include "categories/speed_cards/ui/CardPictures.h"
 #include "categories/speed_cards/ui/frmSpeedCards_Fin.h"
 #include "categories/speed_cards/ui/frmSpeedCards_Mem.h"
 #include "categories/speed_cards/ui/frmSpeedCards_Rec.h"
@@ -12,7 +13,8 @@ StageTable speedCardsStages()
     return {
         {SpeedCards, MemorizationScreen,
          [](StageHost *host, QWidget *parent) { return new frmSpeedCards_Mem(host, parent); },
-         [] { return QStringList{speedcards::cardSheetName(speedcards::readSettings().symbolSystem)}; }},
+         [] { return QStringList{speedcards::cardSheetName(speedcards::readSettings().symbolSystem)}; },
+         [] { speedcards::prepareStripTiles(); }},
         {SpeedCards, RecallScreen,
          [](StageHost *host, QWidget *parent) { return new frmSpeedCards_Rec(host, parent); }},
         {SpeedCards, ResultsScreen,

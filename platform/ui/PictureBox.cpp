@@ -6,13 +6,71 @@
 #include <QFontMetricsF>
 #include <QPaintEvent>
 
+#include <cstring>
+
 namespace tav {
+
+namespace {
+
+// Window-sized layers of boxes that went, kept for the next box of that size:
+// fresh memory costs its first touch of every page (many milliseconds for a
+// window), memory used before does not.
+constexpr qsizetype kPooledMinBytes = 1 << 20;
+constexpr int kPoolCapacity = 3;
+
+QList<QImage> &surfacePool()
+{
+    static QList<QImage> pool;
+    return pool;
+}
+
+QImage takeSurface(QSize size)
+{
+    QList<QImage> &pool = surfacePool();
+    for (qsizetype i = pool.size() - 1; i >= 0; --i)
+        if (pool.at(i).size() == size)
+            return pool.takeAt(i);
+    return QImage(size, QImage::Format_RGB32);
+}
+
+void giveSurface(QImage &img)
+{
+    // Only a layer nothing else shares: a shared one would be copied on the
+    // next drawing anyway.
+    if (img.isNull() || img.sizeInBytes() < kPooledMinBytes || !img.isDetached()) {
+        img = QImage();
+        return;
+    }
+    QList<QImage> &pool = surfacePool();
+    pool.append(std::move(img));
+    img = QImage();
+    if (pool.size() > kPoolCapacity)
+        pool.removeFirst();
+}
+
+} // namespace
 
 PictureBox::PictureBox(QWidget *parent)
     : QWidget(parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAutoFillBackground(false);
+}
+
+PictureBox::~PictureBox()
+{
+    giveSurface(m_persist);
+    giveSurface(m_screen);
+}
+
+void PictureBox::reserveSurface(QSize size)
+{
+    for (const QImage &img : std::as_const(surfacePool()))
+        if (img.size() == size)
+            return;
+    QImage img(size, QImage::Format_RGB32);
+    img.fill(Qt::white); // touches every page now, while nothing waits for it
+    giveSurface(img);
 }
 
 void PictureBox::setBackColor(const QColor &c)
@@ -28,14 +86,15 @@ void PictureBox::ensureSize() const
     if (m_persist.size() == s)
         return;
     auto grow = [&](QImage &img) {
-        QImage n(s, QImage::Format_RGB32);
+        QImage n = takeSurface(s);
         n.fill(m_backColor);
         if (!img.isNull()) {
             QPainter p(&n);
             p.setCompositionMode(QPainter::CompositionMode_Source);
             p.drawImage(0, 0, img);
         }
-        img = n;
+        giveSurface(img);
+        img = std::move(n);
     };
     grow(m_persist);
     if (!m_screen.isNull())
@@ -48,13 +107,15 @@ QImage &PictureBox::currentLayer()
     if (m_autoRedraw) {
         // Persistent drawing: the screen shows the persistent layer again,
         // any transient drawing is discarded.
-        m_screen = QImage();
+        giveSurface(m_screen);
         return m_persist;
     }
     // Transient drawing goes onto a copy of the persistent layer, made only
     // when needed (most boxes are never drawn on transiently).
-    if (m_screen.isNull())
-        m_screen = m_persist;
+    if (m_screen.isNull()) {
+        m_screen = takeSurface(m_persist.size());
+        std::memcpy(m_screen.bits(), m_persist.constBits(), size_t(m_persist.sizeInBytes()));
+    }
     return m_screen;
 }
 
@@ -69,7 +130,7 @@ void PictureBox::cls()
 void PictureBox::refresh()
 {
     ensureSize();
-    m_screen = QImage();
+    giveSurface(m_screen);
     update();
 }
 

@@ -21,6 +21,11 @@ class PictureBox : public QWidget {
     Q_OBJECT
 public:
     explicit PictureBox(QWidget *parent = nullptr);
+    ~PictureBox() override;
+
+    // Makes a layer of the given size ready ahead of need (a window about to
+    // open), so that box does not wait for fresh memory.
+    static void reserveSurface(QSize size);
 
     // Persistent drawing on or off.
     void setAutoRedraw(bool on) { m_autoRedraw = on; }

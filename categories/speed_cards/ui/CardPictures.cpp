@@ -59,6 +59,16 @@ QImage composeTile(const QImage &templ, int position, TileLook look, int code, i
     return img;
 }
 
+void prepareStripTiles()
+{
+    const QSize tile(94, 96);
+    const QImage normal = tileTemplate(tile, false);
+    const QImage current = tileTemplate(tile, true);
+    composeTile(normal, 52, TileLook::Unopened, 0, 1);
+    composeTile(current, 10, TileLook::Current, 10, 1);
+    composeTile(normal, 13, TileLook::Seen, 13, 2);
+}
+
 // ------------------------------------------------------------- recall board
 
 int numberPartWidthFor(int slotWidth)

@@ -31,6 +31,10 @@ QImage tileTemplate(QSize size, bool current);
 // look), and for an opened position the card's suit symbol and rank.
 QImage composeTile(const QImage &templ, int position, TileLook look, int code, int symbolSystem);
 
+// Composes a tile in each look once, off screen, so the strip's fonts are
+// ready when the memorization window lays its 52 tiles out.
+void prepareStripTiles();
+
 // --- recall board --------------------------------------------------------------
 
 // Width of a slot's number part: 53, or the slot width less 80 on narrow slots.

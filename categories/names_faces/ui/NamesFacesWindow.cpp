@@ -92,10 +92,10 @@ void NamesFacesWindow::updatePageControls()
     set(btnNext, m_currentPage == PageCount);
 }
 
-void NamesFacesWindow::layoutPageBar(int W, int H)
+void NamesFacesWindow::layoutPageBar(int W, int H, bool paint)
 {
     const int x = nearestInt((W - 500) / 2.0);
-    {
+    if (paint) {
         Canvas p(this);
         const QImage &sheet = pictures::skinSheet();
         blit(p, x, H - 91, sheet, skin::pageTabLeft);
@@ -109,13 +109,26 @@ void NamesFacesWindow::layoutPageBar(int W, int H)
     lbPage->setGeometry(left, btnPrev->y() + 18, btnNext->x() - left, lbPage->height());
 }
 
+void NamesFacesWindow::erasePageBar()
+{
+    const bool was = autoRedraw();
+    setAutoRedraw(true);
+    {
+        Canvas p(this);
+        p.fillRect(QRect(nearestInt((width() - 500) / 2.0), height() - 91, 500, 76), backColor());
+    }
+    refresh();
+    setAutoRedraw(was);
+}
+
 void NamesFacesWindow::layoutFacePage(CellGrid *grid, int gridWidthPx, int gridHeightPx)
 {
     const int W = width();
     const int H = height();
     drawStageFrame();
     drawClockTab(nearestInt((W - 300) / 2.0 + 100));
-    layoutPageBar(W, H);
+    // After an early finish the faces and the paging are gone.
+    layoutPageBar(W, H, !finishedEarly());
 
     const double left = (W - gridWidthPx) / 2.0;
     const double top = (H - gridHeightPx) / 2.0;

@@ -48,8 +48,11 @@ protected:
     // Unmarks the old face (if any), then marks face 1 of the page.
     void markFirstFace();
     // The page bar, 500 pixels wide, centred at the bottom of the window,
-    // with the arrows and the caption placed on it.
-    void layoutPageBar(int W, int H);
+    // with the arrows and the caption placed on it; painted only when asked.
+    void layoutPageBar(int W, int H, bool paint = true);
+    // Paints the page bar's place with the window's background (the window
+    // no longer pages).
+    void erasePageBar();
     // The layout of the memorization and recall windows for a window W x H:
     // the frame and header, the clock tab, the page bar, the face grid
     // centred (a half pixel rounded to even), FINISH and BACK 20 pixels above

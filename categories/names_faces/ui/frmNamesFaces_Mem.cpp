@@ -154,6 +154,7 @@ void frmNamesFaces_Mem::finishMemorizationEarly()
     btnNext->hide();
     lbPage->hide();
     eraseControlFrame(*this, *gSoru);
+    erasePageBar();
     gAciklama->show();
     btnCevabaGec()->show();
     drawControlFrame(*this, *gAciklama);

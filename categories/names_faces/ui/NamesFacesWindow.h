@@ -28,6 +28,9 @@ public:
     // The wide sizes apply when the main window is at least 1280 pixels wide.
     bool wideLayout() const;
 
+    // The framed face pictures of this window.
+    const namesfaces::FacePictures &facePictures() const { return m_pictures; }
+
     PageArrow *btnPrev = nullptr;
     PageArrow *btnNext = nullptr;
     QLabel *lbPage = nullptr;
@@ -59,8 +62,6 @@ protected:
     // it, flush with its edges (BACK kept clear of the header at x 170).
     // Leaves persistent drawing on for the caller to finish.
     void layoutFacePage(CellGrid *grid, int gridWidthPx, int gridHeightPx);
-
-    const namesfaces::FacePictures &facePictures() const { return m_pictures; }
 
 private:
     int m_currentPage = 1;

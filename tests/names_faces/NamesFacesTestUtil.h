@@ -10,6 +10,7 @@
 #include "kit/StageClock.h"
 
 #include <QComboBox>
+#include <QLabel>
 
 namespace tav::test::nf {
 

@@ -195,4 +195,22 @@ inline constexpr QRect cardCell(int code) // code 1..52
     return {((code - 1) % 13) * cardWidth, ((code - 1) / 13) * cardHeight, cardWidth, cardHeight};
 }
 
+// --- Face sheet 1320 x 1400: 11 x 10 photos of 120 x 140 -----------------------------------
+// The 55 men fill rows 0 to 4 and the 55 women rows 5 to 9; within its half, a
+// person's photo number (1 to 55) runs along the rows from the top left.
+enum class FaceSex { Man, Woman };
+inline constexpr int facePhotoWidth = 120;
+inline constexpr int facePhotoHeight = 140;
+inline constexpr int faceSheetColumns = 11;
+inline constexpr int facesPerSex = 55;
+inline constexpr int faceSheetWidth = faceSheetColumns * facePhotoWidth;                          // 1320
+inline constexpr int faceSheetHeight = 2 * facesPerSex / faceSheetColumns * facePhotoHeight;     // 1400
+inline constexpr QRect faceCell(FaceSex sex, int fotono) // fotono 1..55
+{
+    const int k = fotono - 1 + (sex == FaceSex::Woman ? facesPerSex : 0);
+    return {(k % faceSheetColumns) * facePhotoWidth, (k / faceSheetColumns) * facePhotoHeight, facePhotoWidth,
+            facePhotoHeight};
+}
+static_assert(faceCell(FaceSex::Woman, 55).topLeft() == QPoint(1200, 1260));
+
 } // namespace tav::skin

@@ -30,4 +30,7 @@ void drawSkinPictures(PictureSet &out);
 // cards1.png and cards2.png (2197 x 1068), tick26.png, suit28_0..3.png
 void drawCardPictures(PictureSet &out);
 
+// faces.png (1320 x 1400): the 110 portraits of the names-and-faces material
+void drawFacePictures(PictureSet &out);
+
 } // namespace art

@@ -44,6 +44,7 @@ int main(int argc, char **argv)
     art::PictureSet set;
     art::drawSkinPictures(set);
     art::drawCardPictures(set);
+    art::drawFacePictures(set);
 
     QByteArray qrc;
     {

@@ -123,23 +123,40 @@ private slots:
         CellGrid *g = run.mem->gSoru;
         const QDomElement e = faceN(3);
         const QImage pic = pictureOf(g, photoRow(3), photoCol(3));
+        // The frame: the skin's etched frame pieces along the picture's edge.
         const QImage &skinSheet = pictures::skinSheet();
-        QCOMPARE(pic.copy(0, 0, 10, 10), skinSheet.copy(skin::panelFrameTopLeft).convertToFormat(QImage::Format_RGB32));
-        QCOMPARE(pic.copy(118, 138, 10, 10),
-                 skinSheet.copy(skin::panelFrameBottomRight).convertToFormat(QImage::Format_RGB32));
-        QCOMPARE(pic.copy(60, 0, 4, 4), skinSheet.copy(skin::panelFrameTopEdge).convertToFormat(QImage::Format_RGB32));
+        QImage frame(128, 148, QImage::Format_RGB32);
+        frame.fill(Qt::white);
+        {
+            QPainter p(&frame);
+            for (int i = 0; i < 32; ++i) {
+                p.drawImage(4 * i, 0, skinSheet, 562, 282, 4, 4);
+                p.drawImage(4 * i, 144, skinSheet, 562, 365, 4, 4);
+            }
+            for (int i = 0; i < 37; ++i) {
+                p.drawImage(0, 4 * i, skinSheet, 544, 303, 4, 4);
+                p.drawImage(124, 4 * i, skinSheet, 656, 303, 4, 4);
+            }
+            p.drawImage(0, 0, skinSheet, 544, 282, 10, 10);
+            p.drawImage(118, 0, skinSheet, 650, 282, 10, 10);
+            p.drawImage(0, 138, skinSheet, 544, 359, 10, 10);
+            p.drawImage(118, 138, skinSheet, 650, 359, 10, 10);
+        }
+        QCOMPARE(run.mem->facePictures().frame().convertToFormat(QImage::Format_RGB32), frame);
+        // The photo at (4, 4) of its frame.
         const QImage &faces = pictures::picture(QStringLiteral("faces.png"));
         const QRect src = photoRect(e.attribute("sex"), e.attribute("fotono").toInt());
-        if (faces.isNull()) {
-            // No face sheet in this build: the frame alone, never a crash.
-            QCOMPARE(pic, run.mem->facePictures().frame().convertToFormat(QImage::Format_RGB32));
-        } else {
+        QImage expected = frame;
+        if (!faces.isNull()) {
             QCOMPARE(faces.size(), QSize(1320, 1400));
-            QCOMPARE(pic.copy(4, 4, 120, 140), faces.copy(src).convertToFormat(QImage::Format_RGB32));
-            QCOMPARE(run.mem->facePictures().compose("F", 55).copy(4, 4, 120, 140),
-                     faces.copy(1200, 1260, 120, 140).convertToFormat(QImage::Format_ARGB32_Premultiplied)
-                         .convertToFormat(run.mem->facePictures().frame().format()));
+            QPainter p(&expected);
+            p.drawImage(4, 4, faces, src.x(), src.y(), 120, 140);
         }
+        // Without a face sheet the frame stays alone: never a crash.
+        QCOMPARE(pic, expected);
+        if (!faces.isNull())
+            QCOMPARE(run.mem->facePictures().compose("F", 55).copy(4, 4, 120, 140).convertToFormat(QImage::Format_RGB32),
+                     faces.copy(1200, 1260, 120, 140).convertToFormat(QImage::Format_RGB32));
         // A face without a photo number still gets its frame.
         QCOMPARE(run.mem->facePictures().compose("M", 0), run.mem->facePictures().frame());
     }

@@ -5,6 +5,7 @@
 #include "platform/NumberText.h"
 #include "platform/Random.h"
 #include "platform/Rounding.h"
+#include "platform/SkinRegions.h"
 
 #include <QDomDocument>
 #include <QFile>
@@ -186,8 +187,7 @@ QRect photoRect(const QString &sex, int fotono)
 {
     if (fotono < 1 || fotono > FacesPerSex)
         return {};
-    const int k = fotono - 1 + (sex == QLatin1String("F") ? FacesPerSex : 0);
-    return {(k % SheetColumns) * PhotoWidth, (k / SheetColumns) * PhotoHeight, PhotoWidth, PhotoHeight};
+    return skin::faceCell(sex == QLatin1String("F") ? skin::FaceSex::Woman : skin::FaceSex::Man, fotono);
 }
 
 // ---------------------------------------------------------------- scoring

@@ -73,10 +73,6 @@ QList<QDomElement> facesAtRecallPositions(const QDomElement &questions, int firs
 
 // --- the face sheet --------------------------------------------------------------
 
-inline constexpr int PhotoWidth = 120;
-inline constexpr int PhotoHeight = 140;
-inline constexpr int SheetColumns = 11;
-
 // The 120 x 140 rectangle of a face's photo on the face sheet: index
 // k = fotono - 1, plus 55 for "F" (any other sex counts as a man), at
 // ((k mod 11) * 120, (k div 11) * 140). Empty for a photo number outside 1..55.

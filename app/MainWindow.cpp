@@ -28,6 +28,9 @@
 #include <QUrl>
 #include <QWindow>
 
+#include <algorithm>
+#include <cmath>
+
 namespace tav {
 
 namespace {
@@ -57,12 +60,11 @@ MainWindow::MainWindow(BackdropWindow *backdrop)
     registerAllStageWindows();
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     setWindowTitle(QStringLiteral("Tavrelon"));
-    setWindowIcon(pictures::programIcon());
     setBackColor(windowBack());
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
     resize(737, 392);
-    buildControls();
+    buildStartControls();
     trmSure.setTimerType(Qt::PreciseTimer);
     connect(&trmSure, &QTimer::timeout, this, &MainWindow::trmSure_Timer);
     if (m_backdrop)
@@ -80,7 +82,9 @@ MainWindow::MainWindow(BackdropWindow *backdrop)
 
 MainWindow::~MainWindow() = default;
 
-void MainWindow::buildControls()
+// The controls of the start screen and of the title band; the other screens'
+// controls are built once the start screen has been painted.
+void MainWindow::buildStartControls()
 {
     const QFont tahoma12b = tav::font(QStringLiteral("Tahoma"), 12, true);
 
@@ -137,6 +141,13 @@ void MainWindow::buildControls()
     lbURL->setCaption(fixed::competitionHost);
     lbURL->setCursor(handCursor());
     connect(lbURL, &LinkLabel::clicked, this, [this] { openUrl(fixed::competitionUrl); });
+}
+
+void MainWindow::ensureScreenControls()
+{
+    if (m_screenControlsBuilt)
+        return;
+    m_screenControlsBuilt = true;
 
     // The Names and Faces introduction table.
     gAciklama = new CellGrid(this);
@@ -288,7 +299,13 @@ void MainWindow::paintEvent(QPaintEvent *e)
     PictureBox::paintEvent(e);
     if (!m_firstPaintDone) {
         m_firstPaintDone = true;
-        QTimer::singleShot(0, this, [] { ensureQuestionDocument(); });
+        // The settings, countdown and introduction controls and the window's
+        // icon are made right after the start screen is shown, off the
+        // user's path.
+        QTimer::singleShot(0, this, [this] {
+            setWindowIcon(pictures::programIcon());
+            ensureScreenControls();
+        });
     }
 }
 
@@ -450,6 +467,8 @@ void MainWindow::ekranObjeleriGizle()
 {
     const int c = app().currentCategory;
     const int s = app().currentScreen;
+    if (c != 0)
+        ensureScreenControls();
     auto hideRows = [this](int labels, int lists) {
         for (int i = 1; i <= labels; ++i)
             lbSet[i]->hide();
@@ -507,14 +526,18 @@ void MainWindow::ekranObjeleriAyarla()
         showNormal();
         onResize();
     }
-    for (int i = 1; i <= 7; ++i)
-        lbSet[i]->setEnabled(true);
-    for (int i = 1; i <= 7; ++i)
-        comSet[i]->setEnabled(true);
-
     Handover h;
     const int c = app().currentCategory;
     const int s = app().currentScreen;
+    if (c != 0)
+        ensureScreenControls();
+    if (m_screenControlsBuilt) {
+        for (int i = 1; i <= 7; ++i)
+            lbSet[i]->setEnabled(true);
+        for (int i = 1; i <= 7; ++i)
+            comSet[i]->setEnabled(true);
+    }
+
     if (c == 0) {
         arrangeStartScreen();
     } else if (c >= 1 && c <= 8) {
@@ -671,7 +694,7 @@ void MainWindow::arrangeCountdown(const QDomElement &e, Handover &h)
     const QString attr = settingName(settingsCount(app().currentCategory));
     const QString text = e.attribute(attr);
     concentrationSeconds = numberOr(text, 0);
-    trmSure.setInterval(10);
+    trmSure.setInterval(1);
     h.countdownText = (QStringLiteral("0") + text).right(2);
     btnControl01Caption = getLanguageText(QStringLiteral("ButtonCaption6"));
     btnControl01->show();
@@ -709,7 +732,8 @@ void MainWindow::trmSure_Timer()
     AppState &a = app();
     if (a.currentScreen != CountdownScreen)
         return;
-    const double remaining = round2(concentrationSeconds - (clock::now() - concentrationStart));
+    const double rawRemaining = concentrationSeconds - (clock::now() - concentrationStart);
+    const double remaining = round2(rawRemaining);
     QString text;
     if (remaining <= 0) {
         text = QStringLiteral("00");
@@ -717,9 +741,19 @@ void MainWindow::trmSure_Timer()
     } else {
         text = twoDigits(nearestInt(remaining));
     }
-    drawCountdownText(text);
-    if (trmSure.isActive())
+    // The digits are drawn only when they change.
+    if (text != countdownShown)
+        drawCountdownText(text);
+    if (trmSure.isActive()) {
+        // The shown seconds change only when the remaining time passes a half
+        // second, and the countdown ends when it reaches zero: wake just after
+        // the nearer of the two instead of every 10 ms.
+        const double nextChange = nearestInt(remaining) - 0.5 - 0.006;
+        const double end = 0.004;
+        const double wait = rawRemaining - std::max(nextChange, end);
+        trmSure.start(std::clamp(int(std::ceil(wait * 1000.0)), 1, 1000));
         return;
+    }
     const int c = a.currentCategory;
     if (c < 1 || c > 8)
         return;

@@ -49,6 +49,10 @@ public:
     void temelYarismaEkraniCiz() override;
     void focusMainWindow() override;
 
+    // Builds the controls of the screens other than the start screen (done
+    // once, right after the start screen was first painted, or on first use).
+    void ensureScreenControls();
+
     // Passes activation and focus to the open stage window, if any.
     void activateStageForm();
 
@@ -128,7 +132,7 @@ private:
         QString countdownText;
     };
 
-    void buildControls();
+    void buildStartControls();
     void onResize();
     void arrangeStartScreen();
     void arrangeIntroduction(Handover &h);
@@ -156,6 +160,7 @@ private:
 
     BackdropWindow *m_backdrop;
     bool m_firstPaintDone = false;
+    bool m_screenControlsBuilt = false;
     QList<QPointer<StageWindow>> m_stages;
 };
 

@@ -6,14 +6,18 @@
 #include "platform/ui/Fonts.h"
 #include "platform/ui/Pictures.h"
 
+#include <future>
+
 namespace tav {
 
 Program startProgram()
 {
-    // Every screen is painted from the skin sheet: decode it while the rest
-    // of the start-up runs.
+    // The font database is read (a scan of every installed face) and the skin
+    // sheet, which every screen is painted from, is unpacked on worker threads
+    // while the rest of the start-up runs; the first text measured or the
+    // first piece copied waits for them if they are not done yet.
+    auto fonts = std::async(std::launch::async, registerFonts);
     pictures::preload({QStringLiteral("skin.png")});
-    registerFonts();
     initDecimalSeparator();
     Program p;
     p.backdrop = std::make_unique<BackdropWindow>();

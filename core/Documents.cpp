@@ -3,6 +3,9 @@
 #include "core/AppState.h"
 
 #include <QList>
+
+#include <algorithm>
+#include <iterator>
 #include <QStringList>
 
 using namespace Qt::StringLiterals;
@@ -80,16 +83,25 @@ QDomDocument createSettingsDocument()
     return doc;
 }
 
-QDomDocument createQuestionDocument()
+namespace {
+
+// The question document's categories in the order of its skeleton.
+constexpr int kQuestionOrder[] = {SpeedCards,   MentalAddition,  MentalMultiplication, MentalSquareRoot,
+                                  CalendarDates, NumbersMarathon, BinaryDigits,         NamesFaces};
+
+QDomDocument emptyQuestionDocument()
 {
     QDomDocument doc;
     doc.appendChild(doc.createProcessingInstruction(kPi, kPiData));
-    QDomElement root = doc.createElement(QStringLiteral("Tavrelon"));
-    doc.appendChild(root);
+    doc.appendChild(doc.createElement(QStringLiteral("Tavrelon")));
+    return doc;
+}
 
-    auto plain = [&](int category, const QString &prefix, int count, const QStringList &attrs) {
-        QDomElement cat = doc.createElement(categoryElementName(category));
-        root.appendChild(cat);
+// A category's element with all its items, every value "".
+QDomElement createCategoryQuestions(QDomDocument &doc, int category)
+{
+    QDomElement cat = doc.createElement(categoryElementName(category));
+    auto plain = [&](const QString &prefix, int count, const QStringList &attrs) {
         for (int n = 1; n <= count; ++n) {
             QDomElement it = doc.createElement(prefix + QString::number(n));
             cat.appendChild(it);
@@ -97,9 +109,7 @@ QDomDocument createQuestionDocument()
                 it.setAttribute(a, QString());
         }
     };
-    auto matrix = [&](int category, int rows, int cols) {
-        QDomElement cat = doc.createElement(categoryElementName(category));
-        root.appendChild(cat);
+    auto matrix = [&](int rows, int cols) {
         for (int r = 1; r <= rows; ++r) {
             QDomElement row = doc.createElement(QStringLiteral("Satir_") + QString::number(r));
             cat.appendChild(row);
@@ -118,17 +128,37 @@ QDomDocument createQuestionDocument()
         return l;
     };
 
-    plain(SpeedCards, QStringLiteral("Kart_"), 52, {u"soru"_s, u"cevap"_s});
-    plain(MentalAddition, QStringLiteral("Soru_"), 10,
-          numbered(QStringLiteral("sayi_"), 10) + QStringList{u"dogrucevap"_s, u"cevap"_s});
-    plain(MentalMultiplication, QStringLiteral("Soru_"), 10,
-          numbered(QStringLiteral("sayi_"), 2) + QStringList{u"dogrucevap"_s, u"cevap"_s});
-    plain(MentalSquareRoot, QStringLiteral("Soru_"), 10, {u"soru"_s, u"dogrucevap"_s, u"cevap"_s, u"hanesayisi"_s, u"puan"_s});
-    plain(CalendarDates, QStringLiteral("Soru_"), 75, {u"soru"_s, u"dogrucevap"_s, u"cevap"_s});
-    matrix(NumbersMarathon, 125, 40);
-    matrix(BinaryDigits, 175, 30);
-    plain(NamesFaces, QStringLiteral("Soru_"), 110,
-          {u"sex"_s, u"name"_s, u"surname"_s, u"cevapname"_s, u"cevapsurname"_s, u"fotono"_s, u"cevappos"_s});
+    switch (category) {
+    case SpeedCards: plain(QStringLiteral("Kart_"), 52, {u"soru"_s, u"cevap"_s}); break;
+    case MentalAddition:
+        plain(QStringLiteral("Soru_"), 10, numbered(QStringLiteral("sayi_"), 10) + QStringList{u"dogrucevap"_s, u"cevap"_s});
+        break;
+    case MentalMultiplication:
+        plain(QStringLiteral("Soru_"), 10, numbered(QStringLiteral("sayi_"), 2) + QStringList{u"dogrucevap"_s, u"cevap"_s});
+        break;
+    case MentalSquareRoot:
+        plain(QStringLiteral("Soru_"), 10, {u"soru"_s, u"dogrucevap"_s, u"cevap"_s, u"hanesayisi"_s, u"puan"_s});
+        break;
+    case CalendarDates: plain(QStringLiteral("Soru_"), 75, {u"soru"_s, u"dogrucevap"_s, u"cevap"_s}); break;
+    case NumbersMarathon: matrix(125, 40); break;
+    case BinaryDigits: matrix(175, 30); break;
+    case NamesFaces:
+        plain(QStringLiteral("Soru_"), 110,
+              {u"sex"_s, u"name"_s, u"surname"_s, u"cevapname"_s, u"cevapsurname"_s, u"fotono"_s, u"cevappos"_s});
+        break;
+    default: break;
+    }
+    return cat;
+}
+
+} // namespace
+
+QDomDocument createQuestionDocument()
+{
+    QDomDocument doc = emptyQuestionDocument();
+    QDomElement root = doc.documentElement();
+    for (int c : kQuestionOrder)
+        root.appendChild(createCategoryQuestions(doc, c));
     return doc;
 }
 
@@ -141,14 +171,29 @@ QDomElement settingsElement(int category)
 void ensureQuestionDocument()
 {
     if (app().questionDoc.isNull())
-        app().questionDoc = createQuestionDocument();
+        app().questionDoc = emptyQuestionDocument();
 }
 
 QDomElement questionElement(int category)
 {
     ensureQuestionDocument();
-    return app().questionDoc.firstChildElement(QStringLiteral("Tavrelon"))
-        .firstChildElement(categoryElementName(category));
+    const QString name = categoryElementName(category);
+    QDomElement root = app().questionDoc.firstChildElement(QStringLiteral("Tavrelon"));
+    QDomElement e = root.firstChildElement(name);
+    if (!e.isNull() || name.isEmpty() || root.isNull())
+        return e;
+    // First use of the category: its skeleton joins the document, in the
+    // skeleton's order of categories.
+    e = createCategoryQuestions(app().questionDoc, category);
+    const int *pos = std::find(std::begin(kQuestionOrder), std::end(kQuestionOrder), category);
+    QDomElement before;
+    for (const int *later = pos + 1; later < std::end(kQuestionOrder) && before.isNull(); ++later)
+        before = root.firstChildElement(categoryElementName(*later));
+    if (before.isNull())
+        root.appendChild(e);
+    else
+        root.insertBefore(e, before);
+    return e;
 }
 
 QString setting(int category, int n)

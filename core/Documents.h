@@ -24,9 +24,10 @@ QDomDocument createSettingsDocument();
 // A new question document: the skeleton of every category with every value "".
 QDomDocument createQuestionDocument();
 
-// Builds the program-wide questionDoc skeleton if it has not been built yet.
-// Start-up builds it right after the first screen is painted; any reader of
-// questionDoc gets it at once.
+// Builds the program-wide questionDoc's root if it has not been built yet. A
+// category's element (with all its items, every value "") joins the document
+// when it is first asked for through questionElement, so the document holds
+// only the categories that have been run.
 void ensureQuestionDocument();
 
 // The category's element of the program-wide settingsDoc / questionDoc.

@@ -211,13 +211,16 @@ void CellGrid::setColWidth(int c, int twips)
         m_colWidth[std::size_t(c)] = twips;
     else
         return;
-    relayout();
+    layOutLater();
 }
 
 int CellGrid::defaultRowHeight() const
 {
-    const QFontMetrics fm(fontFor(m_fontSize, m_fontBold, false));
-    return pixelsToTwips(fm.height() + 3);
+    if (m_defaultRowTwips < 0) {
+        const QFontMetrics fm(fontFor(m_fontSize, m_fontBold, false));
+        m_defaultRowTwips = pixelsToTwips(fm.height() + 3);
+    }
+    return m_defaultRowTwips;
 }
 
 int CellGrid::rowHeight(int r) const
@@ -240,7 +243,7 @@ void CellGrid::setRowHeight(int r, int twips)
         m_rowHeight[std::size_t(r)] = twips;
     else
         return;
-    relayout();
+    layOutLater();
 }
 
 bool CellGrid::colHidden(int c) const
@@ -256,7 +259,7 @@ void CellGrid::setColHidden(int c, bool hidden)
         m_colHidden[std::size_t(c)] = hidden;
     else
         return;
-    relayout();
+    layOutLater();
 }
 
 bool CellGrid::rowHidden(int r) const
@@ -272,7 +275,7 @@ void CellGrid::setRowHidden(int r, bool hidden)
         m_rowHidden[std::size_t(r)] = hidden;
     else
         return;
-    relayout();
+    layOutLater();
 }
 
 int CellGrid::colPos(int c) const
@@ -337,6 +340,7 @@ void CellGrid::setFontName(const QString &designFace)
         return;
     m_fontFace = designFace;
     m_fontCache.clear();
+    m_defaultRowTwips = -1;
     relayout();
     syncEditorLook();
 }
@@ -346,6 +350,7 @@ void CellGrid::setFontSize(double points)
     if (points <= 0 || points == m_fontSize)
         return;
     m_fontSize = points;
+    m_defaultRowTwips = -1;
     relayout();
     syncEditorLook();
 }
@@ -355,15 +360,28 @@ void CellGrid::setFontBold(bool bold)
     if (bold == m_fontBold)
         return;
     m_fontBold = bold;
+    m_defaultRowTwips = -1;
     relayout();
     syncEditorLook();
 }
 
-const QFont &CellGrid::fontFor(double points, bool bold, bool underline) const
+quint32 CellGrid::fontKey(double points, bool bold, bool underline)
 {
     // Quarter points are fine enough for every size the screens use.
-    const quint32 k = (quint32(std::max(0.0, points) * 4 + 0.5) << 2) | (bold ? 1u : 0u)
-                      | (underline ? 2u : 0u);
+    return (quint32(std::max(0.0, points) * 4 + 0.5) << 2) | (bold ? 1u : 0u) | (underline ? 2u : 0u);
+}
+
+quint32 CellGrid::cellFontKey(const Cell *cell) const
+{
+    const double size = cell->fontSize > 0 ? double(cell->fontSize) : m_fontSize;
+    const bool bold = (cell->flags & BoldSet) ? bool(cell->flags & BoldOn) : m_fontBold;
+    const bool underline = (cell->flags & UnderlineSet) && (cell->flags & UnderlineOn);
+    return fontKey(size, bold, underline);
+}
+
+const QFont &CellGrid::fontFor(double points, bool bold, bool underline) const
+{
+    const quint32 k = fontKey(points, bold, underline);
     auto it = m_fontCache.find(k);
     if (it == m_fontCache.end())
         it = m_fontCache.insert(k, tav::font(m_fontFace, points, bold, underline));
@@ -832,8 +850,18 @@ void CellGrid::setCellForeColor(const QColor &c)
 
 // ===================================================================== layout
 
+void CellGrid::layOutLater()
+{
+    // While the grid is not redrawn, a batch of sizes is laid out once.
+    if (m_redraw)
+        relayout();
+    else
+        m_layoutPending = true;
+}
+
 void CellGrid::relayout(bool emitScroll)
 {
+    m_layoutPending = false;
     const int defRow = defaultRowHeight();
     m_colX.resize(std::size_t(m_cols) + 1);
     m_rowY.resize(std::size_t(m_rows) + 1);
@@ -951,6 +979,7 @@ int CellGrid::maxLeftFor(int viewWidth) const
 
 void CellGrid::syncScrollBars()
 {
+    ensureLayout();
     m_syncingBars = true;
     QScrollBar *v = verticalScrollBar();
     v->setRange(firstScrollRow(), std::max(firstScrollRow(), m_maxTop));
@@ -971,6 +1000,7 @@ void CellGrid::syncScrollBars()
 // fixed rows, less one.
 int CellGrid::pageRows() const
 {
+    ensureLayout();
     int n = 0;
     for (int r = m_topRow; r < m_rows && viewY(r + 1) <= m_viewH; ++r)
         if (!m_rowHidden[std::size_t(r)])
@@ -1001,6 +1031,7 @@ QRect CellGrid::viewRect(const Range &rg) const
 
 int CellGrid::bottomRow() const
 {
+    ensureLayout();
     int last = m_topRow;
     for (int r = m_topRow; r < m_rows && viewY(r) < m_viewH; ++r)
         last = r;
@@ -1009,6 +1040,7 @@ int CellGrid::bottomRow() const
 
 void CellGrid::hitTest(const QPoint &p, int &r, int &c) const
 {
+    ensureLayout();
     r = c = -1;
     if (p.x() < 0 || p.y() < 0 || p.x() >= m_viewW || p.y() >= m_viewH)
         return;
@@ -1115,6 +1147,7 @@ void CellGrid::setCol(int c)
 // changed. Returns true when a handler destroyed the grid.
 bool CellGrid::setScrollPosition(int top, int left)
 {
+    ensureLayout();
     top = std::clamp(top, firstScrollRow(), std::max(firstScrollRow(), m_maxTop));
     left = std::clamp(left, firstScrollCol(), std::max(firstScrollCol(), m_maxLeft));
     if (top == m_topRow && left == m_leftCol)
@@ -1142,6 +1175,7 @@ void CellGrid::setLeftCol(int c)
 
 void CellGrid::showCell(int r, int c)
 {
+    ensureLayout();
     if (!inGrid(r, c))
         return;
     int top = m_topRow, left = m_leftCol;
@@ -1173,6 +1207,7 @@ void CellGrid::showCell(int r, int c)
 
 void CellGrid::updateCellArea(int r1, int c1, int r2, int c2)
 {
+    ensureLayout();
     if (!m_redraw || m_rows == 0 || m_cols == 0)
         return;
     r1 = std::clamp(r1, 0, m_rows - 1);
@@ -1324,8 +1359,10 @@ void CellGrid::setRedraw(bool on)
         return;
     m_redraw = on;
     viewport()->setUpdatesEnabled(on);
-    if (on)
+    if (on) {
+        ensureLayout();
         viewport()->update();
+    }
 }
 
 // ================================================================== control

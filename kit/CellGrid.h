@@ -202,9 +202,9 @@ public:
     void setRow(int r);
     int col() const { return m_col; }
     void setCol(int c);
-    int topRow() const { return m_topRow; }
+    int topRow() const { ensureLayout(); return m_topRow; }
     void setTopRow(int r);                     // kept between FixedRows and the last top
-    int leftCol() const { return m_leftCol; }
+    int leftCol() const { ensureLayout(); return m_leftCol; }
     void setLeftCol(int c);
     int bottomRow() const;                     // last row shown (partly or fully)
     void showCell(int r, int c);               // scrolls the least that shows the cell
@@ -355,14 +355,23 @@ private:
     QString displayText(int r, int c) const;
     const QFont &cellFont(const Cell *cell) const;
     const QFont &fontFor(double points, bool bold, bool underline) const;
+    static quint32 fontKey(double points, bool bold, bool underline);
+    quint32 cellFontKey(const Cell *cell) const;
     int defaultRowHeight() const;
 
-    // Layout.
+    // Layout. Row heights and column widths set while redraw is off are laid
+    // out once, when the positions are next needed (ensureLayout).
     void relayout(bool emitScroll = true);
-    int colX(int c) const { return m_colX[std::size_t(c)]; }
-    int rowY(int r) const { return m_rowY[std::size_t(r)]; }
-    int fixedWidthPx() const { return m_colX[std::size_t(m_fixedCols)]; }
-    int fixedHeightPx() const { return m_rowY[std::size_t(m_fixedRows)]; }
+    void layOutLater();
+    void ensureLayout() const
+    {
+        if (m_layoutPending)
+            const_cast<CellGrid *>(this)->relayout();
+    }
+    int colX(int c) const { ensureLayout(); return m_colX[std::size_t(c)]; }
+    int rowY(int r) const { ensureLayout(); return m_rowY[std::size_t(r)]; }
+    int fixedWidthPx() const { return colX(m_fixedCols); }
+    int fixedHeightPx() const { return rowY(m_fixedRows); }
     int viewX(int c) const;  // left edge of column c in viewport pixels
     int viewY(int r) const;
     QRect viewRect(const Range &rg) const;
@@ -447,6 +456,8 @@ private:
 
     // Layout cache (pixels).
     std::vector<int> m_colX, m_rowY;
+    bool m_layoutPending = false;
+    mutable int m_defaultRowTwips = -1; // the default row height, for the grid font
     int m_viewW = 0, m_viewH = 0;
     bool m_needH = false, m_needV = false;
     int m_maxTop = 0, m_maxLeft = 0;

@@ -8,6 +8,8 @@
 
 #include "kit/CellGrid.h"
 
+#include <QHash>
+
 #include "platform/Rounding.h"
 #include "platform/Twips.h"
 
@@ -287,26 +289,46 @@ void CellGrid::autoSize(int c1, int c2, int extraTwips)
     c2 = std::min(c2, m_cols - 1);
     if (c1 > c2)
         return;
+    // Texts repeat (the same digits, the same captions): each distinct text is
+    // measured once per font and width, and each font's metrics made once.
+    QHash<quint32, QFontMetrics> metrics;
+    const auto metricsFor = [&](const Cell *cell) -> QFontMetrics {
+        const quint32 k = cell ? cellFontKey(cell) : fontKey(m_fontSize, m_fontBold, false);
+        auto it = metrics.constFind(k);
+        if (it == metrics.constEnd())
+            it = metrics.insert(k, QFontMetrics(cell ? cellFont(cell) : fontFor(m_fontSize, m_fontBold, false)));
+        return *it;
+    };
+    QHash<QString, int> measured;
+    const auto measure = [&](const Cell *cell, int w, int flags, const QString &text, bool height) {
+        const QString key = QString::number(cellFontKey(cell)) + QLatin1Char(':') + QString::number(w)
+                            + QLatin1Char(':') + QString::number(flags) + QLatin1Char(':') + text;
+        auto it = measured.constFind(key);
+        if (it != measured.constEnd())
+            return *it;
+        const QRect br = metricsFor(cell).boundingRect(QRect(0, 0, w, 1 << 20), flags, text);
+        return *measured.insert(key, height ? br.height() : br.width());
+    };
     if (m_autoSizeMode == 1) {
         // Each row as high as the tallest wrapped text of the columns.
+        const int gridFontHeight = metricsFor(nullptr).height();
+        const int flags = m_wordWrap ? int(Qt::TextWordWrap) : 0;
         for (int r = 0; r < m_rows; ++r) {
-            int h = QFontMetrics(fontFor(m_fontSize, m_fontBold, false)).height();
+            int h = gridFontHeight;
             bool any = false;
             for (int c = c1; c <= c2; ++c) {
                 const Cell *cell = cellAt(r, c);
                 const QString text = displayText(r, c);
-                const QFontMetrics fm(cellFont(cell));
                 if (text.isEmpty()) {
                     if (!any)
-                        h = fm.height();
+                        h = metricsFor(cell).height();
                     continue;
                 }
                 int w = colX(c + 1) - colX(c);
                 if (m_colHidden[std::size_t(c)])
                     w = nearestInt(twipsToPixels(colWidth(c)));
                 w -= (verticalLines(isFixedCell(r, c) ? m_gridLinesFixed : m_gridLines) ? 1 : 0) + 2 * TextPadding;
-                const int flags = m_wordWrap ? int(Qt::TextWordWrap) : 0;
-                const int th = fm.boundingRect(QRect(0, 0, std::max(1, w), 1 << 20), flags, text).height();
+                const int th = measure(cell, std::max(1, w), flags, text, true);
                 h = any ? std::max(h, th) : th;
                 any = true;
             }
@@ -320,13 +342,12 @@ void CellGrid::autoSize(int c1, int c2, int extraTwips)
                 const QString text = displayText(r, c);
                 if (text.isEmpty())
                     continue;
-                const QFontMetrics fm(cellFont(cellAt(r, c)));
-                w = std::max(w, fm.boundingRect(QRect(0, 0, 1 << 20, 1 << 20), 0, text).width());
+                w = std::max(w, measure(cellAt(r, c), 1 << 20, 0, text, false));
             }
             m_colWidth[std::size_t(c)] = pixelsToTwips(w + 2 * TextPadding + 1) + extraTwips;
         }
     }
-    relayout();
+    layOutLater();
 }
 
 } // namespace tav

@@ -11,6 +11,9 @@
 #include "platform/ui/Fonts.h"
 #include "platform/ui/Pictures.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include <QResizeEvent>
 
 namespace tav {
@@ -33,7 +36,7 @@ StageWindow::StageWindow(StageHost *host, QWidget *parent, int category, StageKi
     setBackColor(bgr(0x00EDD6C5));
     setFocusPolicy(Qt::StrongFocus);
     m_trmSure.setTimerType(Qt::PreciseTimer);
-    m_trmSure.setInterval(10);
+    m_trmSure.setSingleShot(true);
     connect(&m_trmSure, &QTimer::timeout, this, &StageWindow::clockTick);
     if (kind != StageKind::Results) {
         m_picTime = new ClockPanel(this);
@@ -202,7 +205,22 @@ void StageWindow::onFirstActivate()
 void StageWindow::startClock()
 {
     m_startTime = clock::stageStartTime();
-    m_trmSure.start();
+    m_clockOn = true;
+    m_trmSure.start(nextClockDelayMs());
+}
+
+int StageWindow::nextClockDelayMs() const
+{
+    // The shown time is the elapsed time rounded to two decimals and then to
+    // whole seconds (halves to even), so it changes only when the elapsed time
+    // passes a half second; the time-up comes when it reaches the limit. The
+    // clock wakes just after the nearer of the two, instead of every 10 ms.
+    const double raw = clock::now() - m_startTime;
+    const double shownSeconds = nearestEven(round2(raw));
+    const double nextChange = shownSeconds + 0.5 + 0.006;
+    const double timeUp = m_timeLimit - 0.004;
+    const double wait = std::min(nextChange, timeUp) - raw;
+    return std::clamp(int(std::ceil(wait * 1000.0)), 1, 1000);
 }
 
 double StageWindow::currentElapsed() const
@@ -243,14 +261,14 @@ bool StageWindow::clockVisible() const
 void StageWindow::clockTick()
 {
     if (m_stageEnded) {
-        m_trmSure.stop();
+        stopClock();
         return;
     }
     m_elapsedTime = currentElapsed();
     QString text;
     if (m_elapsedTime >= m_timeLimit) {
         text = limitText();
-        m_trmSure.stop();
+        stopClock();
         m_timeIsUp = true;
     } else {
         text = clockText(m_elapsedTime);
@@ -264,7 +282,22 @@ void StageWindow::clockTick()
     if (m_timeIsUp && !app().msgBoxOpen) {
         closePlainQuestionAsNo();
         timeUpStep();
+        return;
     }
+    if (m_clockOn)
+        m_trmSure.start(nextClockDelayMs());
+}
+
+void StageWindow::stopClock()
+{
+    m_clockOn = false;
+    m_trmSure.stop();
+}
+
+void StageWindow::syncElapsed()
+{
+    if (m_clockOn)
+        m_elapsedTime = currentElapsed();
 }
 
 // ---------------------------------------------------------------- questions and navigation
@@ -273,6 +306,9 @@ void StageWindow::confirmFinishStage()
 {
     if (m_stageEnded)
         return;
+    // The clock wakes only when its face changes; the question reads the time
+    // of now, as a clock ticking without pause would have it.
+    syncElapsed();
     const int ticks = finishQuestionTicks(m_timeLimit, m_elapsedTime);
 
     app().msgBoxOpen = false;
@@ -292,6 +328,7 @@ void StageWindow::confirmFinishStage()
     app().msgBoxOpen = false;
     if (!self || m_stageEnded)
         return;
+    syncElapsed();
     if (answer == AnswerYes)
         finishNowStep();
     else if (m_timeIsUp)
@@ -375,7 +412,7 @@ void StageWindow::leaveStage(int nextScreen, bool focusMain)
     if (m_stageEnded)
         return;
     m_stageEnded = true;
-    m_trmSure.stop();
+    stopClock();
     app().currentScreen = nextScreen;
     m_host->ekranObjeleriAyarla();
     m_host->temelYarismaEkraniCiz();

@@ -53,7 +53,7 @@ public:
     void activate();
 
     // --- the clock ---
-    bool clockRunning() const { return m_trmSure.isActive(); }
+    bool clockRunning() const { return m_clockOn; }
     // The clock reached the time limit and stopped.
     bool timeIsUp() const { return m_timeIsUp; }
     double startTime() const { return m_startTime; }
@@ -63,7 +63,9 @@ public:
     bool finishedEarly() const { return m_finishedEarly; }
     bool stageEnded() const { return m_stageEnded; }
     ClockPanel *clockPanel() const { return m_picTime; }
-    // One tick of the stage clock (the 10 ms timer runs it; tests may call it).
+    // One tick of the stage clock: the time, the face when its text changed,
+    // the time-up. The clock's timer runs it whenever the face can change next
+    // and at the limit; tests may call it.
     virtual void clockTick();
 
     // --- navigation (the buttons call these after their click contract) ---
@@ -102,8 +104,11 @@ protected:
     // window. Windows that show their first material override it and call
     // startClock() themselves.
     virtual void onFirstActivate();
-    // start time = now + the start delay; the 10 ms clock runs from here.
+    // start time = now + the start delay; the clock runs from here.
     void startClock();
+    // Brings the elapsed time up to now while the clock runs (between two of
+    // its wake-ups).
+    void syncElapsed();
     // The elapsed seconds now, to two decimals.
     double currentElapsed() const;
 
@@ -158,6 +163,9 @@ protected:
     void focusInEvent(QFocusEvent *e) override;
 
 private:
+    // Milliseconds until the clock's face can change next, or its limit.
+    int nextClockDelayMs() const;
+    void stopClock();
 
     StageHost *m_host;
     int m_category;
@@ -177,6 +185,7 @@ private:
     bool m_finishedEarly = false;
     bool m_stageEnded = false;
     bool m_timeIsUp = false;
+    bool m_clockOn = false; // between startClock and the limit (or the end of the stage)
     QString m_lastTimeText;
     QSize m_laidOutSize;
     QPointer<QWidget> m_focusKeeper;

@@ -9,6 +9,9 @@
 
 namespace art {
 
+// Pictures of at least this many pixels are embedded as raw sheets.
+inline constexpr int rawSheetMinPixels = 200000;
+
 struct Picture {
     QString name; // file name, e.g. "skin.png"; the program reads ":/pictures/<name>"
     QImage image;

@@ -5,6 +5,7 @@
 
 #include "tools/Art.h"
 #include "platform/ui/Fonts.h"
+#include "platform/ui/RawSheet.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -46,15 +47,7 @@ int main(int argc, char **argv)
     art::drawCardPictures(set);
     art::drawFacePictures(set);
 
-    QByteArray qrc;
-    {
-        QTextStream ts(&qrc);
-        ts << "<!DOCTYPE RCC><RCC version=\"1.0\">\n<qresource prefix=\"/pictures\">\n";
-        for (const art::Picture &p : set.pictures())
-            ts << "  <file>" << p.name << "</file>\n";
-        ts << "</qresource>\n</RCC>\n";
-    }
-
+    QStringList embedded;
     for (const art::Picture &p : set.pictures()) {
         QByteArray png;
         QBuffer buf(&png);
@@ -63,10 +56,33 @@ int main(int argc, char **argv)
             std::fprintf(stderr, "cannot encode %s\n", qPrintable(p.name));
             return 1;
         }
-        if (!writeIfChanged(outDir + QLatin1Char('/') + p.name, png)) {
-            std::fprintf(stderr, "cannot write %s\n", qPrintable(p.name));
+        // Every picture is written as PNG, for people to look at. A large sheet
+        // is embedded as its decoded pixels instead (compressed by the resource
+        // compiler), so the program copies it rather than decoding a PNG.
+        QString name = p.name;
+        QByteArray bytes = png;
+        if (p.image.width() * p.image.height() >= art::rawSheetMinPixels && name.endsWith(QLatin1String(".png"))) {
+            if (!writeIfChanged(outDir + QLatin1Char('/') + name, png)) {
+                std::fprintf(stderr, "cannot write %s\n", qPrintable(name));
+                return 1;
+            }
+            name = tav::rawSheetName(name);
+            bytes = tav::encodeRawSheet(tav::programPixels(QImage::fromData(png, "PNG")));
+        }
+        if (!writeIfChanged(outDir + QLatin1Char('/') + name, bytes)) {
+            std::fprintf(stderr, "cannot write %s\n", qPrintable(name));
             return 1;
         }
+        embedded << name;
+    }
+
+    QByteArray qrc;
+    {
+        QTextStream ts(&qrc);
+        ts << "<!DOCTYPE RCC><RCC version=\"1.0\">\n<qresource prefix=\"/pictures\">\n";
+        for (const QString &name : embedded)
+            ts << "  <file>" << name << "</file>\n";
+        ts << "</qresource>\n</RCC>\n";
     }
     // The resource list is always rewritten so that its time stamp tells the
     // build that the pictures are up to date.

@@ -6,6 +6,8 @@
 #include <QFontDatabase>
 #include <QHash>
 
+#include <mutex>
+
 
 namespace tav {
 
@@ -62,11 +64,11 @@ QString choose(const QStringList &installed, const QStringList &candidates,
     return family;
 }
 
-void registerFonts()
+namespace {
+
+void findFaces()
 {
     auto &map = families();
-    if (!map.isEmpty())
-        return;
     const QStringList installed = QFontDatabase::families();
 
     // Tahoma: DejaVu Sans Condensed has Tahoma's widths (within a percent)
@@ -97,6 +99,15 @@ void registerFonts()
     map.insert(QStringLiteral("tahoma"), tahoma);
     map.insert(QStringLiteral("arial"), arial);
     map.insert(QStringLiteral("verdana"), verdana);
+}
+
+} // namespace
+
+void registerFonts()
+{
+    // Once, from whichever thread asks first; a second caller waits for it.
+    static std::once_flag once;
+    std::call_once(once, findFaces);
 }
 
 int pointsToPixels(double points)

@@ -12,7 +12,10 @@
 
 namespace tav {
 
-// Registers the program's faces with the font database; call once at start-up.
+// Finds the program's faces in the font database (registering a face file the
+// database lacks). The first call does the work, later calls return at once;
+// it may run on a worker thread at start-up, and callers on other threads wait
+// for it to finish.
 void registerFonts();
 
 // The pixel size of a point size at 96 dpi, rounded to a whole pixel.

@@ -13,7 +13,6 @@ PictureBox::PictureBox(QWidget *parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAutoFillBackground(false);
-    ensureSize();
 }
 
 void PictureBox::setBackColor(const QColor &c)
@@ -21,7 +20,9 @@ void PictureBox::setBackColor(const QColor &c)
     m_backColor = c;
 }
 
-void PictureBox::ensureSize()
+// The persistent layer is made when it is first drawn on or shown, at the size
+// the widget has then, and grows (keeping what it holds) with the widget.
+void PictureBox::ensureSize() const
 {
     const QSize s = size().expandedTo(QSize(1, 1));
     if (m_persist.size() == s)
@@ -37,25 +38,23 @@ void PictureBox::ensureSize()
         img = n;
     };
     grow(m_persist);
-    grow(m_screen);
-}
-
-void PictureBox::syncScreen()
-{
-    if (m_screenStale) {
-        m_screen = m_persist;
-        m_screenStale = false;
-    }
+    if (!m_screen.isNull())
+        grow(m_screen);
 }
 
 QImage &PictureBox::currentLayer()
 {
     ensureSize();
     if (m_autoRedraw) {
-        m_screenStale = true;
+        // Persistent drawing: the screen shows the persistent layer again,
+        // any transient drawing is discarded.
+        m_screen = QImage();
         return m_persist;
     }
-    syncScreen();
+    // Transient drawing goes onto a copy of the persistent layer, made only
+    // when needed (most boxes are never drawn on transiently).
+    if (m_screen.isNull())
+        m_screen = m_persist;
     return m_screen;
 }
 
@@ -70,8 +69,7 @@ void PictureBox::cls()
 void PictureBox::refresh()
 {
     ensureSize();
-    m_screen = m_persist;
-    m_screenStale = false;
+    m_screen = QImage();
     update();
 }
 
@@ -118,7 +116,8 @@ void PictureBox::copySkin(int x, int y, const QRect &src)
 
 QImage PictureBox::visibleImage() const
 {
-    return m_screenStale ? m_persist : m_screen;
+    ensureSize();
+    return m_screen.isNull() ? m_persist : m_screen;
 }
 
 PictureBox::Canvas::Canvas(PictureBox *box)
@@ -136,14 +135,12 @@ PictureBox::Canvas::~Canvas()
 void PictureBox::paintEvent(QPaintEvent *event)
 {
     ensureSize();
-    syncScreen();
     QPainter p(this);
-    p.drawImage(event->rect().topLeft(), m_screen, event->rect());
+    p.drawImage(event->rect().topLeft(), m_screen.isNull() ? m_persist : m_screen, event->rect());
 }
 
 void PictureBox::resizeEvent(QResizeEvent *event)
 {
-    ensureSize();
     QWidget::resizeEvent(event);
 }
 

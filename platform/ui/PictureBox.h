@@ -57,7 +57,11 @@ public:
     void copySkin(int x, int y, const QRect &src);
 
     // The persistent image (for tests and for screenshots of a single control).
-    const QImage &persistentImage() const { return m_persist; }
+    const QImage &persistentImage() const
+    {
+        ensureSize();
+        return m_persist;
+    }
     // What is visible now: the persistent image with any transient drawing.
     QImage visibleImage() const;
 
@@ -78,18 +82,18 @@ protected:
 
 private:
     QImage &currentLayer();
-    void ensureSize();
-    void syncScreen();
+    void ensureSize() const;
 
     bool m_autoRedraw = false;
-    bool m_screenStale = false; // the persistent layer changed since the screen was built
     QColor m_backColor = Qt::white;
     QColor m_foreColor = Qt::black;
     QFont m_drawFont;
     double m_currentX = 0;
     double m_currentY = 0;
-    QImage m_persist;
-    QImage m_screen;
+    mutable QImage m_persist;
+    // What the screen shows when it differs from the persistent layer (the
+    // persistent layer with transient drawing on it); null otherwise.
+    mutable QImage m_screen;
 };
 
 } // namespace tav

@@ -1,10 +1,12 @@
 #include "platform/ui/Pictures.h"
 
 #include "platform/SkinRegions.h"
+#include "platform/ui/RawSheet.h"
 
 #include <QHash>
 #include <QMutex>
 #include <QPixmap>
+#include <QResource>
 
 #include <future>
 
@@ -29,12 +31,14 @@ namespace {
 
 QImage decode(const QString &name)
 {
-    QImage img(QStringLiteral(":/pictures/") + name);
-    if (!img.isNull() && img.format() != QImage::Format_ARGB32_Premultiplied
-        && img.format() != QImage::Format_RGB32)
-        img = img.convertToFormat(img.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
-                                                        : QImage::Format_RGB32);
-    return img;
+    // A large sheet is embedded as its pixels: a copy, no PNG decode.
+    const QResource raw(QStringLiteral(":/pictures/") + rawSheetName(name));
+    if (raw.isValid()) {
+        const QImage img = decodeRawSheet(raw.uncompressedData());
+        if (!img.isNull())
+            return img;
+    }
+    return programPixels(QImage(QStringLiteral(":/pictures/") + name));
 }
 
 QHash<QString, std::shared_future<QImage>> &pending()

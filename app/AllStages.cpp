@@ -19,7 +19,7 @@ void registerAllStageWindows()
     };
     for (const StageTable &table : tables)
         for (const StageEntry &e : table)
-            registerStageWindow(e.category, e.screen, e.factory);
+            registerStageWindow(e.category, e.screen, e.factory, e.prepare);
     // Pairs without a window in any table open placeholder stages.
 }
 

@@ -668,6 +668,8 @@ void MainWindow::btnControl02_Click()
     temelYarismaEkraniCiz();
     concentrationStart = clock::now();
     trmSure.start();
+    // What the stages need ahead of time is made ready while the countdown runs.
+    prepareStages(a.currentCategory);
 }
 
 void MainWindow::btnControl03_Click()

@@ -1,6 +1,7 @@
 #include "app/StageRegistry.h"
 
 #include "app/PlaceholderStage.h"
+#include "core/AppState.h"
 
 #include <QHash>
 
@@ -12,15 +13,33 @@ QHash<int, StageFactory> &factories()
     static QHash<int, StageFactory> map;
     return map;
 }
+QHash<int, StagePreparation> &preparations()
+{
+    static QHash<int, StagePreparation> map;
+    return map;
+}
 int keyOf(int category, int screen)
 {
     return category * 10 + screen;
 }
 } // namespace
 
-void registerStageWindow(int category, int screen, StageFactory factory)
+void registerStageWindow(int category, int screen, StageFactory factory, StagePreparation prepare)
 {
     factories().insert(keyOf(category, screen), std::move(factory));
+    if (prepare)
+        preparations().insert(keyOf(category, screen), std::move(prepare));
+    else
+        preparations().remove(keyOf(category, screen));
+}
+
+void prepareStages(int category)
+{
+    for (int screen = MemorizationScreen; screen <= ResultsScreen; ++screen) {
+        const auto it = preparations().constFind(keyOf(category, screen));
+        if (it != preparations().constEnd() && *it)
+            (*it)();
+    }
 }
 
 bool pairHasStageWindow(int category, int screen)

@@ -8,7 +8,13 @@
 namespace tav {
 
 // Registers (or replaces) the window of (category, screen); screens 3 to 5.
-void registerStageWindow(int category, int screen, StageFactory factory);
+// `prepare`, when given, runs as the countdown before the category's stages
+// begins.
+void registerStageWindow(int category, int screen, StageFactory factory, StagePreparation prepare = {});
+
+// Runs what the category's stage windows asked to have prepared (each once
+// per call); the countdown calls it as it starts.
+void prepareStages(int category);
 
 // Whether the pair has a stage window at all: screens 3 to 5 of categories 1 to
 // 4, screens 4 and 5 of categories 5 to 8.

@@ -29,12 +29,20 @@ public:
 // Builds the window of one stage over `parent`, handing over through `host`.
 using StageFactory = std::function<StageWindow *(StageHost *host, QWidget *parent)>;
 
+// Work a category's stages can have done ahead of time (decoding a large
+// picture on a worker thread, for example); it runs when the concentration
+// countdown before the category's first stage begins, so it is off the
+// competitor's path.
+using StagePreparation = std::function<void()>;
+
 // One stage window of a category: the screen it serves (3 memorization,
-// 4 recall or competition, 5 results) and how to build it.
+// 4 recall or competition, 5 results), how to build it, and optionally what
+// to prepare while the countdown runs.
 struct StageEntry {
     int category = 0;
     int screen = 0;
     StageFactory factory;
+    StagePreparation prepare = {};
 };
 
 using StageTable = QList<StageEntry>;

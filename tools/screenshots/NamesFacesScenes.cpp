@@ -87,9 +87,12 @@ void typePage(frmNamesFaces_Rec *rec, int faces)
 frmNamesFaces_Fin *enterResults(ProgramFixture &f)
 {
     frmNamesFaces_Rec *rec = enterRecall(f);
-    typePage(rec, 9);
-    rec->nextPage();
-    typePage(rec, 6);
+    // Six pages typed: a review page then holds a good mix of answers.
+    for (int page = 1; page <= 6; ++page) {
+        typePage(rec, page == 6 ? 8 : 10);
+        if (page < 6)
+            rec->nextPage();
+    }
     f.advance(734.567);
     ProgramFixture::answerNextBox(AnswerYes);
     ProgramFixture::clickButton(rec->btnFinish());
@@ -97,12 +100,30 @@ frmNamesFaces_Fin *enterResults(ProgramFixture &f)
     return qobject_cast<frmNamesFaces_Fin *>(f.stage());
 }
 
-// The review page that holds the face at recall position 1.
-int reviewPageOfFirstTyped()
+// The review pages ordered by how many answers were typed on them, most first.
+QList<int> reviewPagesByAnswers()
 {
-    const QDomElement e = atRecallPosition(1);
-    const int n = e.tagName().mid(5).toInt();
-    return (n - 1) / FacesPerPage + 1;
+    QList<QPair<int, int>> counts;
+    for (int page = 1; page <= PageCount; ++page) {
+        int typed = 0;
+        for (int k = 1; k <= FacesPerPage; ++k) {
+            const QDomElement e = faceElement(questionElement(NamesFaces), (page - 1) * FacesPerPage + k);
+            typed += !e.attribute(QStringLiteral("cevapname")).isEmpty();
+            typed += !e.attribute(QStringLiteral("cevapsurname")).isEmpty();
+        }
+        counts << qMakePair(-typed, page);
+    }
+    std::sort(counts.begin(), counts.end());
+    QList<int> pages;
+    for (const auto &c : counts)
+        pages << c.second;
+    return pages;
+}
+
+void showReviewPage(frmNamesFaces_Fin *fin, int page)
+{
+    while (fin->currentPage() < page)
+        fin->nextPage();
 }
 
 QList<QPair<QString, SceneDrive>> build()
@@ -141,14 +162,13 @@ QList<QPair<QString, SceneDrive>> build()
                               if (!wide)
                                   narrow(f);
                               frmNamesFaces_Fin *fin = enterResults(f);
-                              while (fin->currentPage() < reviewPageOfFirstTyped())
-                                  fin->nextPage();
+                              showReviewPage(fin, reviewPagesByAnswers().at(0));
                           }));
         list << qMakePair(QStringLiteral("names_results_p2") + suffix, SceneDrive([=](ProgramFixture &f) {
                               if (!wide)
                                   narrow(f);
                               frmNamesFaces_Fin *fin = enterResults(f);
-                              fin->nextPage();
+                              showReviewPage(fin, reviewPagesByAnswers().at(1));
                               fin->setActiveFace(4);
                           }));
     }

@@ -12,6 +12,8 @@
 #include "kit/MessageBoxes.h"
 #include "platform/NumberText.h"
 
+#include <QAbstractButton>
+
 #include <random>
 
 using namespace tav;
@@ -29,6 +31,34 @@ int openStages(MainWindow *main)
             ++n;
     return n;
 }
+
+// Answers any question that opens while it lives, Yes or No.
+class BoxAnswerer {
+public:
+    explicit BoxAnswerer(bool yes)
+    {
+        m_timer.setInterval(1);
+        QObject::connect(&m_timer, &QTimer::timeout, [yes] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible())
+                return;
+            const QString want = yes ? QStringLiteral("Yes") : QStringLiteral("No");
+            for (QAbstractButton *b : box->buttons()) {
+                QString t = b->text();
+                t.remove(QLatin1Char('&'));
+                if (t.compare(want, Qt::CaseInsensitive) == 0) {
+                    b->click();
+                    return;
+                }
+            }
+            box->done(yes ? QMessageBox::Yes : QMessageBox::No);
+        });
+        m_timer.start();
+    }
+
+private:
+    QTimer m_timer;
+};
 
 bool timeWithin(const QString &text, double limit)
 {
@@ -83,8 +113,7 @@ private slots:
                 QWidget *w = s->childAt(at);
                 if (!w)
                     w = s;
-                if (qobject_cast<SkinButton *>(w))
-                    ProgramFixture::answerNextBox(pick(2) ? AnswerYes : AnswerNo);
+                BoxAnswerer answerer(pick(2) == 0);
                 const QPoint local = w->mapFrom(s, at);
                 QTest::mouseMove(w, local);
                 QTest::mouseClick(w, pick(5) ? Qt::LeftButton : Qt::RightButton, {}, local);

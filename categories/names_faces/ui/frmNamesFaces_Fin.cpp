@@ -115,14 +115,17 @@ void frmNamesFaces_Fin::buildResultsGrid(bool wide)
     g->setMergeCells(CellGrid::MergeRowsOnly);
     g->setFontSize(wide ? 11 : 9);
 
-    const int colWide[6] = {330, 90, 1410, 60, 1410, 90};
-    const int colNarrow[6] = {120, 60, 1290, 60, 1290, 60};
-    const int rowWide[7] = {210, 90, 2400, 360, 60, 360, 90};
-    const int rowNarrow[7] = {210, 60, 2400, 360, 60, 360, 60};
+    // Widths by column mod 6 and heights by row mod 7, wide and narrow.
+    static constexpr int colWide[6] = {330, 90, 1410, 60, 1410, 90};
+    static constexpr int colNarrow[6] = {120, 60, 1290, 60, 1290, 60};
+    static constexpr int rowWide[7] = {210, 90, 2400, 360, 60, 360, 90};
+    static constexpr int rowNarrow[7] = {210, 60, 2400, 360, 60, 360, 60};
+    const int *colTwips = wide ? colWide : colNarrow;
+    const int *rowTwips = wide ? rowWide : rowNarrow;
     for (int c = 0; c < ResultCols; ++c)
-        g->setColWidth(c, (wide ? colWide : colNarrow)[c % 6]);
+        g->setColWidth(c, colTwips[c % 6]);
     for (int r = 0; r < ResultRows; ++r)
-        g->setRowHeight(r, (wide ? rowWide : rowNarrow)[r % 7]);
+        g->setRowHeight(r, rowTwips[r % 7]);
     const int margin = wide ? 180 : 90;
     g->setColWidth(0, margin);
     g->setColWidth(ResultCols - 1, margin);

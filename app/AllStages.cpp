@@ -3,6 +3,7 @@
 
 #include "app/StageRegistry.h"
 #include "categories/names_faces/NamesFacesStages.h"
+#include "categories/calendar/CalendarStages.h"
 #include "categories/speed_cards/SpeedCardsStages.h"
 
 namespace tav {
@@ -16,10 +17,11 @@ void registerAllStageWindows()
     const StageTable tables[] = {
         speedCardsStages(),
         namesFacesStages(),
+        calendarStages(),
     };
     for (const StageTable &table : tables)
         for (const StageEntry &e : table)
-            registerStageWindow(e.category, e.screen, e.factory, e.prepare);
+            registerStageWindow(e.category, e.screen, e.factory, e.sheets);
     // Pairs without a window in any table open placeholder stages.
 }
 

@@ -13,6 +13,7 @@
 #include "kit/CellGrid.h"
 #include "kit/SkinButton.h"
 #include "platform/Clock.h"
+#include "platform/Memory.h"
 #include "platform/NumberText.h"
 #include "platform/Rounding.h"
 #include "platform/ui/Fonts.h"
@@ -537,6 +538,7 @@ void MainWindow::ekranObjeleriAyarla()
         for (int i = 1; i <= 7; ++i)
             comSet[i]->setEnabled(true);
     }
+    holdSheetsFor(c, s);
 
     if (c == 0) {
         arrangeStartScreen();
@@ -559,6 +561,25 @@ void MainWindow::ekranObjeleriAyarla()
         }
     }
     commonStep(h);
+}
+
+void MainWindow::holdSheetsFor(int category, int screen)
+{
+    if (screen == CountdownScreen) {
+        // The category's sheets are decoded while the countdown runs, so its
+        // first stage window opens without waiting for them; the previews are
+        // not shown again before the run ends.
+        m_heldSheets = stageSheets(category);
+        pictures::preload(m_heldSheets);
+        pictures::release(QStringLiteral("previews.png"));
+    } else if (screen <= SettingsScreen && !m_heldSheets.isEmpty()) {
+        // The run is over (or was called off): its sheets are let go, and
+        // once its windows are gone too, the memory goes back to the system.
+        for (const QString &name : std::as_const(m_heldSheets))
+            pictures::release(name);
+        m_heldSheets.clear();
+        QTimer::singleShot(0, this, [] { returnFreedMemory(); });
+    }
 }
 
 void MainWindow::openStageWindow()
@@ -668,8 +689,6 @@ void MainWindow::btnControl02_Click()
     temelYarismaEkraniCiz();
     concentrationStart = clock::now();
     trmSure.start();
-    // What the stages need ahead of time is made ready while the countdown runs.
-    prepareStages(a.currentCategory);
 }
 
 void MainWindow::btnControl03_Click()
@@ -747,11 +766,17 @@ void MainWindow::trmSure_Timer()
     if (text != countdownShown)
         drawCountdownText(text);
     if (trmSure.isActive()) {
-        // The shown seconds change only when the remaining time passes a half
-        // second, and the countdown ends when it reaches zero: wake just after
-        // the nearer of the two instead of every 10 ms.
-        const double nextChange = nearestInt(remaining) - 0.5 - 0.006;
-        const double end = 0.004;
+        // The shown seconds (the remaining time rounded to two decimals, then
+        // to whole seconds, halves to even) turn from n to n - 1 at the half
+        // second between them: at the half itself when n - 1 is even, one
+        // hundredth later when it is odd. The countdown ends when the rounded
+        // time reaches zero. Wake just after the nearer of the two instead of
+        // every 10 ms.
+        constexpr double margin = 0.0006;
+        const int n = nearestInt(remaining);
+        const bool nextIsEven = (n - 1) % 2 == 0;
+        const double nextChange = (nextIsEven ? n - 0.5 + 0.005 : n - 0.5 - 0.005) - margin;
+        const double end = 0.005 - margin;
         const double wait = rawRemaining - std::max(nextChange, end);
         trmSure.start(std::clamp(int(std::ceil(wait * 1000.0)), 1, 1000));
         return;

@@ -143,6 +143,9 @@ private:
     void setupCountdownPanel(const QString &text);
     void drawCountdownText(const QString &text);
     void openStageWindow();
+    // Decodes the category's picture sheets when its countdown starts and lets
+    // them go when the screen machine is back on a settings or start screen.
+    void holdSheetsFor(int category, int screen);
     void openUrl(const QString &url);
 
     // Settings screens, one per category family.
@@ -162,6 +165,7 @@ private:
     bool m_firstPaintDone = false;
     bool m_screenControlsBuilt = false;
     QList<QPointer<StageWindow>> m_stages;
+    QStringList m_heldSheets;
 };
 
 } // namespace tav

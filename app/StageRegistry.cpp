@@ -13,9 +13,9 @@ QHash<int, StageFactory> &factories()
     static QHash<int, StageFactory> map;
     return map;
 }
-QHash<int, StagePreparation> &preparations()
+QHash<int, std::function<QStringList()>> &sheetLists()
 {
-    static QHash<int, StagePreparation> map;
+    static QHash<int, std::function<QStringList()>> map;
     return map;
 }
 int keyOf(int category, int screen)
@@ -24,22 +24,27 @@ int keyOf(int category, int screen)
 }
 } // namespace
 
-void registerStageWindow(int category, int screen, StageFactory factory, StagePreparation prepare)
+void registerStageWindow(int category, int screen, StageFactory factory,
+                         std::function<QStringList()> sheets)
 {
     factories().insert(keyOf(category, screen), std::move(factory));
-    if (prepare)
-        preparations().insert(keyOf(category, screen), std::move(prepare));
+    if (sheets)
+        sheetLists().insert(keyOf(category, screen), std::move(sheets));
     else
-        preparations().remove(keyOf(category, screen));
+        sheetLists().remove(keyOf(category, screen));
 }
 
-void prepareStages(int category)
+QStringList stageSheets(int category)
 {
+    QStringList all;
     for (int screen = MemorizationScreen; screen <= ResultsScreen; ++screen) {
-        const auto it = preparations().constFind(keyOf(category, screen));
-        if (it != preparations().constEnd() && *it)
-            (*it)();
+        const auto it = sheetLists().constFind(keyOf(category, screen));
+        if (it != sheetLists().constEnd())
+            for (const QString &name : (*it)())
+                if (!all.contains(name))
+                    all << name;
     }
+    return all;
 }
 
 bool pairHasStageWindow(int category, int screen)

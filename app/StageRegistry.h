@@ -8,13 +8,8 @@
 namespace tav {
 
 // Registers (or replaces) the window of (category, screen); screens 3 to 5.
-// `prepare`, when given, runs as the countdown before the category's stages
-// begins.
-void registerStageWindow(int category, int screen, StageFactory factory, StagePreparation prepare = {});
-
-// Runs what the category's stage windows asked to have prepared (each once
-// per call); the countdown calls it as it starts.
-void prepareStages(int category);
+void registerStageWindow(int category, int screen, StageFactory factory,
+                         std::function<QStringList()> sheets = {});
 
 // Whether the pair has a stage window at all: screens 3 to 5 of categories 1 to
 // 4, screens 4 and 5 of categories 5 to 8.
@@ -23,6 +18,10 @@ bool pairHasStageWindow(int category, int screen);
 // Creates the window of the pair (the registered one, else a placeholder), or
 // nullptr for a pair without a stage window.
 StageWindow *createStageWindow(int category, int screen, StageHost *host, QWidget *parent);
+
+// The large picture sheets the category's stage windows draw from, for the
+// settings as they stand now.
+QStringList stageSheets(int category);
 
 // Registers every category's stage table (once).
 void registerAllStageWindows();

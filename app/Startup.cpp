@@ -2,6 +2,7 @@
 
 #include "app/BackdropWindow.h"
 #include "app/MainWindow.h"
+#include "platform/Memory.h"
 #include "platform/NumberText.h"
 #include "platform/ui/Fonts.h"
 #include "platform/ui/Pictures.h"
@@ -16,6 +17,7 @@ Program startProgram()
     // sheet, which every screen is painted from, is unpacked on worker threads
     // while the rest of the start-up runs; the first text measured or the
     // first piece copied waits for them if they are not done yet.
+    configureMemory();
     auto fonts = std::async(std::launch::async, registerFonts);
     pictures::preload({QStringLiteral("skin.png")});
     initDecimalSeparator();

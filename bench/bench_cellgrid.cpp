@@ -135,6 +135,57 @@ void renderSample(const QString &file)
     std::printf("sample written to %s\n", qPrintable(file));
 }
 
+// A results-sized table: 2,000 rows x 43 columns of two-line cells
+// ("question / answer" digits), as the largest digit review builds it.
+void fillLarge(CellGrid &g)
+{
+    g.setRedraw(false);
+    g.setFontName(QStringLiteral("Tahoma"));
+    g.setFontSize(9);
+    g.setWordWrap(true);
+    g.setRows(2000);
+    g.setCols(43);
+    g.setFixedRows(1);
+    g.setFixedCols(2);
+    g.setColWidth(-1, 300);
+    for (int r = 1; r < 2000; ++r)
+        for (int c = 2; c < 43; ++c)
+            g.setTextMatrix(r, c, QString::number((r * 7 + c) % 10) + QLatin1Char('\n')
+                                      + QString::number((r * 3 + c * 5) % 10));
+}
+
+// Builds the large table sized by autoSize, shows it and paints it once.
+double largeAutoSized(bool perRowHeights, double *heightsMs)
+{
+    QWidget window;
+    window.resize(1000, 600);
+    QElapsedTimer t;
+    t.start();
+    auto *g = new CellGrid(&window);
+    g->moveTo(20, 20, 960, 560);
+    fillLarge(*g);
+    if (perRowHeights) {
+        // Every row's height set on its own, as the digit screens do.
+        QElapsedTimer h;
+        h.start();
+        for (int r = 0; r < 2000; ++r)
+            g->setRowHeight(r, r % 26 == 0 ? 120 : 676);
+        g->setRedraw(true); // the batch is laid out here
+        *heightsMs = ms(h);
+    } else {
+        const double filled = ms(t);
+        g->setAutoSizeMode(1);
+        g->autoSize(0, 42);
+        if (qEnvironmentVariableIsSet("BENCH_SPLIT"))
+            std::printf("  fill %.2f ms, autoSize %.2f ms\n", filled, ms(t) - filled);
+    }
+    g->setRedraw(true);
+    window.show();
+    QImage frame(g->viewport()->size(), QImage::Format_ARGB32_Premultiplied);
+    g->viewport()->render(&frame);
+    return ms(t);
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -200,6 +251,17 @@ int main(int argc, char **argv)
     std::printf("  build + first paint:    %7.2f ms (median; aim < 50)\n", median(total));
     std::printf("  scroll step repaint:    %7.2f ms (median of %zu; aim < 16)\n", median(scroll),
                 scroll.size());
+
+    std::vector<double> large, heights;
+    for (int i = 0; i < std::max(3, runs / 3); ++i) {
+        large.push_back(largeAutoSized(false, nullptr));
+        double h = 0;
+        largeAutoSized(true, &h);
+        heights.push_back(h);
+    }
+    std::printf("CellGrid 2000 x 43, two-line cells; %zu runs\n", large.size());
+    std::printf("  built, sized by autoSize, first paint: %7.2f ms (median; aim < 30)\n", median(large));
+    std::printf("  per-row heights, 2000 calls:           %7.2f ms (median; aim < 15)\n", median(heights));
 
     if (!png.isEmpty())
         renderSample(png);

@@ -299,15 +299,17 @@ void CellGrid::autoSize(int c1, int c2, int extraTwips)
             it = metrics.insert(k, QFontMetrics(cell ? cellFont(cell) : fontFor(m_fontSize, m_fontBold, false)));
         return *it;
     };
-    QHash<QString, int> measured;
+    // Measured texts by font, width and flags, then by text.
+    QHash<quint64, QHash<QString, int>> measured;
     const auto measure = [&](const Cell *cell, int w, int flags, const QString &text, bool height) {
-        const QString key = QString::number(cellFontKey(cell)) + QLatin1Char(':') + QString::number(w)
-                            + QLatin1Char(':') + QString::number(flags) + QLatin1Char(':') + text;
-        auto it = measured.constFind(key);
-        if (it != measured.constEnd())
+        const quint32 fk = cellFontKey(cell);
+        QHash<QString, int> &byText = measured[(quint64(fk) << 32) | (quint64(quint32(w) & 0x3FFFFFFF) << 2)
+                                               | quint64(flags ? 1 : 0) | (height ? 2u : 0u)];
+        auto it = byText.constFind(text);
+        if (it != byText.constEnd())
             return *it;
         const QRect br = metricsFor(cell).boundingRect(QRect(0, 0, w, 1 << 20), flags, text);
-        return *measured.insert(key, height ? br.height() : br.width());
+        return *byText.insert(text, height ? br.height() : br.width());
     };
     if (m_autoSizeMode == 1) {
         // Each row as high as the tallest wrapped text of the columns.

@@ -7,6 +7,7 @@
 // table (category, screen, factory) that the program collects at start-up.
 
 #include <QList>
+#include <QStringList>
 
 #include <functional>
 
@@ -29,20 +30,16 @@ public:
 // Builds the window of one stage over `parent`, handing over through `host`.
 using StageFactory = std::function<StageWindow *(StageHost *host, QWidget *parent)>;
 
-// Work a category's stages can have done ahead of time (decoding a large
-// picture on a worker thread, for example); it runs when the concentration
-// countdown before the category's first stage begins, so it is off the
-// competitor's path.
-using StagePreparation = std::function<void()>;
-
 // One stage window of a category: the screen it serves (3 memorization,
-// 4 recall or competition, 5 results), how to build it, and optionally what
-// to prepare while the countdown runs.
+// 4 recall or competition, 5 results), how to build it, and the large picture
+// sheets it draws from (names as pictures::picture takes them, read from the
+// settings when asked). The program decodes those sheets while the
+// concentration countdown runs and lets them go when the category's run ends.
 struct StageEntry {
     int category = 0;
     int screen = 0;
     StageFactory factory;
-    StagePreparation prepare = {};
+    std::function<QStringList()> sheets = {};
 };
 
 using StageTable = QList<StageEntry>;

@@ -212,13 +212,18 @@ void StageWindow::startClock()
 int StageWindow::nextClockDelayMs() const
 {
     // The shown time is the elapsed time rounded to two decimals and then to
-    // whole seconds (halves to even), so it changes only when the elapsed time
-    // passes a half second; the time-up comes when it reaches the limit. The
-    // clock wakes just after the nearer of the two, instead of every 10 ms.
+    // whole seconds, halves to even: from n it turns to n + 1 at the half
+    // second between them, at the half itself when n + 1 is even and one
+    // hundredth later when it is odd. The time is up when the rounded time
+    // reaches the limit. The clock wakes just after the nearer of the two,
+    // instead of every 10 ms.
+    constexpr double margin = 0.0006; // past the rounding's edge
     const double raw = clock::now() - m_startTime;
-    const double shownSeconds = nearestEven(round2(raw));
-    const double nextChange = shownSeconds + 0.5 + 0.006;
-    const double timeUp = m_timeLimit - 0.004;
+    const double n = nearestEven(round2(raw));
+    const double half = n + 0.5;
+    const bool nextIsEven = std::fmod(n + 1, 2.0) == 0;
+    const double nextChange = (nextIsEven ? half - 0.005 : half + 0.005) + margin;
+    const double timeUp = m_timeLimit - 0.005 + margin;
     const double wait = std::min(nextChange, timeUp) - raw;
     return std::clamp(int(std::ceil(wait * 1000.0)), 1, 1000);
 }

@@ -63,6 +63,8 @@ public:
     bool finishedEarly() const { return m_finishedEarly; }
     bool stageEnded() const { return m_stageEnded; }
     ClockPanel *clockPanel() const { return m_picTime; }
+    // How long the clock sleeps before its next tick, in milliseconds.
+    int clockWakeIntervalMs() const { return m_trmSure.interval(); }
     // One tick of the stage clock: the time, the face when its text changed,
     // the time-up. The clock's timer runs it whenever the face can change next
     // and at the limit; tests may call it.

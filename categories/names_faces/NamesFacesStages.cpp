@@ -4,22 +4,21 @@
 #include "categories/names_faces/ui/frmNamesFaces_Mem.h"
 #include "categories/names_faces/ui/frmNamesFaces_Rec.h"
 #include "core/AppState.h"
-#include "platform/ui/Pictures.h"
 
 namespace tav {
 
 StageTable namesFacesStages()
 {
+    // All three windows show the framed photos of the face sheet: it is
+    // decoded while the countdown runs and held until the run ends.
+    const auto faceSheet = [] { return QStringList{QStringLiteral("faces.png")}; };
     return {
-        // The face sheet takes longer to decode than a window may take to
-        // open: it is decoded on a worker thread while the countdown runs.
         {NamesFaces, MemorizationScreen,
-         [](StageHost *host, QWidget *parent) { return new frmNamesFaces_Mem(host, parent); },
-         [] { pictures::preload({QStringLiteral("faces.png")}); }},
+         [](StageHost *host, QWidget *parent) { return new frmNamesFaces_Mem(host, parent); }, faceSheet},
         {NamesFaces, RecallScreen,
-         [](StageHost *host, QWidget *parent) { return new frmNamesFaces_Rec(host, parent); }},
+         [](StageHost *host, QWidget *parent) { return new frmNamesFaces_Rec(host, parent); }, faceSheet},
         {NamesFaces, ResultsScreen,
-         [](StageHost *host, QWidget *parent) { return new frmNamesFaces_Fin(host, parent); }},
+         [](StageHost *host, QWidget *parent) { return new frmNamesFaces_Fin(host, parent); }, faceSheet},
     };
 }
 

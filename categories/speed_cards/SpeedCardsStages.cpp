@@ -11,7 +11,8 @@ StageTable speedCardsStages()
 {
     return {
         {SpeedCards, MemorizationScreen,
-         [](StageHost *host, QWidget *parent) { return new frmSpeedCards_Mem(host, parent); }},
+         [](StageHost *host, QWidget *parent) { return new frmSpeedCards_Mem(host, parent); },
+         [] { return QStringList{speedcards::cardSheetName(speedcards::readSettings().symbolSystem)}; }},
         {SpeedCards, RecallScreen,
          [](StageHost *host, QWidget *parent) { return new frmSpeedCards_Rec(host, parent); }},
         {SpeedCards, ResultsScreen,

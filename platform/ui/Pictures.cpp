@@ -9,6 +9,7 @@
 #include <QResource>
 
 #include <future>
+#include <map>
 
 #include <cmath>
 
@@ -47,26 +48,41 @@ QHash<QString, std::shared_future<QImage>> &pending()
     return map;
 }
 
+// Decoded pictures. A node-based map: a reference handed out stays valid while
+// other pictures are added.
+std::map<QString, QImage> &cache()
+{
+    static std::map<QString, QImage> map;
+    return map;
+}
+
 } // namespace
 
 void preload(const QStringList &names)
 {
     initPictureResources();
     for (const QString &n : names)
-        if (!pending().contains(n))
+        if (!pending().contains(n) && cache().count(n) == 0)
             pending().insert(n, std::async(std::launch::async, decode, n).share());
 }
 
 const QImage &picture(const QString &name)
 {
     initPictureResources();
-    static QHash<QString, QImage> cache;
-    auto it = cache.find(name);
-    if (it == cache.end()) {
+    auto it = cache().find(name);
+    if (it == cache().end()) {
         const auto p = pending().constFind(name);
-        it = cache.insert(name, p != pending().constEnd() ? p->get() : decode(name));
+        it = cache().emplace(name, p != pending().constEnd() ? p->get() : decode(name)).first;
+        pending().remove(name);
     }
-    return *it;
+    return it->second;
+}
+
+void release(const QString &name)
+{
+    // Copies of the picture that windows still hold keep their pixels.
+    cache().erase(name);
+    pending().remove(name);
 }
 
 const QImage &skinSheet()

@@ -23,6 +23,9 @@ QIcon programIcon();
 // Starts decoding the named pictures on a worker thread, so that the first
 // screen does not wait for them; picture() then picks the results up.
 void preload(const QStringList &names);
+// Forgets a decoded picture (the next picture() decodes it again). Copies held
+// elsewhere keep their pixels until they go.
+void release(const QString &name);
 } // namespace pictures
 
 // The pointing hand (hot spot 10, 10) shown over everything clickable.

@@ -43,7 +43,7 @@ QByteArray encodeRawSheet(const QImage &image)
     return out;
 }
 
-QImage decodeRawSheet(const QByteArray &bytes)
+QImage decodeRawSheet(QByteArray bytes)
 {
     if (bytes.size() < kHeaderSize || std::memcmp(bytes.constData(), kMagic, 4) != 0)
         return {};
@@ -55,12 +55,10 @@ QImage decodeRawSheet(const QByteArray &bytes)
     if (w <= 0 || h <= 0 || (format != QImage::Format_RGB32 && format != QImage::Format_ARGB32_Premultiplied)
         || bpl < qsizetype(w) * 4 || bytes.size() < kHeaderSize + bpl * h)
         return {};
-    QImage img(w, h, format);
-    if (img.isNull())
-        return {};
-    for (int y = 0; y < h; ++y)
-        std::memcpy(img.scanLine(y), d + kHeaderSize + y * bpl, size_t(w) * 4);
-    return img;
+    // The image uses the bytes where they are (no copy) and keeps them alive.
+    auto *keep = new QByteArray(std::move(bytes));
+    uchar *pixels = reinterpret_cast<uchar *>(keep->data()) + kHeaderSize;
+    return QImage(pixels, w, h, bpl, format, [](void *p) { delete static_cast<QByteArray *>(p); }, keep);
 }
 
 } // namespace tav

@@ -20,6 +20,6 @@ QImage programPixels(const QImage &image);
 // 32-bit numbers) and the rows.
 QByteArray encodeRawSheet(const QImage &image);
 // A null image when the bytes are not a raw sheet.
-QImage decodeRawSheet(const QByteArray &bytes);
+QImage decodeRawSheet(QByteArray bytes);
 
 } // namespace tav

@@ -9,6 +9,8 @@
 #include "app/LinkLabel.h"
 #include "kit/MessageBoxes.h"
 #include "kit/CellGrid.h"
+#include "platform/NumberText.h"
+#include "platform/Rounding.h"
 #include "platform/SkinRegions.h"
 #include "platform/ui/Pictures.h"
 
@@ -254,6 +256,35 @@ private slots:
         QVERIFY(f.stage());
         QVERIFY(m->picTime->isHidden());
         QVERIFY(m->btnControl01->isHidden());
+    }
+
+    void countdownWakesOnlyWhenItsDigitsCanChange()
+    {
+        // The countdown sleeps until its digits can change or it ends, and is
+        // never more than 10 ms late for either.
+        ProgramFixture f;
+        f.start();
+        f.clickCategory(SpeedCards);
+        MainWindow *m = f.main();
+        ProgramFixture::clickButton(m->btnControl02);
+        const double start = m->concentrationStart;
+        const double total = m->concentrationSeconds;
+        const auto shown = [total](double t) {
+            const double left = round2(total - t);
+            return left <= 0 ? QStringLiteral("00") : twoDigits(nearestInt(left));
+        };
+        int wakes = 0;
+        for (double t = 0.003; t < total - 0.01; t += 0.0917) {
+            f.clock.set(start + t);
+            m->trmSure_Timer();
+            QVERIFY(m->trmSure.isActive());
+            QCOMPARE(m->countdownShown, shown(t));
+            const double justBefore = t + m->trmSure.interval() / 1000.0 - 0.0101;
+            QVERIFY2(round2(total - justBefore) > 0, qPrintable(QStringLiteral("end missed at %1").arg(t)));
+            QVERIFY2(shown(justBefore) == shown(t), qPrintable(QStringLiteral("change missed at %1").arg(t)));
+            ++wakes;
+        }
+        QVERIFY(wakes > 600);
     }
 
     void countdownCancelAndRestart()

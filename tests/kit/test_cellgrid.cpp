@@ -163,6 +163,8 @@ private slots:
     void numbersShowAsTheirShortestText();
     void pictureDrawnAtItsAlignment();
     void autoSizeFitsWrappedTextPlusExtra();
+    void autoSizeMeasuresRepeatedTextsPerFont();
+    void sizesSetWithRedrawOffAreInPlaceWhenRead();
 };
 
 // ======================================================================= cursor
@@ -918,6 +920,40 @@ void TestCellGrid::autoSizeFitsWrappedTextPlusExtra()
     // Written heights afterwards read back as written.
     f.grid->setRowHeight(2, 120);
     QCOMPARE(f.grid->rowHeight(2), 120);
+}
+
+void TestCellGrid::autoSizeMeasuresRepeatedTextsPerFont()
+{
+    // The same two-line text in every row, but larger in row 1: each row gets
+    // the height of its own font, not the one measured first.
+    Fixture f(3, 3);
+    f.grid->setWordWrap(true);
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 3; ++c)
+            f.grid->setTextMatrix(r, c, QStringLiteral("4\n7"));
+    f.grid->setCell(CellGrid::CellFontSize, 1, 0, 1, 2, 20);
+    f.grid->setAutoSizeMode(1);
+    f.grid->autoSize(0, 2);
+    QCOMPARE(f.grid->rowHeight(2), f.grid->rowHeight(0));
+    QVERIFY(f.grid->rowHeight(1) > f.grid->rowHeight(0));
+}
+
+void TestCellGrid::sizesSetWithRedrawOffAreInPlaceWhenRead()
+{
+    // A batch of sizes is laid out once; whatever reads positions in the
+    // middle of the batch still sees every size set so far.
+    Fixture f(6, 4);
+    f.grid->setRedraw(false);
+    for (int r = 0; r < 6; ++r)
+        f.grid->setRowHeight(r, 300 + 150 * r);
+    QCOMPARE(f.grid->rowPos(3), 300 + 450 + 600);
+    f.grid->setColWidth(1, 900);
+    QCOMPARE(f.grid->colPos(2), f.grid->colWidth(0) + 900);
+    // Pointer hits follow the new sizes too (row 0 is 20 px, row 1 30 px).
+    QTest::mouseMove(f.grid->viewport(), QPoint(5, 25));
+    QCOMPARE(f.grid->mouseRow(), 1);
+    f.grid->setRedraw(true);
+    QCOMPARE(f.grid->rowPos(5), 300 + 450 + 600 + 750 + 900);
 }
 
 QTEST_MAIN(TestCellGrid)

@@ -356,6 +356,35 @@ private slots:
         app() = AppState();
     }
 
+    void clockWakesOnlyWhenItsFaceCanChange()
+    {
+        // The clock sleeps until its face can change or its time is up, and
+        // never more than 10 ms past either.
+        ProgramFixture f;
+        f.start();
+        f.enterFirstStage(SpeedCards);
+        QPointer<StageWindow> s = f.stage();
+        QVERIFY(s);
+        ProgramFixture::settle(); // the first activation starts the clock
+        QVERIFY(s->clockRunning());
+        const double start = s->startTime();
+        const double limit = s->timeLimit();
+        const auto shown = [](double e) { return formatClockText(round2(e)); };
+        int wakes = 0;
+        for (double e = -0.49; e < limit; e += 0.0913) {
+            f.clock.set(start + e);
+            s->clockTick();
+            QVERIFY(s);
+            const double wake = e + s->clockWakeIntervalMs() / 1000.0;
+            const double justBefore = wake - 0.0101;
+            QVERIFY2(justBefore < limit - 0.005, qPrintable(QStringLiteral("time-up missed at %1").arg(e)));
+            QVERIFY2(shown(justBefore) == shown(e), qPrintable(QStringLiteral("change missed at %1").arg(e)));
+            QVERIFY(s->clockWakeIntervalMs() <= 1006);
+            ++wakes;
+        }
+        QVERIFY(wakes > 3000);
+    }
+
     void stageFrame()
     {
         ProgramFixture f;

@@ -55,38 +55,6 @@ private slots:
         g_recallOpened = 0;
     }
 
-    // A stage's preparation runs once as the countdown starts, before the
-    // stage window opens; a category without one prepares nothing.
-    void preparationRunsAsTheCountdownStarts()
-    {
-        int prepared = 0;
-        bool windowOpenWhenPrepared = true;
-        ProgramFixture f;
-        f.start();
-        registerStageWindow(
-            MentalMultiplication, RecallScreen,
-            [](StageHost *h, QWidget *p) { return new PlaceholderStage(h, p, MentalMultiplication, RecallScreen); },
-            [&] {
-                ++prepared;
-                windowOpenWhenPrepared = f.stage() != nullptr;
-            });
-        f.clickCategory(MentalMultiplication);
-        QCOMPARE(prepared, 0);
-        ProgramFixture::clickButton(f.main()->btnControl02); // START
-        QCOMPARE(app().currentScreen, int(CountdownScreen));
-        QCOMPARE(prepared, 1);
-        QVERIFY(!windowOpenWhenPrepared);
-        f.advance(61);
-        QVERIFY(f.stage());
-        QCOMPARE(prepared, 1);
-        // Registered again without one: nothing is prepared any more.
-        registerStageWindow(MentalMultiplication, RecallScreen, [](StageHost *h, QWidget *p) {
-            return new PlaceholderStage(h, p, MentalMultiplication, RecallScreen);
-        });
-        prepareStages(MentalMultiplication);
-        QCOMPARE(prepared, 1);
-    }
-
     void finishTicks_data()
     {
         QTest::addColumn<double>("left");

@@ -153,6 +153,28 @@ private slots:
         }
     }
 
+    // Each portrait stays inside its photo: nothing of the head, hair or hat
+    // reaches the top edge or the sides above the shoulders, which show the
+    // background only (a soft gradient, so a small tolerance).
+    void portraitsStayInsideTheirPhotos()
+    {
+        for (int k = 0; k < 110; ++k) {
+            const QRect c = cellOf(k);
+            const QRgb corner = sheet().pixel(c.topLeft());
+            auto background = [&](int x, int y) {
+                const QRgb px = sheet().pixel(c.topLeft() + QPoint(x, y));
+                return std::abs(qRed(px) - qRed(corner)) + std::abs(qGreen(px) - qGreen(corner))
+                    + std::abs(qBlue(px) - qBlue(corner)) < 40;
+            };
+            for (int x = 0; x < c.width(); ++x)
+                QVERIFY2(background(x, 0), qPrintable(who(k) + QStringLiteral(": cut at the top, x %1").arg(x)));
+            for (int y = 0; y < 96; ++y) {
+                QVERIFY2(background(0, y), qPrintable(who(k) + QStringLiteral(": cut on the left, y %1").arg(y)));
+                QVERIFY2(background(c.width() - 1, y), qPrintable(who(k) + QStringLiteral(": cut on the right, y %1").arg(y)));
+            }
+        }
+    }
+
     // No two people look alike: even shrunk to 12 x 14 every pair of photos
     // differs clearly. Calibration: a copy of a portrait that differs only in
     // its finer features (eyes, nose, mouth shapes) lies near 4 from it; one

@@ -676,7 +676,7 @@ void drawQueen(QPainter &p, const Dress &d)
     necklace.moveTo(47.5, 53.5);
     necklace.quadTo(Axis, 60.5, 58.5, 53.5);
     for (double t = 0.0; t <= 1.0001; t += 1.0 / 9)
-        dot(p, necklace.pointAtPercent(t), 0.85, White, 0.45);
+        dot(p, necklace.pointAtPercent(std::min(t, 1.0)), 0.85, White, 0.45);
     QPainterPath pendant;
     pendant.moveTo(Axis, 57.5);
     pendant.lineTo(Axis + 1.8, 60);

@@ -94,7 +94,7 @@ const Row Men[] = {
     {H::Afro, Black, 9, 27, B::Stubble, G::None, NoFrame, T::None, NoC, C::Hoodie, Red, WhiteC, ButterB, EDark, F::Oval},
     {H::Horseshoe, White, 1, 79, B::None, G::Round, FrameGold, T::None, NoC, C::Cardigan, Beige, Cream, LavenderB, EGreyBlue, F::Long},
     {H::Quiff, DarkBlonde, 2, 29, B::Short, G::None, NoFrame, T::None, NoC, C::Shirt, Denim, NoC, RoseB, EGreen, F::Diamond},
-    {H::Wavy, Chestnut, 3, 33, B::None, G::None, NoFrame, T::None, NoC, C::VNeck, Teal, NoC, SandB, EHazel, F::Heart},
+    {H::Wavy, Chestnut, 3, 33, B::Stubble, G::None, NoFrame, T::None, NoC, C::VNeck, Teal, NoC, SandB, EHazel, F::Heart},
     {H::Buzz, DarkBrown, 8, 41, B::Goatee, G::None, NoFrame, T::None, NoC, C::Polo, Coral, NoC, PeriB, EDark, F::Square},
     {H::Receding, Grey, 2, 63, B::Moustache, G::Browline, FrameBlack, T::None, NoC, C::Suit, Charcoal, WhiteC, PeriB, EBlue, F::Oval},
     {H::ManBun, DarkBrown, 5, 31, B::Full, G::None, NoFrame, T::None, NoC, C::Overalls, Olive, Cream, GreyB, EBrown, F::Long},
@@ -255,7 +255,7 @@ Portrait describe(const Row &r, bool woman, int fotono)
     w.mole = dice.chance(0.12);
     if (woman) {
         // lip colour: natural, rose, red, berry or coral, by turns
-        static const QColor lipsticks[] = {QColor(), QColor(196, 84, 100), QColor(186, 40, 56), QColor(140, 50, 80),
+        static const QColor lipsticks[] = {QColor(), QColor(196, 84, 100), QColor(186, 40, 56), QColor(164, 62, 94),
                                            QColor(222, 110, 96)};
         const QColor l = lipsticks[(i * 3) % 5];
         if (l.isValid())

@@ -14,6 +14,7 @@ namespace tav::screens {
 // The categories' own scenes (in their own files).
 QList<QPair<QString, std::function<void(test::ProgramFixture &)>>> speedCardsScenes();
 QList<QPair<QString, std::function<void(test::ProgramFixture &)>>> namesFacesScenes();
+QList<QPair<QString, std::function<void(test::ProgramFixture &)>>> calendarScenes();
 
 namespace {
 
@@ -60,6 +61,8 @@ QList<Scene> scenes()
         list << Scene{s.first, s.second};
     for (const auto &s : namesFacesScenes())
         list << Scene{s.first, s.second};
+    for (const auto &s : calendarScenes())
+        list << Scene{s.first, s.second};
     return list;
 }
 
@@ -69,6 +72,7 @@ int renderAll(const QString &outDir, int languageIndex)
 {
     int written = 0;
     // TAVRELON_SCENES=names_ renders only the scenes whose names contain it.
+    // TAVRELON_SCENES=<text> renders only the scenes whose names contain it.
     const QString only = qEnvironmentVariable("TAVRELON_SCENES");
     for (const Scene &s : scenes()) {
         if (!only.isEmpty() && !s.name.contains(only))

@@ -23,6 +23,11 @@ QString rankText(int code, int symbolSystem)
     }
 }
 
+QString cardSheetName(int symbolSystem)
+{
+    return usesSystemOne(symbolSystem) ? QStringLiteral("cards1.png") : QStringLiteral("cards2.png");
+}
+
 QPoint cardSheetCell(int code)
 {
     return skin::cardCell(code).topLeft();

@@ -40,6 +40,8 @@ QString rankText(int code, int symbolSystem);
 
 // Top-left corner of a card's 169 x 267 cell on either card sheet.
 QPoint cardSheetCell(int code);
+// The card sheet of a symbol system: "cards1.png" or "cards2.png".
+QString cardSheetName(int symbolSystem);
 
 // The recall list shows the suits in the columns spades, hearts, diamonds,
 // clubs, aces at the top: list index L (0..51) lies in column L / 13, row

@@ -245,8 +245,7 @@ void frmSpeedCards_Mem::showCurrentCards()
 {
     const int n = m_cardsPerView;
     const int F = m_firstShownCard;
-    const QImage &sheet = pictures::picture(usesSystemOne(m_symbolSystem) ? QStringLiteral("cards1.png")
-                                                                          : QStringLiteral("cards2.png"));
+    const QImage &sheet = pictures::picture(cardSheetName(m_symbolSystem));
     for (int i = 0; i < n; ++i) {
         const int p = F + i;
         if (p == DeckSize)

@@ -1,0 +1,242 @@
+// Mental Calendar Dates from start to finish on the real main window, with
+// synthesized keys and clicks, a manual clock and a seeded random source: the
+// start screen, the settings (the key 0 is Sunday, the leftmost button
+// Sunday, dates with month texts), the countdown, the competition answered by
+// buttons and digit keys with skips, a wrong answer and the re-ask of the
+// skipped questions, the time-up, the results and back to the settings; then a
+// second run with the default settings finished early through the finish
+// question.
+
+#include "TestSupport.h"
+
+#include "categories/calendar/model/CalendarModel.h"
+#include "categories/calendar/ui/frmCalendarDates_Fin.h"
+#include "categories/calendar/ui/frmCalendarDates_Main.h"
+#include "core/Documents.h"
+#include "kit/CellGrid.h"
+#include "kit/MessageBoxes.h"
+
+#include <QComboBox>
+
+using namespace tav;
+using namespace tav::test;
+using namespace tav::calendar;
+
+namespace {
+
+QString soru(int q, const char *attribute)
+{
+    return item(questionElement(CalendarDates), "Soru_", q).attribute(attribute);
+}
+
+int correct(int q)
+{
+    return soru(q, "dogrucevap").toInt();
+}
+
+// A key on the keyboard, to whatever has the focus in the main window (the
+// offscreen platform leaves no window active after a message box closes; a
+// desktop gives the main window back its activation).
+void press(ProgramFixture &f, Qt::Key k, Qt::KeyboardModifiers mods = Qt::NoModifier)
+{
+    QWidget *target = f.main()->focusWidget();
+    QVERIFY(target);
+    QTest::keyClick(target, k, mods);
+}
+
+// The digit key that gives weekday w when the key 0 gives keyZeroDay.
+Qt::Key digitFor(int w, int keyZeroDay)
+{
+    return Qt::Key(Qt::Key_0 + (w - keyZeroDay + 7) % 7);
+}
+
+// The stage time set to e seconds, one clock tick.
+void stageTimeIs(ProgramFixture &f, double e)
+{
+    StageWindow *s = f.stage();
+    QVERIFY(s);
+    f.clock.set(s->startTime() + e);
+    if (s->clockRunning())
+        s->clockTick();
+    ProgramFixture::settle();
+}
+
+void clickQuestion(frmCalendarDates_Main *w, int q)
+{
+    CellGrid *g = w->gCevaplar;
+    const QPoint p(g->colPos(frmCalendarDates_Main::blockColOf(q) + 1) / 15 + 10,
+                   g->rowPos(frmCalendarDates_Main::rowOf(q)) / 15 + 8);
+    QTest::mouseMove(g->viewport(), p);
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, Qt::NoModifier, p);
+}
+
+} // namespace
+
+class TestCalendarE2e : public QObject {
+    Q_OBJECT
+private slots:
+    void competitionToResultsAndBack();
+    void secondRunFinishedThroughTheFinishQuestion();
+};
+
+void TestCalendarE2e::competitionToResultsAndBack()
+{
+    ProgramFixture f(20240601);
+    f.start();
+    QCOMPARE(app().currentScreen, int(StartScreen));
+
+    // Settings: two-letter days, leftmost Sunday, the key 0 Sunday, the number
+    // cell only, month texts, the timer shown, 5 seconds of concentration.
+    f.clickCategory(CalendarDates);
+    QCOMPARE(app().currentCategory, int(CalendarDates));
+    QCOMPARE(app().currentScreen, int(SettingsScreen));
+    const int choice[6] = {2, 7, 7, 2, 2, 1};
+    for (int i = 0; i < 6; ++i)
+        f.main()->comSet[i + 1]->setCurrentIndex(choice[i] - 1);
+    f.main()->comSet[7]->setCurrentIndex(f.main()->comSet[7]->findText("5"));
+    ProgramFixture::clickButton(f.main()->btnControl02); // START
+    QCOMPARE(app().currentScreen, int(CountdownScreen));
+    QCOMPARE(setting(CalendarDates, 3), QStringLiteral("7"));
+    QCOMPARE(setting(CalendarDates, 5), QStringLiteral("2"));
+    f.advance(4.0);
+    QCOMPARE(app().currentScreen, int(CountdownScreen));
+    f.advance(1.01);
+    QCOMPARE(app().currentScreen, int(RecallScreen));
+
+    QPointer<frmCalendarDates_Main> w = qobject_cast<frmCalendarDates_Main *>(f.stage());
+    QVERIFY(w);
+    QCOMPARE(w->currentQuestion(), 1);
+    QCOMPARE(w->settings().keyZeroDay, 6);
+    QVERIFY(w->dateShown().contains(QRegularExpression("^\\d\\d-[A-Z][a-z][a-z]-\\d{4}$")));
+    QCOMPARE(w->btnDates[6]->caption(), QStringLiteral("SU"));
+    int leftmost = 0;
+    for (int k = 1; k < 7; ++k)
+        if (w->btnDates[k]->x() < w->btnDates[leftmost]->x())
+            leftmost = k;
+    QCOMPARE(leftmost, 6);
+
+    // Questions 1..10 by the weekday buttons, 11..20 by the top-row keys and
+    // 21..25 by the keypad (the key 0 is Sunday).
+    stageTimeIs(f, 1.2);
+    for (int q = 1; q <= 10; ++q) {
+        QCOMPARE(w->currentQuestion(), q);
+        ProgramFixture::clickButton(w->btnDates[correct(q)]);
+    }
+    for (int q = 11; q <= 20; ++q)
+        press(f, digitFor(correct(q), 6));
+    for (int q = 21; q <= 25; ++q)
+        press(f, digitFor(correct(q), 6), Qt::KeypadModifier);
+    QCOMPARE(w->currentQuestion(), 26);
+    // 26 is wrong; 27 and 28 are skipped (Enter, SKIP); 29..40 right.
+    ProgramFixture::clickButton(w->btnDates[(correct(26) + 1) % 7]);
+    press(f, Qt::Key_Return);
+    ProgramFixture::clickButton(w->btnSkip);
+    for (int q = 29; q <= 40; ++q)
+        press(f, digitFor(correct(q), 6));
+    // 60 out of order: back to the lowest empty question, 41.
+    clickQuestion(w, 60);
+    QCOMPARE(w->currentQuestion(), 60);
+    press(f, digitFor(correct(60), 6));
+    QCOMPARE(w->currentQuestion(), 41);
+    stageTimeIs(f, 30.0);
+    for (int q = 41; q <= 75; ++q)
+        if (q != 60)
+            ProgramFixture::clickButton(w->btnDates[correct(q)]);
+    // No empty question is left: the skipped ones come back.
+    QCOMPARE(w->currentQuestion(), 27);
+    QCOMPARE(w->answerCell(27), QStringLiteral("-1"));
+    press(f, digitFor(correct(27), 6));
+    QCOMPARE(w->currentQuestion(), 28);
+    QVERIFY(!app().msgBoxOpen);
+
+    // The time runs out on question 28.
+    stageTimeIs(f, 45.5);
+    QVERIFY(w && !w->stageEnded());
+    stageTimeIs(f, 60.0);
+    ProgramFixture::settle();
+    QCOMPARE(app().currentScreen, int(ResultsScreen));
+
+    // Stored: every answer given, question 28 (still skipped) as "".
+    const QDomElement q = questionElement(CalendarDates);
+    QCOMPARE(q.attribute("used_time"), QStringLiteral("60"));
+    for (int n = 1; n <= QuestionCount; ++n) {
+        if (n == 26)
+            QCOMPARE(soru(n, "cevap"), QString::number((correct(26) + 1) % 7));
+        else if (n == 28)
+            QCOMPARE(soru(n, "cevap"), QString());
+        else
+            QCOMPARE(soru(n, "cevap"), soru(n, "dogrucevap"));
+    }
+
+    // Results: 73 right; 26 of them (1..25 and 27) before the second miss at 28.
+    auto *fin = qobject_cast<frmCalendarDates_Fin *>(f.stage());
+    QVERIFY(fin);
+    QCOMPARE(fin->score().correctCount, 73);
+    QCOMPARE(fin->score().score, 26.0f);
+    QCOMPARE(fin->gScore->textMatrix(2, 0), QStringLiteral("26"));
+    QCOMPARE(fin->gScore->textMatrix(1, 2), QStringLiteral("60.00"));
+    QCOMPARE(fin->gScore->textMatrix(2, 2), QStringLiteral("73"));
+    CellGrid *g = fin->gSonuclar;
+    const auto display = [g](int n, int col) {
+        return g->cell(CellGrid::CellTextDisplay, frmCalendarDates_Fin::reviewRowOf(n), frmCalendarDates_Fin::reviewColOf(n) + col)
+            .toString();
+    };
+    const auto ticked = [g](int n) {
+        return !g->cell(CellGrid::CellPicture, frmCalendarDates_Fin::reviewRowOf(n), frmCalendarDates_Fin::reviewColOf(n) + 3)
+                    .value<QPixmap>()
+                    .isNull();
+    };
+    for (int n = 1; n <= QuestionCount; ++n) {
+        QCOMPARE(display(n, 1), soru(n, "soru"));
+        QCOMPARE(display(n, 2), dayText(correct(n), 2));
+        QCOMPARE(ticked(n), n != 26 && n != 28);
+    }
+    QCOMPARE(display(26, 3), dayText((correct(26) + 1) % 7, 2));
+    QCOMPARE(display(28, 3), QStringLiteral("-"));
+    QCOMPARE(display(27, 3), QString());
+
+    // FINISH: back to the settings screen, which shows what was chosen.
+    ProgramFixture::clickButton(fin->btnFinish());
+    ProgramFixture::settle();
+    QCOMPARE(app().currentScreen, int(SettingsScreen));
+    QCOMPARE(f.main()->comSet[3]->currentIndex(), 6);
+}
+
+void TestCalendarE2e::secondRunFinishedThroughTheFinishQuestion()
+{
+    ProgramFixture f(99);
+    f.start();
+    f.enterFirstStage(CalendarDates);
+    QPointer<frmCalendarDates_Main> w = qobject_cast<frmCalendarDates_Main *>(f.stage());
+    QVERIFY(w);
+    // Default settings: the key 0 is Monday, the whole row is highlighted.
+    QCOMPARE(w->settings().keyZeroDay, 0);
+    QCOMPARE(w->gCevaplar->cell(CellGrid::CellBackColor, 0, 1).value<QColor>(), frmCalendarDates_Main::highlightColor());
+    stageTimeIs(f, 3);
+    for (int n = 1; n <= 73; ++n)
+        press(f, digitFor(correct(n), 0));
+    // Questions 74 and 75: 74 wrong by a button, then the last one right; the
+    // finish question comes, No keeps question 1, then a new answer to
+    // question 1 and Yes.
+    ProgramFixture::clickButton(w->btnDates[(correct(74) + 3) % 7]);
+    stageTimeIs(f, 42.126);
+    ProgramFixture::answerNextBox(AnswerNo);
+    press(f, digitFor(correct(75), 0));
+    QVERIFY(w && !w->stageEnded());
+    QCOMPARE(w->currentQuestion(), 1);
+    QCOMPARE(app().currentScreen, int(RecallScreen));
+    stageTimeIs(f, 44.5);
+    ProgramFixture::answerNextBox(AnswerYes);
+    press(f, digitFor((correct(1) + 1) % 7, 0)); // question 1 now wrong
+    ProgramFixture::settle();
+    QCOMPARE(app().currentScreen, int(ResultsScreen));
+    QCOMPARE(questionElement(CalendarDates).attribute("used_time"), QStringLiteral("44.5"));
+    auto *fin = qobject_cast<frmCalendarDates_Fin *>(f.stage());
+    QVERIFY(fin);
+    QCOMPARE(fin->score().correctCount, 73);
+    QCOMPARE(fin->score().score, 72.0f); // 2..73 before the second miss at 74
+    QCOMPARE(fin->gScore->textMatrix(1, 2), QStringLiteral("44.50"));
+}
+
+QTEST_MAIN(TestCalendarE2e)
+#include "test_calendar_e2e.moc"

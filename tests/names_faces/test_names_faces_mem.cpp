@@ -7,6 +7,7 @@
 
 #include "categories/names_faces/ui/frmNamesFaces_Mem.h"
 #include "categories/names_faces/ui/frmNamesFaces_Rec.h"
+#include "app/StageRegistry.h"
 #include "kit/MessageBoxes.h"
 #include "platform/NumberText.h"
 #include "platform/Rounding.h"
@@ -157,6 +158,8 @@ private slots:
         if (!faces.isNull())
             QCOMPARE(run.mem->facePictures().compose("F", 55).copy(4, 4, 120, 140).convertToFormat(QImage::Format_RGB32),
                      faces.copy(1200, 1260, 120, 140).convertToFormat(QImage::Format_RGB32));
+        // The sheet is decoded while the countdown runs and held for the run.
+        QCOMPARE(stageSheets(NamesFaces), QStringList{QStringLiteral("faces.png")});
         // A face without a photo number still gets its frame.
         QCOMPARE(run.mem->facePictures().compose("M", 0), run.mem->facePictures().frame());
     }

@@ -4,6 +4,7 @@
 #include "app/StageRegistry.h"
 #include "categories/names_faces/NamesFacesStages.h"
 #include "categories/calendar/CalendarStages.h"
+#include "categories/mental/MentalStages.h"
 #include "categories/speed_cards/SpeedCardsStages.h"
 
 namespace tav {
@@ -18,6 +19,7 @@ void registerAllStageWindows()
         speedCardsStages(),
         namesFacesStages(),
         calendarStages(),
+        mentalStages(),
     };
     for (const StageTable &table : tables)
         for (const StageEntry &e : table)

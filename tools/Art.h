@@ -35,5 +35,11 @@ void drawCardPictures(PictureSet &out);
 
 // faces.png (1320 x 1400): the 110 portraits of the names-and-faces material
 void drawFacePictures(PictureSet &out);
+// The mental calculation papers: mental_tick20.png, mental_marker32.png,
+// mental_option_empty20.png, mental_option_filled20.png, mental_root_sign.png
+// (42 x 44), mental_overline.png and mental_overline_marked.png (34 x 44),
+// mental_root_block_passive.png and mental_root_block_active.png (90 x 28),
+// mental_root_block_result.png (76 x 28)
+void drawMentalPictures(PictureSet &out);
 
 } // namespace art

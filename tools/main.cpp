@@ -46,6 +46,7 @@ int main(int argc, char **argv)
     art::drawSkinPictures(set);
     art::drawCardPictures(set);
     art::drawFacePictures(set);
+    art::drawMentalPictures(set);
 
     QStringList embedded;
     for (const art::Picture &p : set.pictures()) {

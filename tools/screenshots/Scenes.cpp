@@ -15,6 +15,7 @@ namespace tav::screens {
 QList<QPair<QString, std::function<void(test::ProgramFixture &)>>> speedCardsScenes();
 QList<QPair<QString, std::function<void(test::ProgramFixture &)>>> namesFacesScenes();
 QList<QPair<QString, std::function<void(test::ProgramFixture &)>>> calendarScenes();
+QList<QPair<QString, std::function<void(test::ProgramFixture &)>>> mentalScenes();
 
 namespace {
 
@@ -62,6 +63,8 @@ QList<Scene> scenes()
     for (const auto &s : namesFacesScenes())
         list << Scene{s.first, s.second};
     for (const auto &s : calendarScenes())
+        list << Scene{s.first, s.second};
+    for (const auto &s : mentalScenes())
         list << Scene{s.first, s.second};
     return list;
 }

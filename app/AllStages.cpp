@@ -2,6 +2,7 @@
 // one place that knows all the categories.
 
 #include "app/StageRegistry.h"
+#include "categories/names_faces/NamesFacesStages.h"
 #include "categories/calendar/CalendarStages.h"
 #include "categories/mental/MentalStages.h"
 #include "categories/speed_cards/SpeedCardsStages.h"
@@ -16,6 +17,7 @@ void registerAllStageWindows()
     done = true;
     const StageTable tables[] = {
         speedCardsStages(),
+        namesFacesStages(),
         calendarStages(),
         mentalStages(),
     };

@@ -262,6 +262,13 @@ void CellGrid::placeEditor()
     const bool vLines = lines != GridNone && lines != GridHorizontal && lines != GridSkipVertical;
     const bool hLines = lines != GridNone && lines != GridVertical && lines != GridSkipHorizontal;
     r.adjust(0, 0, vLines ? -1 : 0, hLines ? -1 : 0);
+    // The cell's own border lines stay in view around the editor.
+    if (const Cell *cell = cellAt(m_editRow, m_editCol); cell->border >= 0 && rg.r1 == rg.r2 && rg.c1 == rg.c2) {
+        const Borders &b = m_borders[std::size_t(cell->border)];
+        const QRect inner = r.adjusted(b.e[0].width, b.e[1].width, -b.e[2].width, -b.e[3].width);
+        if (inner.width() > 0 && inner.height() > 0)
+            r = inner;
+    }
     m_editor->setGeometry(r);
 }
 

@@ -143,6 +143,7 @@ private slots:
     void leftAndRightLeaveTheEditorOnlyAtItsEnds();
     void focusLeavingEndsTheEditorAndComingBackRaisesGotFocus();
     void tabStaysInTheGrid();
+    void editorLeavesTheCellBorderInView();
 
     // ------------------------------------------------------- scrolling
     void pageKeysMoveByTheVisibleRowsLessOne();
@@ -565,6 +566,27 @@ void TestCellGrid::tabStaysInTheGrid()
 }
 
 // ==================================================================== scrolling
+
+// A boxed cell keeps its box while it is edited: the editor lies inside the
+// cell's own border lines.
+void TestCellGrid::editorLeavesTheCellBorderInView()
+{
+    Fixture f;
+    f.grid->setGridLines(CellGrid::GridNone);
+    f.grid->setEditable(CellGrid::EditKeyboard);
+    f.grid->select(1, 1);
+    f.grid->cellBorder(QColor(128, 128, 128), 1, 2, 1, 1, 0, 0);
+    f.grid->select(2, 2);
+    QVERIFY(f.grid->editCell());
+    QCOMPARE(f.grid->editorWidget()->geometry(), QRect(80, 40, 40, 20));
+    f.grid->select(1, 1);
+    QVERIFY(f.grid->editCell());
+    // Cell (1, 1): x 40..79, y 20..39, less 1 left, 2 top, 1 right, 1 bottom.
+    QCOMPARE(f.grid->editorWidget()->geometry(), QRect(41, 22, 38, 17));
+    const QImage img = f.image();
+    QCOMPARE(QColor(img.pixel(40, 30)), QColor(128, 128, 128));
+    QCOMPARE(QColor(img.pixel(60, 20)), QColor(128, 128, 128));
+}
 
 void TestCellGrid::pageKeysMoveByTheVisibleRowsLessOne()
 {

@@ -4,6 +4,8 @@
 #include "TestSupport.h"
 
 #include "kit/MessageBoxes.h"
+#include "kit/AttentionNotice.h"
+#include "core/Language.h"
 #include "kit/ButtonFace.h"
 #include "kit/CellGrid.h"
 #include "kit/ControlFrame.h"
@@ -325,6 +327,33 @@ private slots:
         f.main()->setFocus();
         s->setFocus();
         QCOMPARE(f.main()->focusWidget(), s);
+    }
+
+    // The notice of an early finish: the six texts of the loaded language,
+    // the heading in red on its band, rows fitted to the wrapped texts, and
+    // the height the window lays it out with.
+    void attentionNotice()
+    {
+        loadLanguage(1);
+        CellGrid g;
+        const int height = buildAttentionNotice(&g);
+        QCOMPARE(g.rows(), 8);
+        QCOMPARE(g.cols(), 3);
+        for (int r = 1; r <= 6; ++r)
+            QCOMPARE(g.textMatrix(r, 1), getLanguageText(QStringLiteral("Aciklama%1").arg(11 + r)));
+        QCOMPARE(g.textMatrix(1, 1), QStringLiteral("ATTENTION !"));
+        QCOMPARE(g.cell(CellGrid::CellForeColor, 1, 1).value<QColor>(), QColor(255, 0, 0));
+        QCOMPARE(g.cell(CellGrid::CellBackColor, 1, 1).value<QColor>(), bgr(0x00EEBC97));
+        QCOMPARE(g.rowHeight(0), 120);
+        QCOMPARE(g.rowHeight(7), 120);
+        // Aciklama14 wraps to three lines in the 682-pixel column, Aciklama15 fits on one.
+        QVERIFY(g.rowHeight(3) > 2 * g.rowHeight(4));
+        int sum = 0;
+        for (int r = 0; r < 8; ++r)
+            sum += g.rowHeight(r);
+        QCOMPARE(height, nearestInt(sum / 15.0 + 2));
+        QCOMPARE(g.colWidth(1), 10230);
+        app() = AppState();
     }
 
     void clockWakesOnlyWhenItsFaceCanChange()

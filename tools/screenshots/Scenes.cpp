@@ -13,6 +13,7 @@ namespace tav::screens {
 
 // The categories' own scenes (in their own files).
 QList<QPair<QString, std::function<void(test::ProgramFixture &)>>> speedCardsScenes();
+QList<QPair<QString, std::function<void(test::ProgramFixture &)>>> namesFacesScenes();
 QList<QPair<QString, std::function<void(test::ProgramFixture &)>>> calendarScenes();
 QList<QPair<QString, std::function<void(test::ProgramFixture &)>>> mentalScenes();
 
@@ -59,6 +60,8 @@ QList<Scene> scenes()
     }
     for (const auto &s : speedCardsScenes())
         list << Scene{s.first, s.second};
+    for (const auto &s : namesFacesScenes())
+        list << Scene{s.first, s.second};
     for (const auto &s : calendarScenes())
         list << Scene{s.first, s.second};
     for (const auto &s : mentalScenes())
@@ -71,6 +74,7 @@ QList<Scene> scenes()
 int renderAll(const QString &outDir, int languageIndex)
 {
     int written = 0;
+    // TAVRELON_SCENES=names_ renders only the scenes whose names contain it.
     // TAVRELON_SCENES=<text> renders only the scenes whose names contain it.
     const QString only = qEnvironmentVariable("TAVRELON_SCENES");
     for (const Scene &s : scenes()) {

@@ -1,0 +1,163 @@
+#include "categories/names_faces/ui/frmNamesFaces_Mem.h"
+
+#include "categories/names_faces/model/NamesFacesModel.h"
+#include "core/AppState.h"
+#include "kit/AttentionNotice.h"
+#include "kit/CellGrid.h"
+#include "kit/ControlFrame.h"
+#include "platform/NumberText.h"
+#include "platform/Rounding.h"
+#include "platform/ui/Pictures.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+
+namespace tav {
+
+using namespace namesfaces;
+
+frmNamesFaces_Mem::frmNamesFaces_Mem(StageHost *host, QWidget *parent)
+    : NamesFacesWindow(host, parent, StageKind::Memorization, QStringLiteral("StageCaption1"))
+{
+    gSoru = new CellGrid(this);
+    gSoru->setObjectName(QStringLiteral("gSoru"));
+    // The keys belong to the window (Left / Right / Page Down / Page Up).
+    gSoru->setFocusPolicy(Qt::NoFocus);
+    gSoru->setBackColor(bgr(0x00FBEFE5));
+    gSoru->setForeColor(bgr(0x00404040));
+    gSoru->setGridLines(CellGrid::GridNone);
+    gSoru->setGridLinesFixed(CellGrid::GridNone);
+    gSoru->setScrollBars(CellGrid::ScrollBoth);
+    gSoru->setBorderStyle(0);
+    gSoru->setEditable(CellGrid::EditNone);
+    gSoru->setFocusRect(0);
+    gSoru->setHighLight(CellGrid::HighLightNever);
+    gSoru->setFontName(QStringLiteral("Tahoma"));
+    gSoru->setFontBold(true);
+    connect(gSoru, &CellGrid::mouseDown, this, &frmNamesFaces_Mem::gridMouseDown);
+    showHandOverTaggedCells(gSoru);
+
+    gAciklama = new CellGrid(this);
+    gAciklama->setObjectName(QStringLiteral("gAciklama"));
+    gAciklama->setFocusPolicy(Qt::NoFocus);
+    gAciklama->hide();
+
+    createBackButton();
+    createFinishButton();
+    createStartRecallButton();
+}
+
+void frmNamesFaces_Mem::load()
+{
+    setCurrentPage(1);
+    setFinishedEarly(false);
+    setTimeLimit(MemorizationLimit);
+    setTimerShown(timerShownSetting());
+    generateQuestions(questionsElement());
+    buildFaceGrid(gSoru, wideLayout());
+    m_gridWidthPx = gridPixelWidth(gSoru);
+    m_gridHeightPx = gridPixelHeight(gSoru);
+    m_noticeHeight = buildAttentionNotice(gAciklama);
+    showPage();
+}
+
+void frmNamesFaces_Mem::drawStageScreen()
+{
+    const int W = width();
+    const int H = height();
+    layoutFacePage(gSoru, m_gridWidthPx, m_gridHeightPx);
+    gAciklama->setGeometry(nearestInt((W - 700) / 2.0), nearestInt((H - (m_noticeHeight + 160)) / 2.0) + 30, 700,
+                           m_noticeHeight);
+    btnCevabaGec()->setGeometry(nearestInt((W - 500) / 2.0), gAciklama->y() + gAciklama->height() + 50, 500, 50);
+    finishLayout();
+    // A second layout clears the window: the frame goes back around what shows.
+    drawControlFrame(*this, finishedEarly() ? *static_cast<QWidget *>(gAciklama) : *gSoru);
+}
+
+void frmNamesFaces_Mem::showPage()
+{
+    CellGrid *g = gSoru;
+    const QDomElement q = questionsElement();
+    g->setRedraw(false);
+    g->setCell(CellGrid::CellData, 0, 0, g->rows() - 1, g->cols() - 1, QString());
+    const int first = (currentPage() - 1) * FacesPerPage;
+    for (int face = 1; face <= FacesPerPage; ++face) {
+        const QDomElement e = faceElement(q, first + face);
+        const int r = photoRow(face);
+        const int c = photoCol(face);
+        g->setTextMatrix(r + 1, c, e.attribute(QStringLiteral("name")));
+        g->setTextMatrix(r + 3, c, e.attribute(QStringLiteral("surname")));
+        g->setCell(CellGrid::CellPicture, r, c,
+                   facePictures().compose(e.attribute(QStringLiteral("sex")),
+                                          e.attribute(QStringLiteral("fotono")).toInt()));
+        g->setCell(CellGrid::CellData, r - 1, c - 1, r + 4, c + 1, face);
+    }
+    updatePageControls();
+    markFirstFace();
+    g->setRedraw(true);
+}
+
+void frmNamesFaces_Mem::paintFace(int face, bool active)
+{
+    paintFaceBlock(gSoru, face, active);
+}
+
+void frmNamesFaces_Mem::gridMouseDown()
+{
+    if (stageEnded())
+        return;
+    const int r = gSoru->mouseRow();
+    const int c = gSoru->mouseCol();
+    if (r < 0 || c < 0)
+        return;
+    const QString tag = gSoru->cell(CellGrid::CellData, r, c).toString();
+    if (tag.isEmpty() || tag.toInt() == currentFace())
+        return;
+    setActiveFace(tag.toInt());
+}
+
+void frmNamesFaces_Mem::keyPressEvent(QKeyEvent *e)
+{
+    if (stageEnded()) {
+        NamesFacesWindow::keyPressEvent(e);
+        return;
+    }
+    switch (e->key()) {
+    case Qt::Key_Left:
+        if (currentFace() > 1)
+            setActiveFace(currentFace() - 1);
+        break;
+    case Qt::Key_Right:
+        if (currentFace() < FacesPerPage)
+            setActiveFace(currentFace() + 1);
+        break;
+    case Qt::Key_PageDown:
+        nextPage();
+        break;
+    case Qt::Key_PageUp:
+        previousPage();
+        break;
+    default:
+        NamesFacesWindow::keyPressEvent(e);
+        return;
+    }
+}
+
+void frmNamesFaces_Mem::finishMemorizationEarly()
+{
+    questionsElement().setAttribute(QStringLiteral("mem_time"), secondsText(cappedElapsed()));
+    setFinishedEarly(true);
+    gSoru->hide();
+    btnBack()->hide();
+    btnFinish()->hide();
+    btnPrev->hide();
+    btnNext->hide();
+    lbPage->hide();
+    eraseControlFrame(*this, *gSoru);
+    erasePageBar();
+    gAciklama->show();
+    btnCevabaGec()->show();
+    drawControlFrame(*this, *gAciklama);
+}
+
+} // namespace tav

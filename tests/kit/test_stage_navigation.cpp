@@ -125,6 +125,33 @@ private slots:
         QVERIFY(quick.tickCount < 50);
     }
 
+    // Tests can tick the open timed box themselves: it answers itself on
+    // its last tick, as its timer would have it.
+    void timedBoxTickedByHand()
+    {
+        ProgramFixture f;
+        f.start();
+        setTimedBoxIntervalOverride(3600 * 1000); // its own timer never comes
+        QVERIFY(!tickOpenTimedBox());
+        MsgBoxRequest req;
+        req.autoClick = true;
+        req.tickLimit = 3;
+        req.autoClickButton = AnswerYes;
+        QList<int> counted;
+        auto *ticker = new QTimer;
+        ticker->setInterval(1);
+        QObject::connect(ticker, &QTimer::timeout, [&] {
+            if (tickOpenTimedBox())
+                counted << req.tickCount;
+        });
+        ticker->start();
+        QCOMPARE(showMessageBox(req), AnswerYes);
+        delete ticker;
+        QCOMPARE(counted, (QList<int>{1, 2, 3}));
+        QVERIFY(!app().msgBoxOpen);
+        QVERIFY(!tickOpenTimedBox());
+    }
+
     // A window that ends itself inside a modal loop is destroyed only after
     // every modal loop has returned, never under a handler still running.
     void retiredWindowsOutliveModalLoops()

@@ -848,6 +848,9 @@ int main(int argc, char **argv)
     if (g_options.verbose)
         rest << noLimit[0].data() << noLimit[1].data();
     int restCount = int(rest.size());
+    // Always offscreen: the soak moves the pointer, which on a desktop would
+    // be the user's own.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(restCount, rest.data());
     app.setAttribute(Qt::AA_Use96Dpi, true);
     TestSoak test;

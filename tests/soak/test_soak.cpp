@@ -851,6 +851,10 @@ int main(int argc, char **argv)
     // Always offscreen: the soak moves the pointer, which on a desktop would
     // be the user's own.
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // A long run may take longer than QtTest's five minutes per seed (a
+    // sanitizer build runs some ten events a second at worst).
+    if (qEnvironmentVariableIsEmpty("QTEST_FUNCTION_TIMEOUT"))
+        qputenv("QTEST_FUNCTION_TIMEOUT", QByteArray::number(300000 + qint64(g_options.events) * 100));
     QApplication app(restCount, rest.data());
     app.setAttribute(Qt::AA_Use96Dpi, true);
     TestSoak test;

@@ -1,12 +1,15 @@
 #include "app/CategoryButtons.h"
 
 #include "core/AppState.h"
+#include "kit/LitButton.h"
 #include "platform/Rounding.h"
 #include "platform/SkinRegions.h"
 #include "platform/ui/Fonts.h"
 #include "platform/ui/Pictures.h"
 
+#include <QCursor>
 #include <QMouseEvent>
+#include <QPointer>
 
 namespace tav {
 
@@ -108,8 +111,16 @@ void CategoryButtons::mouseReleaseEvent(QMouseEvent *e)
     paintFace(chosen, ButtonLook::Normal);
     refresh();
     setAutoRedraw(false);
+    QPointer<CategoryButtons> self(this);
     emit categoryChosen(chosen);
+    if (!self)
+        return;
     m_hot = 0;
+    // Having let go of the pointer, the box follows it once where it is now,
+    // as if it had moved (it is hidden once the category has opened).
+    const QPoint global = QCursor::pos();
+    if (isVisible() && pointerReaches(this, global))
+        pointerMoved(mapFromGlobal(QPointF(global)), e->buttons());
 }
 
 } // namespace tav

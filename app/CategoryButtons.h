@@ -2,7 +2,8 @@
 // The start screen's eight category buttons, painted into one picture box:
 // categories 1 to 4 in the left column, 5 to 8 in the right, top to bottom.
 // The box tracks which button the pointer is over, lights it (hover look, or
-// pressed look with the left button held) and reports a click on it.
+// pressed look with the left button held) and reports a click on it; after a
+// click it follows the pointer once where it rests, as after a move.
 
 #include "kit/ButtonFace.h"
 #include "platform/ui/PictureBox.h"

@@ -6,12 +6,15 @@
 #include "platform/ui/Pictures.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QPointer>
 #include <QScrollBar>
 #include <QTextBrowser>
 #include <QTextFrame>
 #include <QUrl>
+
+#include <optional>
 
 namespace tav {
 
@@ -22,6 +25,21 @@ namespace {
 // scrolled up until its heading is the first thing in the window.
 class HelpBrowser : public QTextBrowser {
 public:
+    // The page is shown from the bytes the help already read (and found
+    // readable), not read a second time.
+    void setPage(const QUrl &file, const QByteArray &bytes)
+    {
+        m_pageFile = file.adjusted(QUrl::RemoveFragment);
+        m_pageBytes = bytes;
+    }
+
+    QVariant loadResource(int type, const QUrl &name) override
+    {
+        if (type == QTextDocument::HtmlResource && name.adjusted(QUrl::RemoveFragment) == m_pageFile)
+            return m_pageBytes;
+        return QTextBrowser::loadResource(type, name);
+    }
+
     // Brings the anchor's heading to the top, with a little air above it
     // (taken from the heading's own top margin).
     void showAnchor(const QString &anchor)
@@ -51,7 +69,23 @@ protected:
         QTextBrowser::resizeEvent(event);
         keepEndBand();
     }
+
+private:
+    QUrl m_pageFile;
+    QByteArray m_pageBytes;
 };
+
+// The whole file, or nothing when it cannot be opened or read to its end.
+std::optional<QByteArray> readWholeFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return std::nullopt;
+    return bytes;
+}
 
 QString g_helpDir;
 QPointer<HelpBrowser> g_window;
@@ -88,7 +122,12 @@ bool showHelpTopic(int contextId, QWidget *owner)
     const QString name = helpFileName(app().languageIndex);
     const QString path = helpDirectory() + QLatin1Char('/') + name;
     const QFileInfo fi(path);
-    if (name.isEmpty() || !fi.isFile() || fi.isHidden()) {
+    // A file that is there but cannot be read is reported like a missing one:
+    // an empty help window would tell the user nothing.
+    std::optional<QByteArray> page;
+    if (!name.isEmpty() && fi.isFile() && !fi.isHidden())
+        page = readWholeFile(path);
+    if (!page) {
         messageOk(owner, QStringLiteral("The file '") + name + QStringLiteral("' could not be found!"),
                   fixed::messageTitle, true);
         return false;
@@ -110,6 +149,7 @@ bool showHelpTopic(int contextId, QWidget *owner)
     g_window->show();
     g_window->raise();
     g_window->activateWindow();
+    g_window->setPage(url, *page);
     g_window->setSource(url);
     g_window->showAnchor(g_anchor);
     return true;

@@ -2,8 +2,8 @@
 // The help of each category, in the chosen language: one HTML document per
 // language installed beside the program (help/Tavrelon_en.html, _gr, _sp, _fr,
 // _tr), shown in the program's help window at the category's section (anchors
-// 101 to 108). A missing document is reported by name; no other language is
-// tried.
+// 101 to 108). A missing document, or one that cannot be read, is reported by
+// name; no other language is tried.
 
 #include <QString>
 

@@ -2,9 +2,22 @@
 
 #include "platform/ui/Pictures.h"
 
+#include <QApplication>
+#include <QCursor>
 #include <QMouseEvent>
+#include <QPointer>
 
 namespace tav {
+
+bool pointerReaches(const QWidget *w, QPoint global)
+{
+    const QWidget *top = w->window();
+    const QWidget *active = QApplication::activeWindow();
+    if (active && active != top && active->isVisible() && active->frameGeometry().contains(global))
+        return false;
+    const QWidget *under = top->childAt(top->mapFromGlobal(global));
+    return !under || under == w || w->isAncestorOf(under);
+}
 
 LitButton::LitButton(QWidget *parent)
     : PictureBox(parent)
@@ -70,7 +83,19 @@ void LitButton::mouseReleaseEvent(QMouseEvent *e)
         return;
     paintLastingNormal();
     m_hover = false;
+    QPointer<LitButton> self(this);
     emit activated();
+    if (self)
+        self->followPointerNow(e->buttons());
+}
+
+void LitButton::followPointerNow(Qt::MouseButtons buttons)
+{
+    if (!isVisible())
+        return;
+    const QPoint global = QCursor::pos();
+    if (pointerReaches(this, global))
+        pointerMoved(mapFromGlobal(QPointF(global)), buttons);
 }
 
 } // namespace tav

@@ -7,10 +7,20 @@
 // while lit: it then puts its lasting normal face back, goes out and emits
 // activated(). The leftmost column and the top row count as outside, the
 // right and bottom edges as inside, as the designs measure it.
+//
+// Once the click's action has returned, the button, if it still exists and is
+// shown, follows the pointer once where it is now, as if the pointer had moved:
+// a second click with a still pointer (or a touchpad tap) acts again.
 
 #include "platform/ui/PictureBox.h"
 
 namespace tav {
+
+// Whether a move of the pointer at `global` (screen pixels) would be reported
+// to w: neither another control of its window nor another, active window lies
+// over that spot. A spot outside w's window counts as reaching it (w then sees
+// a move outside itself).
+bool pointerReaches(const QWidget *w, QPoint global);
 
 class LitButton : public PictureBox {
     Q_OBJECT
@@ -37,6 +47,9 @@ protected:
     virtual bool followsPointer() const { return true; }
     // Ends a hover without painting (a button being disabled).
     void goOut();
+    // The pointer rule once at the pointer's current position, as the move the
+    // desktop reports when a button lets go of the pointer after a click.
+    void followPointerNow(Qt::MouseButtons buttons);
 
     void mouseMoveEvent(QMouseEvent *e) override;
     void mousePressEvent(QMouseEvent *e) override;

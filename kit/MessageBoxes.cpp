@@ -57,14 +57,6 @@ public:
 
     int answer() const { return clickedButton() == m_yes ? AnswerYes : AnswerNo; }
 
-protected:
-    void showEvent(QShowEvent *e) override
-    {
-        QMessageBox::showEvent(e);
-        app().msgBoxOpen = true;
-    }
-
-private:
     void tick()
     {
         if (!app().msgBoxOpen)
@@ -79,11 +71,22 @@ private:
         }
     }
 
+protected:
+    void showEvent(QShowEvent *e) override
+    {
+        QMessageBox::showEvent(e);
+        app().msgBoxOpen = true;
+    }
+
+private:
     MsgBoxRequest &m_req;
     QTimer m_timer;
     QPushButton *m_yes = nullptr;
     QPushButton *m_no = nullptr;
 };
+
+// The timed box now open (the innermost, should one open inside another).
+QPointer<TimedBox> g_timedBox;
 
 } // namespace
 
@@ -117,6 +120,14 @@ void setTimedBoxIntervalOverride(int ms)
     g_intervalOverride = ms;
 }
 
+bool tickOpenTimedBox()
+{
+    if (!g_timedBox || !g_timedBox->isVisible())
+        return false;
+    g_timedBox->tick();
+    return true;
+}
+
 int showMessageBox(MsgBoxRequest &request)
 {
     request.tickCount = 0;
@@ -125,7 +136,10 @@ int showMessageBox(MsgBoxRequest &request)
         request.tickLimit = 1;
     ModalScope scope;
     TimedBox box(request);
+    QPointer<TimedBox> previous = g_timedBox;
+    g_timedBox = &box;
     box.exec();
+    g_timedBox = previous;
     app().msgBoxOpen = false;
     return box.answer();
 }

@@ -58,6 +58,9 @@ void messageOk(QWidget *owner, const QString &text, const QString &caption, bool
 
 // For tests: every timed box ticks at this interval instead (0 restores).
 void setTimedBoxIntervalOverride(int ms);
+// For tests: the open timed box counts one tick now, as its timer would, and
+// answers itself when that was its last. False when no timed box is open.
+bool tickOpenTimedBox();
 
 // --- modal nesting and deferred destruction ---------------------------------
 

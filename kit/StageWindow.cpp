@@ -19,6 +19,15 @@
 
 namespace tav {
 
+namespace {
+StageWatcher *g_watcher = nullptr;
+} // namespace
+
+void setStageWatcher(StageWatcher *watcher)
+{
+    g_watcher = watcher;
+}
+
 int finishQuestionTicks(int timeLimit, double elapsed)
 {
     const double remaining = static_cast<double>(static_cast<float>(timeLimit)) - elapsed;
@@ -45,12 +54,16 @@ StageWindow::StageWindow(StageHost *host, QWidget *parent, int category, StageKi
         m_picTime->setFocusPolicy(Qt::NoFocus);
         m_picTime->hide();
     }
+    if (g_watcher)
+        g_watcher->stageCreated(this);
 }
 
 StageWindow::~StageWindow() = default;
 
 QDomElement StageWindow::questionsElement() const
 {
+    if (m_stageEnded && g_watcher)
+        g_watcher->endedWindowReachedQuestions(const_cast<StageWindow *>(this));
     return questionElement(m_category);
 }
 
@@ -167,6 +180,8 @@ void StageWindow::activate()
         return;
     if (m_firstActivate) {
         m_firstActivate = false;
+        if (g_watcher)
+            g_watcher->stageActivated(this);
         onFirstActivate();
     }
     setFocus();
@@ -431,12 +446,17 @@ void StageWindow::leaveStage(int nextScreen, bool focusMain)
         return;
     m_stageEnded = true;
     stopClock();
+    if (g_watcher)
+        g_watcher->handOverStarting(this, nextScreen);
     app().currentScreen = nextScreen;
     m_host->ekranObjeleriAyarla();
     m_host->temelYarismaEkraniCiz();
     if (focusMain)
         m_host->focusMainWindow();
     retireWidget(this);
+    if (g_watcher)
+        g_watcher->handOverDone(this, nextScreen);
+    emit handedOver(nextScreen);
 }
 
 } // namespace tav

@@ -22,6 +22,30 @@
 namespace tav {
 
 class CellGrid;
+class StageWindow;
+
+// Watches the life of every stage window, whatever its category: tests and the
+// random-input soak use it to check the hand-over promises (one successor per
+// ended stage, nothing acting after the end) without knowing the windows.
+// Every call is made on the user-interface thread, inside the kit's own code.
+class StageWatcher {
+public:
+    virtual ~StageWatcher() = default;
+    // A stage window is being built (only its kit part exists yet).
+    virtual void stageCreated(StageWindow *) {}
+    // Its first activation, just before the window's own first work.
+    virtual void stageActivated(StageWindow *) {}
+    // The window has marked itself ended and is about to have the next screen
+    // arranged (which opens the successor's window, if the screen has one).
+    virtual void handOverStarting(StageWindow *, int nextScreen) {}
+    // The next screen is arranged and the window is retired.
+    virtual void handOverDone(StageWindow *, int nextScreen) {}
+    // A window that has ended asked for the question document.
+    virtual void endedWindowReachedQuestions(StageWindow *) {}
+};
+
+// Installs the one watcher (nullptr: none).
+void setStageWatcher(StageWatcher *watcher);
 
 enum class StageKind { Memorization, Recall, Competition, Results };
 
@@ -106,6 +130,11 @@ public:
     SkinButton *btnBack() const { return m_btnBack; }
     SkinButton *btnFinish() const { return m_btnFinish; }
     SkinButton *btnCevabaGec() const { return m_btnCevabaGec; }
+
+signals:
+    // The window has handed the screen over (once). It is retired: hidden, and
+    // destroyed once no handler and no modal loop can still be using it.
+    void handedOver(int nextScreen);
 
 protected:
     // The first activation's own work; the default starts the clock of a timed

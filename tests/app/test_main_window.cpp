@@ -240,12 +240,13 @@ private slots:
             app().currentCategory = c;
             app().currentScreen = s;
             m->ekranObjeleriAyarla();
-            StageWindow *w = f.stage();
+            QPointer<StageWindow> w = f.stage();
             QVERIFY2(w, qPrintable(QStringLiteral("%1,%2").arg(c).arg(s)));
             QCOMPARE(w->geometry(), QRect(0, 25, 1280, 775));
             QCOMPARE(w->category(), c);
             w->leaveStage(1);
             ProgramFixture::settle();
+            QVERIFY(!w); // retired and destroyed
         }
     }
 

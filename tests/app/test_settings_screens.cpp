@@ -380,6 +380,56 @@ private slots:
         setHelpDirectory(saved);
     }
 
+    // A help file that is there but cannot be read: the same box as a missing
+    // one, and no help window.
+    void unreadableHelpGivesTheBoxAndNoWindow()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("Tavrelon_en.html");
+        QVERIFY(QFile::copy(helpDirectory() + QStringLiteral("/Tavrelon_en.html"), path));
+        QVERIFY(QFile::setPermissions(path, QFileDevice::Permissions()));
+        if (QFile(path).open(QIODevice::ReadOnly)) {
+            // Permissions do not stop a privileged user: use a file that no
+            // one can read to its end instead (reading it fails with an I/O error).
+            QVERIFY(QFile::remove(path));
+            QVERIFY(QFile::link(QStringLiteral("/proc/self/mem"), path));
+            QFile probe(path);
+            QVERIFY(QFileInfo(path).isFile());
+            QVERIFY(!probe.open(QIODevice::ReadOnly) || (probe.readAll(), probe.error() != QFileDevice::NoError));
+        }
+        if (QWidget *w = helpWindow())
+            w->close();
+        ProgramFixture::settle();
+        const QString saved = helpDirectory();
+        ProgramFixture f;
+        f.start();
+        setHelpDirectory(dir.path());
+        f.clickCategory(SpeedCards);
+        QString text;
+        bool critical = false;
+        ProgramFixture::whenBoxOpens([&](QMessageBox *b) {
+            text = b->text();
+            critical = b->icon() == QMessageBox::Critical;
+            b->accept();
+        });
+        ProgramFixture::clickButton(f.main()->btnControl03);
+        QCOMPARE(text, QStringLiteral("The file 'Tavrelon_en.html' could not be found!"));
+        QVERIFY(critical);
+        QVERIFY(!helpWindow() || !helpWindow()->isVisible());
+        QCOMPARE(app().currentScreen, int(SettingsScreen));
+        // The pointer rests on HELP: a second click asks again.
+        text.clear();
+        ProgramFixture::whenBoxOpens([&](QMessageBox *b) {
+            text = b->text();
+            b->accept();
+        });
+        QTest::mouseClick(f.main()->btnControl03, Qt::LeftButton, Qt::NoModifier,
+                          f.main()->btnControl03->rect().center());
+        QCOMPARE(text, QStringLiteral("The file 'Tavrelon_en.html' could not be found!"));
+        QVERIFY(!helpWindow() || !helpWindow()->isVisible());
+        setHelpDirectory(saved);
+    }
+
     void introductionPage()
     {
         ProgramFixture f;

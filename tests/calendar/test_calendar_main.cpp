@@ -328,7 +328,9 @@ void TestCalendarMain::weekdayButtonsStartAtTheLeftmostDay()
     ProgramFixture::clickButton(byPlace.last());
     QCOMPARE(run.w->answerCell(2), QString::number((leftmost + 5) % 7));
     QCOMPARE(run.w->currentQuestion(), 3);
-    QCOMPARE(run.w->btnDates[0]->hoverFlag() || byPlace.last()->hoverFlag(), false);
+    // The pointer left the first button; it rests on the last one, which stays lit.
+    QVERIFY(!byPlace.first()->hoverFlag());
+    QVERIFY(byPlace.last()->hoverFlag());
 }
 
 void TestCalendarMain::digitKeysFollowTheKeyZeroDay_data()

@@ -136,8 +136,19 @@ private slots:
         b->setCaptionText(QStringLiteral("FINISH"));
         b->setGeometry(100, 50, 140, 50);
         host.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&host));
+        QCursor::setPos(host.mapToGlobal(QPoint(20, 20))); // the pointer rests off the button
+        ProgramFixture::settle();
         int activations = 0;
-        connect(b, &SkinButton::activated, [&] { ++activations; });
+        // What the action sees: the click has already put the lasting normal
+        // face back and cleared the flag.
+        bool clearedBeforeAction = true;
+        connect(b, &SkinButton::activated, [&] {
+            ++activations;
+            clearedBeforeAction = clearedBeforeAction && !b->hoverFlag()
+                                  && lookRowOf(b->persistentImage()) == skin::buttonRowNormal
+                                  && lookRowOf(b->visibleImage()) == skin::buttonRowNormal;
+        });
 
         // A click while the hover flag is clear does nothing.
         QTest::mouseClick(b, Qt::LeftButton, Qt::NoModifier, QPoint(70, 25));
@@ -159,13 +170,34 @@ private slots:
         b->pointerMoved(QPointF(10, 10), Qt::LeftButton | Qt::RightButton); // both: hover look
         QCOMPARE(lookRowOf(b->visibleImage()), skin::buttonRowHover);
 
+        // The pointer is elsewhere once the click is over: the button stays
+        // out, and a second click does nothing until the pointer comes back.
         QTest::mouseClick(b, Qt::LeftButton, Qt::NoModifier, QPoint(70, 25));
         QCOMPARE(activations, 1);
+        QVERIFY(clearedBeforeAction);
         QVERIFY(!b->hoverFlag());
         QCOMPARE(lookRowOf(b->persistentImage()), skin::buttonRowNormal);
         QCOMPARE(lookRowOf(b->visibleImage()), skin::buttonRowNormal);
         QTest::mouseClick(b, Qt::LeftButton, Qt::NoModifier, QPoint(70, 25));
-        QCOMPARE(activations, 1); // not lit again until the pointer moves
+        QCOMPARE(activations, 1);
+
+        // A still pointer on the button: after each click the button follows
+        // the pointer where it rests, so every click acts.
+        QTest::mouseMove(b, QPoint(70, 25)); // the real pointer goes there
+        QVERIFY(b->hoverFlag());
+        for (int i = 0; i < 5; ++i)
+            QTest::mouseClick(b, Qt::LeftButton, Qt::NoModifier, QPoint(70, 25));
+        QCOMPARE(activations, 6);
+        QVERIFY(clearedBeforeAction);
+        QVERIFY(b->hoverFlag());
+        QCOMPARE(lookRowOf(b->visibleImage()), skin::buttonRowHover);
+        QCOMPARE(lookRowOf(b->persistentImage()), skin::buttonRowNormal);
+
+        // A button that its action hides is left alone.
+        connect(b, &SkinButton::activated, b, &QWidget::hide);
+        QTest::mouseClick(b, Qt::LeftButton, Qt::NoModifier, QPoint(70, 25));
+        QCOMPARE(activations, 7);
+        QVERIFY(!b->hoverFlag());
     }
 
     void pageArrows()
@@ -177,6 +209,9 @@ private slots:
         next->setGeometry(10, 10, 60, 60);
         prev->setGeometry(100, 10, 60, 60);
         host.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&host));
+        QCursor::setPos(host.mapToGlobal(QPoint(250, 150))); // the pointer rests off the arrows
+        ProgramFixture::settle();
         QCOMPARE(next->persistentLook(), QStringLiteral("N"));
         QCOMPARE(prev->persistentLook(), QStringLiteral("Pas"));
         QCOMPARE(next->persistentImage().copy(0, 0, 60, 60), sheet().copy(skin::pageNextNormal));
@@ -205,6 +240,24 @@ private slots:
         next->paintPageButton(QStringLiteral("Pas"));
         QTest::mouseClick(next, Qt::LeftButton, Qt::NoModifier, QPoint(30, 30));
         QCOMPARE(pages, 1);
+
+        // Still clicks page on, until the page logic disables the arrow under
+        // the pointer (the fourth page here): it then ignores the pointer.
+        next->setTag(QString());
+        next->paintPageButton(QStringLiteral("N"));
+        connect(next, &PageArrow::activated, [&] {
+            if (pages == 4) {
+                next->paintPageButton(QStringLiteral("Pas"));
+                next->setTag(QStringLiteral("1"));
+            }
+        });
+        QTest::mouseMove(next, QPoint(30, 30));
+        QVERIFY(next->hoverFlag());
+        for (int i = 0; i < 5; ++i)
+            QTest::mouseClick(next, Qt::LeftButton, Qt::NoModifier, QPoint(30, 30));
+        QCOMPARE(pages, 4);
+        QVERIFY(!next->hoverFlag());
+        QCOMPARE(next->visibleImage().copy(0, 0, 60, 60), sheet().copy(skin::pageNextPassive));
     }
 
     void controlFrame()
@@ -312,7 +365,7 @@ private slots:
         ProgramFixture f;
         f.start();
         f.enterFirstStage(MentalAddition);
-        StageWindow *s = f.stage();
+        QPointer<StageWindow> s = f.stage();
         QVERIFY(s);
         auto *grid = new CellGrid(s);
         grid->setGeometry(100, 200, 300, 100);
@@ -390,7 +443,7 @@ private slots:
         ProgramFixture f;
         f.start();
         f.enterFirstStage(SpeedCards); // a stage window of 1280 x 775
-        StageWindow *s = f.stage();
+        QPointer<StageWindow> s = f.stage();
         QVERIFY(s);
         QCOMPARE(s->size(), QSize(1280, 775));
         const QImage img = s->persistentImage();

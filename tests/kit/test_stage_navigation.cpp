@@ -10,6 +10,8 @@
 #include "app/StageRegistry.h"
 #include "platform/NumberText.h"
 
+#include <QSignalSpy>
+
 using namespace tav;
 using namespace tav::test;
 
@@ -37,7 +39,9 @@ class TestStageNavigation : public QObject {
     Q_OBJECT
 
     // Mental Additions' competition stage (600 s) with the clock at `elapsed`.
-    StageWindow *competitionAt(ProgramFixture &f, double elapsed)
+    // Windows are held through QPointer: an ended window is destroyed as soon
+    // as the event loop runs again, and the tests outlive it.
+    QPointer<StageWindow> competitionAt(ProgramFixture &f, double elapsed)
     {
         f.enterFirstStage(MentalAddition);
         QPointer<StageWindow> s = f.stage();
@@ -121,6 +125,33 @@ private slots:
         QVERIFY(quick.tickCount < 50);
     }
 
+    // Tests can tick the open timed box themselves: it answers itself on
+    // its last tick, as its timer would have it.
+    void timedBoxTickedByHand()
+    {
+        ProgramFixture f;
+        f.start();
+        setTimedBoxIntervalOverride(3600 * 1000); // its own timer never comes
+        QVERIFY(!tickOpenTimedBox());
+        MsgBoxRequest req;
+        req.autoClick = true;
+        req.tickLimit = 3;
+        req.autoClickButton = AnswerYes;
+        QList<int> counted;
+        auto *ticker = new QTimer;
+        ticker->setInterval(1);
+        QObject::connect(ticker, &QTimer::timeout, [&] {
+            if (tickOpenTimedBox())
+                counted << req.tickCount;
+        });
+        ticker->start();
+        QCOMPARE(showMessageBox(req), AnswerYes);
+        delete ticker;
+        QCOMPARE(counted, (QList<int>{1, 2, 3}));
+        QVERIFY(!app().msgBoxOpen);
+        QVERIFY(!tickOpenTimedBox());
+    }
+
     // A window that ends itself inside a modal loop is destroyed only after
     // every modal loop has returned, never under a handler still running.
     void retiredWindowsOutliveModalLoops()
@@ -165,6 +196,7 @@ private slots:
         f.start();
         QPointer<StageWindow> s = competitionAt(f, 540); // 60 s left: five ticks
         QVERIFY(s);
+        QSignalSpy ended(s.data(), &StageWindow::handedOver);
         QString title, prompt;
         ProgramFixture::whenBoxOpens([&](QMessageBox *b) {
             title = b->windowTitle();
@@ -173,7 +205,10 @@ private slots:
         ProgramFixture::clickButton(s->btnFinish());
         QCOMPARE(title, QStringLiteral("TAVRELON"));
         QCOMPARE(prompt, getLanguageText("Warning2"));
+        ProgramFixture::settle();
+        QVERIFY(s);
         QVERIFY(!s->stageEnded());
+        QCOMPARE(ended.count(), 0);
         QCOMPARE(app().currentScreen, int(RecallScreen));
         QVERIFY(!app().msgBoxOpen);
         QCOMPARE(g_resultsOpened, 0);
@@ -186,14 +221,19 @@ private slots:
         setDecimalSeparator(QStringLiteral(","));
         QPointer<StageWindow> s = competitionAt(f, 87.456);
         QVERIFY(s);
+        QSignalSpy ended(s.data(), &StageWindow::handedOver);
         ProgramFixture::answerNextBox(AnswerYes);
         ProgramFixture::clickButton(s->btnFinish());
-        QVERIFY(!s || s->stageEnded()); // a retired window may be gone
+        QCOMPARE(ended.count(), 1);
+        QCOMPARE(ended.at(0).at(0).toInt(), int(ResultsScreen));
         QCOMPARE(app().currentScreen, int(ResultsScreen));
         QCOMPARE(g_resultsOpened, 1);
         QCOMPARE(questionElement(MentalAddition).attribute("used_time"), QStringLiteral("87,46"));
-        // Later ticks of the old window change nothing.
+        // The retired window is gone once the event loop runs; later ticks change nothing.
+        ProgramFixture::settle();
+        QVERIFY(!s);
         f.advance(600);
+        QCOMPARE(ended.count(), 1);
         QCOMPARE(g_resultsOpened, 1);
         setDecimalSeparator(QStringLiteral("."));
     }
@@ -206,18 +246,21 @@ private slots:
         f.start();
         QPointer<StageWindow> s = competitionAt(f, 596.8);
         QVERIFY(s);
+        QSignalSpy ended(s.data(), &StageWindow::handedOver);
         // The three ticks of the question take three seconds of the stage.
         ProgramFixture::whenBoxOpens([&](QMessageBox *) {
             f.clock.advance(3.0);
             s->clockTick();
         });
         ProgramFixture::clickButton(s->btnFinish()); // answered No by itself
+        QVERIFY(s);
         QVERIFY(!s->stageEnded());
         QVERIFY(s->clockRunning());
         f.advance(0.19);
-        QVERIFY(!s->stageEnded());
+        QCOMPARE(ended.count(), 0);
         f.advance(0.02);
-        QVERIFY(!s || s->stageEnded()); // a retired window may be gone
+        QCOMPARE(ended.count(), 1);
+        QVERIFY(!s);
         QCOMPARE(g_resultsOpened, 1);
         QCOMPARE(questionElement(MentalAddition).attribute("used_time"), QStringLiteral("600"));
     }
@@ -230,6 +273,7 @@ private slots:
         f.start();
         QPointer<StageWindow> s = competitionAt(f, 595.4);
         QVERIFY(s);
+        QSignalSpy ended(s.data(), &StageWindow::handedOver);
         bool stoppedWhileOpen = false;
         ProgramFixture::whenBoxOpens([&](QMessageBox *) {
             f.clock.advance(4.7);
@@ -238,9 +282,11 @@ private slots:
         });
         ProgramFixture::clickButton(s->btnFinish());
         QVERIFY(stoppedWhileOpen);
-        QVERIFY(!s || s->stageEnded()); // a retired window may be gone
+        QCOMPARE(ended.count(), 1);
         QCOMPARE(g_resultsOpened, 1);
         f.advance(1);
+        QVERIFY(!s);
+        QCOMPARE(ended.count(), 1);
         QCOMPARE(g_resultsOpened, 1);
     }
 
@@ -251,12 +297,13 @@ private slots:
         f.start();
         QPointer<StageWindow> s = competitionAt(f, 599.7);
         QVERIFY(s);
+        QSignalSpy ended(s.data(), &StageWindow::handedOver);
         ProgramFixture::whenBoxOpens([&](QMessageBox *) {
             f.clock.advance(0.4);
             s->clockTick();
         });
         ProgramFixture::clickButton(s->btnFinish());
-        QVERIFY(!s || s->stageEnded()); // a retired window may be gone
+        QCOMPARE(ended.count(), 1);
         QCOMPARE(g_resultsOpened, 1);
     }
 
@@ -266,19 +313,25 @@ private slots:
         f.start();
         QPointer<StageWindow> s = competitionAt(f, 10);
         QVERIFY(s);
+        QSignalSpy ended(s.data(), &StageWindow::handedOver);
         ProgramFixture::answerNextBox(AnswerNo);
         ProgramFixture::clickButton(s->btnBack());
+        ProgramFixture::settle();
+        QVERIFY(s);
         QVERIFY(!s->stageEnded());
         QCOMPARE(app().currentScreen, int(RecallScreen));
         const QString before = questionElement(MentalAddition).attribute("used_time", "none");
         ProgramFixture::answerNextBox(AnswerYes);
         ProgramFixture::clickButton(s->btnBack());
-        QVERIFY(!s || s->stageEnded()); // a retired window may be gone
+        QCOMPARE(ended.count(), 1);
+        QCOMPARE(ended.at(0).at(0).toInt(), int(SettingsScreen));
         QCOMPARE(app().currentScreen, int(SettingsScreen));
         QCOMPARE(app().currentCategory, int(MentalAddition));
         QVERIFY(!f.main()->btnControl02->isHidden()); // the settings screen is back
         QCOMPARE(questionElement(MentalAddition).attribute("used_time", "none"), before);
         QCOMPARE(g_resultsOpened, 0);
+        ProgramFixture::settle();
+        QVERIFY(!s);
     }
 
     // The time running out under the plain BACK question closes it as No and
@@ -289,12 +342,14 @@ private slots:
         f.start();
         QPointer<StageWindow> s = competitionAt(f, 599);
         QVERIFY(s);
+        QSignalSpy ended(s.data(), &StageWindow::handedOver);
         ProgramFixture::whenBoxOpens([&](QMessageBox *) {
             f.clock.advance(2);
             s->clockTick();
         });
         ProgramFixture::clickButton(s->btnBack());
-        QVERIFY(!s || s->stageEnded()); // a retired window may be gone
+        QCOMPARE(ended.count(), 1);
+        QCOMPARE(ended.at(0).at(0).toInt(), int(ResultsScreen));
         QCOMPARE(app().currentScreen, int(ResultsScreen));
         QCOMPARE(g_resultsOpened, 1);
     }
@@ -306,10 +361,13 @@ private slots:
         f.enterFirstStage(NumbersMarathon); // 60 minutes
         QPointer<StageWindow> s = f.stage();
         QVERIFY(s);
+        QSignalSpy ended(s.data(), &StageWindow::handedOver);
         QCOMPARE(s->timeLimit(), 3600);
         f.advance(0.5 + 87.456);
         ProgramFixture::answerNextBox(AnswerYes);
         ProgramFixture::clickButton(s->btnFinish());
+        ProgramFixture::settle();
+        QVERIFY(s);
         QVERIFY(s->finishedEarly());
         QVERIFY(!s->stageEnded());
         QVERIFY(s->clockRunning());
@@ -318,7 +376,9 @@ private slots:
         QCOMPARE(questionElement(NumbersMarathon).attribute("mem_time"), QStringLiteral("87.46"));
         // The time-up keeps the stored early time.
         f.advance(3600);
-        QVERIFY(!s || s->stageEnded()); // a retired window may be gone
+        QCOMPARE(ended.count(), 1);
+        QCOMPARE(ended.at(0).at(0).toInt(), int(RecallScreen));
+        QVERIFY(!s);
         QCOMPARE(g_recallOpened, 1);
         QCOMPARE(questionElement(NumbersMarathon).attribute("mem_time"), QStringLiteral("87.46"));
     }
@@ -329,8 +389,11 @@ private slots:
         f.start();
         f.enterFirstStage(NumbersMarathon);
         QPointer<StageWindow> s = f.stage();
+        QVERIFY(s);
+        QSignalSpy ended(s.data(), &StageWindow::handedOver);
         f.advance(0.5 + 3600);
-        QVERIFY(!s || s->stageEnded()); // a retired window may be gone
+        QCOMPARE(ended.count(), 1);
+        QVERIFY(!s);
         QCOMPARE(questionElement(NumbersMarathon).attribute("mem_time"), QStringLiteral("3600"));
         QCOMPARE(g_recallOpened, 1);
     }
@@ -341,22 +404,30 @@ private slots:
         f.start();
         f.enterFirstStage(NumbersMarathon);
         QPointer<StageWindow> s = f.stage();
+        QVERIFY(s);
         f.advance(10);
         ProgramFixture::answerNextBox(AnswerYes);
         ProgramFixture::clickButton(s->btnFinish());
+        QVERIFY(s);
         ProgramFixture::clickButton(s->btnCevabaGec());
         QCOMPARE(g_recallOpened, 1);
         QCOMPARE(app().currentScreen, int(RecallScreen));
-        StageWindow *rec = f.stage();
+        QPointer<StageWindow> rec = f.stage();
         QVERIFY(rec && rec != s);
         ProgramFixture::settle();
+        QVERIFY(!s);
         f.advance(7200.5);
         QCOMPARE(app().currentScreen, int(ResultsScreen));
-        StageWindow *fin = f.stage();
+        QVERIFY(!rec);
+        QPointer<StageWindow> fin = f.stage();
         QVERIFY(fin);
+        QSignalSpy ended(fin.data(), &StageWindow::handedOver);
         ProgramFixture::clickButton(fin->btnFinish());
+        QCOMPARE(ended.count(), 1);
         QCOMPARE(app().currentScreen, int(SettingsScreen));
         QVERIFY(!f.stage());
+        ProgramFixture::settle();
+        QVERIFY(!fin);
     }
 
     void yesAfterTheLimitOnMemorizationGoesStraightToRecall()
@@ -365,6 +436,8 @@ private slots:
         f.start();
         f.enterFirstStage(NumbersMarathon);
         QPointer<StageWindow> s = f.stage();
+        QVERIFY(s);
+        QSignalSpy ended(s.data(), &StageWindow::handedOver);
         f.advance(0.5 + 3597.6); // 2.4 s left: two ticks
         ProgramFixture::whenBoxOpens([&](QMessageBox *b) {
             f.clock.advance(3);
@@ -374,7 +447,7 @@ private slots:
                     btn->click();
         });
         ProgramFixture::clickButton(s->btnFinish());
-        QVERIFY(!s || s->stageEnded()); // a retired window may be gone
+        QCOMPARE(ended.count(), 1);
         QCOMPARE(g_recallOpened, 1);
         QCOMPARE(questionElement(NumbersMarathon).attribute("mem_time"), QStringLiteral("3600"));
     }

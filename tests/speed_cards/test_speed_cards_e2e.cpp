@@ -120,7 +120,7 @@ private slots:
         QCOMPARE(mem->firstShownCard(), 33);
         stageTimeIs(f, 40);
         for (int i = 0; i < 9; ++i)
-            QTest::mousePress(mem->imgBuyukKart[1], Qt::LeftButton);
+            QTest::mouseClick(mem->imgBuyukKart[1], Qt::LeftButton); // pages on the press
         QCOMPARE(mem->firstShownCard(), 51);
         QVERIFY(mem->btnNext->isHidden());
         QVERIFY(mem->lastCardSeen());
@@ -138,6 +138,7 @@ private slots:
         stageTimeIs(f, 70);
         ProgramFixture::clickButton(mem->btnCevabaGec());
         ProgramFixture::settle();
+        QVERIFY(!mem); // the ended window is gone
 
         // --- recall.
         QPointer<frmSpeedCards_Rec> rec = qobject_cast<frmSpeedCards_Rec *>(f.stage());
@@ -191,6 +192,7 @@ private slots:
         // --- results: 40 right before the first mismatch.
         QPointer<frmSpeedCards_Fin> fin = qobject_cast<frmSpeedCards_Fin *>(f.stage());
         QVERIFY(fin);
+        QVERIFY(!rec);
         QCOMPARE(app().currentScreen, int(ResultsScreen));
         QCOMPARE(fin->score().correctRun, 40);
         QCOMPARE(fin->gScore->textMatrix(2, 0), QStringLiteral("76.92"));
@@ -205,6 +207,7 @@ private slots:
         ProgramFixture::settle();
         QCOMPARE(app().currentScreen, int(SettingsScreen));
         QCOMPARE(f.stage(), nullptr);
+        QVERIFY(!fin);
     }
 
     void perfectRunByDrags()

@@ -45,8 +45,9 @@ struct MemRun {
     // Sets the stage time to e seconds and lets the clock tick once.
     void at(double e)
     {
+        QVERIFY(mem);
         f.clock.set(mem->startTime() + e);
-        if (mem && mem->clockRunning())
+        if (mem->clockRunning())
             mem->clockTick();
         ProgramFixture::settle();
     }
@@ -140,7 +141,7 @@ private slots:
         QFETCH(QPoint, finish);
         QFETCH(QPoint, back);
         MemRun run(cards, 1, true, screen);
-        frmSpeedCards_Mem *mem = run.mem;
+        QPointer<frmSpeedCards_Mem> mem = run.mem;
         QVERIFY(mem);
         QCOMPARE(mem->size(), screen - QSize(0, 25));
         QCOMPARE(mem->picAcilanKartlar->geometry(), strip);
@@ -168,7 +169,7 @@ private slots:
     {
         // Three cards, symbol system 2, timer off.
         MemRun run(3, 2, false);
-        frmSpeedCards_Mem *mem = run.mem;
+        QPointer<frmSpeedCards_Mem> mem = run.mem;
         QVERIFY(mem);
         QCOMPARE(shownNumbers(mem), (QList<int>{1, 2, 3}));
         QVERIFY(mem->btnPrev->isHidden());
@@ -203,7 +204,7 @@ private slots:
         QFETCH(QList<int>, lastGroup);
         QFETCH(int, groups);
         MemRun run(cards);
-        frmSpeedCards_Mem *mem = run.mem;
+        QPointer<frmSpeedCards_Mem> mem = run.mem;
         QVERIFY(mem);
         int shown = 1;
         while (!mem->btnNext->isHidden()) {
@@ -223,10 +224,12 @@ private slots:
         // Back to the start by key and right button; the end stays seen.
         QTest::keyClick(mem, Qt::Key_Left);
         QCOMPARE(mem->firstShownCard(), last - cards);
+        // (The press pages; each press is released again, as a hand does, so
+        // no button stays held for the tests that follow.)
         while (!mem->btnPrev->isHidden())
-            QTest::mousePress(mem->imgBuyukKart[0], Qt::RightButton);
+            QTest::mouseClick(mem->imgBuyukKart[0], Qt::RightButton);
         QCOMPARE(mem->firstShownCard(), 1);
-        QTest::mousePress(mem->imgBuyukKart[0], Qt::RightButton);
+        QTest::mouseClick(mem->imgBuyukKart[0], Qt::RightButton);
         QTest::keyClick(mem, Qt::Key_Left);
         QCOMPARE(mem->firstShownCard(), 1);
         QVERIFY(mem->lastCardSeen());
@@ -234,6 +237,35 @@ private slots:
         QCOMPARE(tileBackground(mem, 52), QColor::fromRgb(skin::tileNormalRgb));
         QCOMPARE(mem->imgKucukKart[51]->tag(), QStringLiteral("1"));
         QCOMPARE(tileBackground(mem, 1), QColor::fromRgb(skin::tileCurrentRgb));
+    }
+
+    // Clicks with a pointer that does not move between them (a touchpad's
+    // taps): each one acts, on NEXT and then on PREVIOUS.
+    void stillPointerClicks()
+    {
+        MemRun run(2);
+        QPointer<frmSpeedCards_Mem> mem = run.mem;
+        QVERIFY(mem);
+        const QPoint onNext(70, 25);
+        QTest::mouseMove(mem, QPoint(5, 5)); // from elsewhere on the window
+        QTest::mouseMove(mem->btnNext, onNext); // the pointer goes there and stays
+        for (int i = 0; i < 5; ++i)
+            QTest::mouseClick(mem->btnNext, Qt::LeftButton, Qt::NoModifier, onNext);
+        QCOMPARE(mem->firstShownCard(), 11);
+        QCOMPARE(shownNumbers(mem), (QList<int>{11, 12}));
+        QVERIFY(mem->btnNext->hoverFlag());
+        const QPoint onPrev(70, 25);
+        QTest::mouseMove(mem->btnPrev, onPrev);
+        for (int i = 0; i < 3; ++i)
+            QTest::mouseClick(mem->btnPrev, Qt::LeftButton, Qt::NoModifier, onPrev);
+        QCOMPARE(mem->firstShownCard(), 5);
+        // PREVIOUS disappears on the first group: the click that gets there is
+        // the last one it takes.
+        for (int i = 0; i < 3; ++i)
+            QTest::mouseClick(mem->btnPrev, Qt::LeftButton, Qt::NoModifier, onPrev);
+        QCOMPARE(mem->firstShownCard(), 1);
+        QVERIFY(mem->btnPrev->isHidden());
+        QVERIFY(!mem->btnPrev->hoverFlag());
     }
 
     void tileClicks_data()
@@ -249,7 +281,7 @@ private slots:
         QFETCH(int, cards);
         QFETCH(int, firstShown);
         MemRun run(cards);
-        frmSpeedCards_Mem *mem = run.mem;
+        QPointer<frmSpeedCards_Mem> mem = run.mem;
         QVERIFY(mem);
         // An unopened tile does nothing.
         QTest::mouseClick(mem->imgKucukKart[49], Qt::LeftButton);
@@ -271,7 +303,7 @@ private slots:
     void aNewSizeKeepsWhatWasOpened()
     {
         MemRun run(3);
-        frmSpeedCards_Mem *mem = run.mem;
+        QPointer<frmSpeedCards_Mem> mem = run.mem;
         QVERIFY(mem);
         for (int i = 0; i < 3; ++i)
             ProgramFixture::clickButton(mem->btnNext);
@@ -297,7 +329,7 @@ private slots:
     void enterFinishesOnlyAfterTheLastCard()
     {
         MemRun run(2);
-        frmSpeedCards_Mem *mem = run.mem;
+        QPointer<frmSpeedCards_Mem> mem = run.mem;
         QVERIFY(mem);
         run.at(10);
         QTest::keyClick(mem, Qt::Key_Return);
@@ -322,7 +354,7 @@ private slots:
     void clock()
     {
         MemRun run;
-        frmSpeedCards_Mem *mem = run.mem;
+        QPointer<frmSpeedCards_Mem> mem = run.mem;
         QVERIFY(mem);
         QVERIFY(clockShows(mem, "00:00"));
         run.at(-0.2);
@@ -359,7 +391,7 @@ private slots:
         QFETCH(QString, stored);
         MemRun run(1, 1, timer);
         setDecimalSeparator(separator);
-        frmSpeedCards_Mem *mem = run.mem;
+        QPointer<frmSpeedCards_Mem> mem = run.mem;
         QVERIFY(mem);
         run.at(87.456);
         ProgramFixture::answerNextBox(AnswerYes);

@@ -24,11 +24,13 @@ struct RecRun {
     ProgramFixture f;
     QPointer<frmSpeedCards_Rec> rec;
 
-    explicit RecRun(QSize screen = QSize(1280, 800), bool activate = true)
+    explicit RecRun(QSize screen = QSize(1280, 800), bool activate = true, int symbolSystem = 0)
     {
         frmSpeedCards_Rec::setFlightDuration(0);
         f.start(screen);
         f.clickCategory(SpeedCards);
+        if (symbolSystem)
+            settingsElement(SpeedCards).setAttribute("set02", QString::number(symbolSystem));
         generateQuestions(questionElement(SpeedCards));
         f.main()->ekranObjeleriGizle();
         app().currentScreen = RecallScreen;
@@ -41,8 +43,9 @@ struct RecRun {
 
     void at(double e)
     {
+        QVERIFY(rec);
         f.clock.set(rec->startTime() + e);
-        if (rec && rec->clockRunning())
+        if (rec->clockRunning())
             rec->clockTick();
         ProgramFixture::settle();
     }
@@ -155,7 +158,7 @@ private slots:
         QFETCH(QRect, finish);
         QFETCH(int, clockX);
         RecRun run(screen);
-        frmSpeedCards_Rec *rec = run.rec;
+        QPointer<frmSpeedCards_Rec> rec = run.rec;
         QVERIFY(rec);
         QCOMPARE(rec->picCevaplarAlt->geometry(), answers);
         QCOMPARE(rec->picListeAlt->geometry(), list);
@@ -184,11 +187,72 @@ private slots:
         }
     }
 
+    // The ten of hearts on a list card and in a slot: its red suit and black
+    // "10" keep clear of each other and of the piece's edges, at the narrow
+    // and the wide size, under both symbol systems.
+    void tenPiecesHaveRoom_data()
+    {
+        QTest::addColumn<QSize>("screen");
+        QTest::addColumn<int>("system");
+        QTest::newRow("1280, 1 V D R") << QSize(1280, 800) << 1;
+        QTest::newRow("1280, A J Q K") << QSize(1280, 800) << 2;
+        QTest::newRow("1024, 1 V D R") << QSize(1024, 768) << 1;
+        QTest::newRow("1024, A J Q K") << QSize(1024, 768) << 2;
+    }
+    void tenPiecesHaveRoom()
+    {
+        QFETCH(QSize, screen);
+        QFETCH(int, system);
+        RecRun run(screen, true, system);
+        QPointer<frmSpeedCards_Rec> rec = run.rec;
+        QVERIFY(rec);
+        QCOMPARE(rec->symbolSystem(), system);
+
+        // Columns of ink: red (the suit) and black (the rank) within x0..x1.
+        struct Ink { int first = -1, last = -1; };
+        auto inkOf = [](const QImage &img, int x0, int x1, bool red) {
+            Ink ink;
+            for (int x = x0; x < x1; ++x)
+                for (int y = 0; y < img.height(); ++y) {
+                    const QColor c = img.pixelColor(x, y);
+                    const bool hit = red ? (c.red() > 150 && c.green() < 90 && c.blue() < 90)
+                                         : (c.red() < 70 && c.green() < 70 && c.blue() < 70);
+                    if (hit) {
+                        if (ink.first < 0)
+                            ink.first = x;
+                        ink.last = x;
+                        break;
+                    }
+                }
+            return ink;
+        };
+        const int tenOfHearts = 10;
+        const QImage card = run.card(tenOfHearts)->picture();
+        const Ink cardSuit = inkOf(card, 0, card.width(), true);
+        const Ink cardRank = inkOf(card, 0, card.width(), false);
+        run.clickCard(tenOfHearts);
+        QCOMPARE(run.tag(1), QString::number(tenOfHearts));
+        const QImage slot = run.slot(1)->picture();
+        const int nw = rec->numberPartWidth();
+        const Ink slotSuit = inkOf(slot, nw, slot.width(), true);
+        const Ink slotRank = inkOf(slot, nw, slot.width(), false);
+        for (const auto &[what, suit, rank, width] :
+             {std::tuple{"list card", cardSuit, cardRank, card.width()}, std::tuple{"slot", slotSuit, slotRank, slot.width()}}) {
+            const QString where = QStringLiteral("%1: suit %2..%3, rank %4..%5 of %6")
+                                      .arg(QString::fromLatin1(what))
+                                      .arg(suit.first).arg(suit.last).arg(rank.first).arg(rank.last).arg(width);
+            QVERIFY2(suit.first >= 0 && rank.first >= 0, qPrintable(where));
+            QVERIFY2(rank.first - suit.last >= 6, qPrintable(where));
+            QVERIFY2(width - 1 - rank.last >= 5, qPrintable(where));
+        }
+        QVERIFY2(cardSuit.first >= 5, qPrintable(QString::number(cardSuit.first)));
+    }
+
     void aNewSizeKeepsTheBoard()
     {
         RecRun run;
         QVERIFY(run.rec);
-        frmSpeedCards_Rec *rec = run.rec;
+        QPointer<frmSpeedCards_Rec> rec = run.rec;
         for (int code = 1; code <= 4; ++code)
             run.clickCard(code);
         run.clickQuestion();
@@ -292,7 +356,7 @@ private slots:
     {
         RecRun run;
         QVERIFY(run.rec);
-        frmSpeedCards_Rec *rec = run.rec;
+        QPointer<frmSpeedCards_Rec> rec = run.rec;
         // Onto the cursor slot: as a click.
         run.dragTo(1, 1);
         QCOMPARE(run.tag(1), QStringLiteral("1"));
@@ -356,7 +420,7 @@ private slots:
         QFETCH(bool, lastIsQuestionMark);
         RecRun run;
         QVERIFY(run.rec);
-        frmSpeedCards_Rec *rec = run.rec;
+        QPointer<frmSpeedCards_Rec> rec = run.rec;
         // "?" at 1 and 5, cards everywhere else but 52.
         int code = 1;
         for (int p = 1; p <= 51; ++p) {
@@ -383,7 +447,7 @@ private slots:
     {
         RecRun run;
         QVERIFY(run.rec);
-        frmSpeedCards_Rec *rec = run.rec;
+        QPointer<frmSpeedCards_Rec> rec = run.rec;
         for (int p = 1; p <= 52; ++p)
             run.clickCard(p);
         QVERIFY(rec->pBosAlt->isHidden());
@@ -441,7 +505,7 @@ private slots:
     {
         RecRun run;
         QVERIFY(run.rec);
-        frmSpeedCards_Rec *rec = run.rec;
+        QPointer<frmSpeedCards_Rec> rec = run.rec;
         frmSpeedCards_Rec::setFlightDuration(0.2); // the real pace, once
         // Put the list card right on the card part of slot 1.
         ImageControl *c = run.card(7);
@@ -459,7 +523,7 @@ private slots:
     {
         RecRun run;
         QVERIFY(run.rec);
-        frmSpeedCards_Rec *rec = run.rec;
+        QPointer<frmSpeedCards_Rec> rec = run.rec;
         // Ace of spades (list 0 at 859, 90) to the card part of slot 1 (75, 90):
         // 784 pixels across make 52 steps of about 15.
         run.clickCard(27);

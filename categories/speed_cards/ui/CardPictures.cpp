@@ -133,12 +133,48 @@ QImage emptySlotPicture(const QImage &slotTemplate, int nw, int position)
     return img;
 }
 
+double widestRankWidth(double points, int symbolSystem)
+{
+    const QFontMetricsF fm(boldTahoma(points));
+    double widest = 0;
+    for (int rank = 1; rank <= 13; ++rank)
+        widest = qMax(widest, fm.horizontalAdvance(rankText(rank, symbolSystem)));
+    return widest;
+}
+
+double rankPointsFor(double designed, double room, int symbolSystem)
+{
+    // A board asks the same question for each of its 104 pieces.
+    static QHash<QString, double> known;
+    const QString key = QStringLiteral("%1/%2/%3").arg(designed).arg(room).arg(symbolSystem);
+    if (const auto it = known.constFind(key); it != known.constEnd())
+        return *it;
+    double pt = designed;
+    while (pt > MinRankPoints && widestRankWidth(pt, symbolSystem) > room)
+        pt -= 0.25;
+    known.insert(key, pt);
+    return pt;
+}
+
+RankPlace placeRank(double designedLeft, double designedPoints, double roomLeft, double roomRight,
+                    int symbolSystem)
+{
+    const double widest = widestRankWidth(designedPoints, symbolSystem);
+    if (designedLeft >= roomLeft && designedLeft + widest <= roomRight)
+        return {designedLeft, widest, designedPoints};
+    const double room = roomRight - roomLeft;
+    const double pt = rankPointsFor(designedPoints, room, symbolSystem);
+    const double w = widestRankWidth(pt, symbolSystem);
+    return {roomLeft + (room - w) / 2, w, pt};
+}
+
 QImage filledSlotPicture(const QImage &slotTemplate, int nw, int position, int code, bool questionMark,
                          int symbolSystem, bool wide)
 {
     QImage img = slotTemplate.copy();
+    const int SW = img.width();
     const int SH = img.height();
-    const int cw = img.width() - nw;
+    const int cw = SW - nw;
     Composer c(img);
     c.setColor(Qt::black);
     if (questionMark) {
@@ -148,10 +184,14 @@ QImage filledSlotPicture(const QImage &slotTemplate, int nw, int position, int c
     } else {
         const int m = wide ? 6 : 3;
         c.skin(nw + m, nearestInt((SH - 36) / 2.0), skin::suitOnBlue(suitOf(code)));
-        c.setFont(boldTahoma(wide ? 24 : 22));
+        // The ranks share one column after the suit, as wide as the widest
+        // rank; where that column would crowd the suit or the slot's edge the
+        // ranks are set smaller, centred between them.
+        const RankPlace place = placeRank(nw + m + 36 + m, wide ? 24 : 22, nw + m + 36 + SlotRankGap,
+                                          SW - SlotRankEdge, symbolSystem);
+        c.setFont(boldTahoma(place.points));
         const QString t = rankText(code, symbolSystem);
-        c.printAt(nw + m + 36 + m + (c.textWidth(QStringLiteral("10")) - c.textWidth(t)) / 2,
-                  (SH - c.textHeight(t)) / 2, t);
+        c.printAt(place.left + (place.width - c.textWidth(t)) / 2, (SH - c.textHeight(t)) / 2, t);
     }
     printSlotNumber(c, nw, SH, position);
     return img;
@@ -163,12 +203,20 @@ QImage listCardPicture(const QImage &listTemplate, int listIndex, int symbolSyst
     const double W = img.width();
     const double H = img.height();
     const int code = listCardCode(listIndex);
+    const double half = (W - 2) / 2;
     Composer c(img);
-    c.skin(nearestInt(((W - 2) / 2 - 36) / 2), nearestInt((H - 36) / 2), skin::suitOnBeige(suitOf(code)));
-    c.setFont(boldTahoma(24));
+    // The suit centred in the left half, the rank in the right half; on a
+    // narrow card the suit keeps off the edge and the rank takes the room
+    // between it and the right edge, set smaller where the widest rank needs it.
+    const int suitX = qMax(SuitEdge, nearestInt((half - 36) / 2));
+    c.skin(suitX, nearestInt((H - 36) / 2), skin::suitOnBeige(suitOf(code)));
+    const double designedWidest = widestRankWidth(24, symbolSystem);
+    const RankPlace place = placeRank((half - designedWidest) / 2 + W / 2, 24,
+                                      qMax(W / 2, suitX + 36.0 + ListRankGap), W - ListRankEdge, symbolSystem);
+    c.setFont(boldTahoma(place.points));
     c.setColor(Qt::black);
     const QString t = rankText(code, symbolSystem);
-    c.printAt(((W - 2) / 2 - c.textWidth(t)) / 2 + W / 2, (H - c.textHeight(t)) / 2, t);
+    c.printAt(place.left + (place.width - c.textWidth(t)) / 2, (H - c.textHeight(t)) / 2, t);
     return img;
 }
 

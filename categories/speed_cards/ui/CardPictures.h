@@ -51,6 +51,36 @@ QImage listCardTemplate(QSize tileSize);
 // The slot number printed centred in the number part (Tahoma bold 15 pt).
 void printSlotNumber(Composer &c, int numberPartWidth, int slotHeight, int position);
 
+// Room kept around the rank: from the suit's 36-pixel box and from the
+// piece's right edge. A slot's card part ends in a rounded edge, and the suit
+// symbols keep some air inside their boxes; a list card has a thin frame.
+inline constexpr double SlotRankGap = 2;
+inline constexpr double SlotRankEdge = 6;
+inline constexpr double ListRankGap = 4;
+inline constexpr double ListRankEdge = 4;
+// The suit's box keeps this far from a list card's left edge.
+inline constexpr int SuitEdge = 3;
+// Ranks are never set smaller than this to make them fit.
+inline constexpr double MinRankPoints = 12;
+
+// The width of the widest rank text of a symbol system (Tahoma bold).
+double widestRankWidth(double points, int symbolSystem);
+// The designed point size, lowered a quarter point at a time while the widest
+// rank is wider than `room` (never below MinRankPoints).
+double rankPointsFor(double designed, double room, int symbolSystem);
+
+// Where the ranks of a piece go: a column as wide as the widest rank.
+struct RankPlace {
+    double left = 0;
+    double width = 0;
+    double points = 0;
+};
+// The designed column when the widest rank fits between roomLeft and
+// roomRight there at the designed size; otherwise the ranks are fitted into
+// that room and centred in it.
+RankPlace placeRank(double designedLeft, double designedPoints, double roomLeft, double roomRight,
+                    int symbolSystem);
+
 // An empty slot: the template with its position number.
 QImage emptySlotPicture(const QImage &slotTemplate, int numberPartWidth, int position);
 

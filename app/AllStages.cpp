@@ -2,6 +2,7 @@
 // one place that knows all the categories.
 
 #include "app/StageRegistry.h"
+#include "categories/digits/DigitsStages.h"
 #include "categories/speed_cards/SpeedCardsStages.h"
 
 namespace tav {
@@ -14,6 +15,7 @@ void registerAllStageWindows()
     done = true;
     const StageTable tables[] = {
         speedCardsStages(),
+        digitsStages(),
     };
     for (const StageTable &table : tables)
         for (const StageEntry &e : table)

@@ -13,6 +13,7 @@ namespace tav::screens {
 
 // The categories' own scenes (in their own files).
 QList<QPair<QString, std::function<void(test::ProgramFixture &)>>> speedCardsScenes();
+QList<QPair<QString, std::function<void(test::ProgramFixture &)>>> digitsScenes();
 
 namespace {
 
@@ -57,6 +58,8 @@ QList<Scene> scenes()
     }
     for (const auto &s : speedCardsScenes())
         list << Scene{s.first, s.second};
+    for (const auto &s : digitsScenes())
+        list << Scene{s.first, s.second};
     return list;
 }
 
@@ -65,7 +68,11 @@ QList<Scene> scenes()
 int renderAll(const QString &outDir, int languageIndex)
 {
     int written = 0;
+    // TAVRELON_SCENE=<text> renders only the scenes whose names contain it.
+    const QString only = qEnvironmentVariable("TAVRELON_SCENE");
     for (const Scene &s : scenes()) {
+        if (!only.isEmpty() && !s.name.contains(only))
+            continue;
         ProgramFixture f;
         f.start();
         if (!f.main())

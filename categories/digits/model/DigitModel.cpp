@@ -6,6 +6,8 @@
 #include "platform/Random.h"
 #include "platform/Rounding.h"
 
+#include <QStringList>
+
 #include <algorithm>
 #include <cmath>
 
@@ -87,19 +89,36 @@ DigitSettings readSettings(const DigitCategorySpec &spec)
     return decodeSettings(spec, settingsElement(spec.categoryNumber));
 }
 
+std::vector<QDomElement> numberedChildren(const QDomElement &parent, const QString &prefix, int count)
+{
+    std::vector<QDomElement> out;
+    out.reserve(static_cast<std::size_t>(count));
+    QDomElement e = parent.firstChildElement();
+    for (int n = 1; n <= count; ++n) {
+        const QString name = prefix + QString::number(n);
+        if (e.isNull() || e.tagName() != name)
+            e = parent.firstChildElement(name);
+        out.push_back(e);
+        if (!e.isNull())
+            e = e.nextSiblingElement();
+    }
+    return out;
+}
+
 void generateQuestions(const DigitCategorySpec &spec, QDomElement questions)
 {
     rnd::reseedForNewMaterial();
     const QString soru = QStringLiteral("soru");
     const QString cevap = QStringLiteral("cevap");
-    const QString rowPrefix = QStringLiteral("Satir_");
     const QString cellPrefix = QStringLiteral("Soru_");
-    for (int k = 1; k <= spec.digitRows; ++k) {
-        const QDomElement row = item(questions, rowPrefix, k);
-        for (int c = 1; c <= spec.digitsPerRow; ++c) {
+    // Ten texts for the ten digits, shared by every cell.
+    QStringList digitText;
+    for (int d = 0; d < spec.digitBase; ++d)
+        digitText << QString::number(d);
+    for (const QDomElement &row : numberedChildren(questions, QStringLiteral("Satir_"), spec.digitRows)) {
+        for (QDomElement cell : numberedChildren(row, cellPrefix, spec.digitsPerRow)) {
             const int d = rnd::below(spec.digitBase);
-            QDomElement cell = item(row, cellPrefix, c);
-            cell.setAttribute(soru, QString::number(d));
+            cell.setAttribute(soru, digitText.at(d));
             cell.setAttribute(cevap, QString());
         }
     }

@@ -11,6 +11,8 @@
 #include <QDomElement>
 #include <QString>
 
+#include <vector>
+
 namespace tav::digits {
 
 // Digit rows on one page of the matrix, and grid rows per page (the page row
@@ -82,6 +84,12 @@ struct DigitSettings {
 DigitSettings decodeSettings(const DigitCategorySpec &spec, const QDomElement &settings);
 // The program's settings of the category.
 DigitSettings readSettings(const DigitCategorySpec &spec);
+
+// The elements Satir_1 .. Satir_count of the category element, or Soru_1 ..
+// Soru_count of a row, in order (a null element where one is missing). The
+// skeleton lists them in order, so they are found by walking the children;
+// a name out of place is looked up by name.
+std::vector<QDomElement> numberedChildren(const QDomElement &parent, const QString &prefix, int count);
 
 // Draws a new matrix into the category element of questionDoc: one draw of
 // the random service per cell, row by row and left to right, soru := the

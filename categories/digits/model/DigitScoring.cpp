@@ -1,6 +1,5 @@
 #include "categories/digits/model/DigitScoring.h"
 
-#include "core/Documents.h"
 
 namespace tav::digits {
 
@@ -74,14 +73,13 @@ ScoreResult computeScore(const DigitCategorySpec &spec, QDomElement questions)
 
     std::vector<std::vector<QString>> q(static_cast<std::size_t>(spec.digitRows));
     std::vector<std::vector<QString>> a(static_cast<std::size_t>(spec.digitRows));
+    const std::vector<QDomElement> rows = numberedChildren(questions, rowPrefix, spec.digitRows);
     for (int k = 1; k <= spec.digitRows; ++k) {
-        const QDomElement row = item(questions, rowPrefix, k);
         auto &qr = q[std::size_t(k - 1)];
         auto &ar = a[std::size_t(k - 1)];
         qr.reserve(std::size_t(spec.digitsPerRow));
         ar.reserve(std::size_t(spec.digitsPerRow));
-        for (int c = 1; c <= spec.digitsPerRow; ++c) {
-            const QDomElement cell = item(row, cellPrefix, c);
+        for (const QDomElement &cell : numberedChildren(rows[std::size_t(k - 1)], cellPrefix, spec.digitsPerRow)) {
             qr.push_back(cell.attribute(soru));
             ar.push_back(cell.attribute(cevap));
         }
@@ -89,7 +87,7 @@ ScoreResult computeScore(const DigitCategorySpec &spec, QDomElement questions)
     const ScoreResult res = scoreAnswers(spec, q, a);
 
     for (int k = 1; k <= spec.digitRows; ++k) {
-        QDomElement row = item(questions, rowPrefix, k);
+        QDomElement row = rows[std::size_t(k - 1)];
         const RowScore &s = res.rows[std::size_t(k - 1)];
         row.setAttribute(QStringLiteral("dogru"), QString::number(s.right));
         row.setAttribute(QStringLiteral("hatali"), QString::number(s.wrong));

@@ -1,7 +1,6 @@
 #include "categories/digits/ui/DigitGrid.h"
 
 #include "core/AppState.h"
-#include "core/Documents.h"
 #include "kit/CellGrid.h"
 #include "platform/ui/Pictures.h"
 
@@ -122,8 +121,9 @@ void buildMatrixGrid(CellGrid *g, const DigitGridGeometry &geom, const DigitSett
         g->setCell(CellGrid::CellBackColor, 0, 0, g->backColor());
 
     const bool withDigits = geom.kind == GridKind::Memorization;
-    const QString rowPrefix = QStringLiteral("Satir_");
     const QString cellPrefix = QStringLiteral("Soru_");
+    const std::vector<QDomElement> rows =
+        withDigits ? numberedChildren(questions, QStringLiteral("Satir_"), geom.digitRows) : std::vector<QDomElement>();
     for (int r = FR; r < geom.rows; ++r) {
         if (geom.isPageRow(r)) {
             g->setCell(CellGrid::CellText, r, 2, r, last, pageCaption(r / GridRowsPerPage + 1));
@@ -139,9 +139,9 @@ void buildMatrixGrid(CellGrid *g, const DigitGridGeometry &geom, const DigitSett
         g->setCell(CellGrid::CellFontSize, r, 2, 13);
         g->setTextMatrix(r, 2, QString::number(rowLabel(geom, s, r)));
         if (withDigits) {
-            const QDomElement row = item(questions, rowPrefix, geom.digitRowOf(r));
+            const auto cells = numberedChildren(rows[std::size_t(geom.digitRowOf(r) - 1)], cellPrefix, geom.digitsPerRow);
             for (int c = 1; c <= geom.digitsPerRow; ++c)
-                g->setTextMatrix(r, geom.gridColOf(c), item(row, cellPrefix, c).attribute(kSoru));
+                g->setTextMatrix(r, geom.gridColOf(c), cells[std::size_t(c - 1)].attribute(kSoru));
         }
     }
 }
@@ -167,8 +167,8 @@ void buildResultsGrid(CellGrid *g, const DigitGridGeometry &geom, const DigitSet
     g->setRowHidden(0, !geom.columnGroupsAligned);
     g->setColHidden(0, s.groupRows == 1 || !geom.columnGroupsAligned);
 
-    const QString rowPrefix = QStringLiteral("Satir_");
     const QString cellPrefix = QStringLiteral("Soru_");
+    const std::vector<QDomElement> rows = numberedChildren(questions, QStringLiteral("Satir_"), geom.digitRows);
     for (int r = FR; r < geom.rows; ++r) {
         if (geom.isPageRow(r)) {
             g->setCell(CellGrid::CellText, r, FC, r, captionOverPoints ? points : points - 1,
@@ -182,9 +182,10 @@ void buildResultsGrid(CellGrid *g, const DigitGridGeometry &geom, const DigitSet
         g->setCell(CellGrid::CellForeColor, r, FC, color(colors::resultsRowLabelFore));
         g->setCell(CellGrid::CellFontSize, r, FC, 13);
         g->setTextMatrix(r, FC, QString::number(rowLabel(geom, s, r)));
-        const QDomElement row = item(questions, rowPrefix, geom.digitRowOf(r));
+        const QDomElement row = rows[std::size_t(geom.digitRowOf(r) - 1)];
+        const auto cells = numberedChildren(row, cellPrefix, geom.digitsPerRow);
         for (int c = 1; c <= geom.digitsPerRow; ++c) {
-            const QDomElement cell = item(row, cellPrefix, c);
+            const QDomElement &cell = cells[std::size_t(c - 1)];
             const QString soru = cell.attribute(kSoru);
             const QString cevap = cell.attribute(kCevap);
             const int col = geom.gridColOf(c);

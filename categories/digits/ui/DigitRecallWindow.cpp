@@ -2,7 +2,6 @@
 
 #include "categories/digits/ui/DigitGrid.h"
 #include "core/AppState.h"
-#include "core/Documents.h"
 #include "kit/CellGrid.h"
 #include "kit/ControlFrame.h"
 #include "kit/StageClock.h"
@@ -118,15 +117,17 @@ void DigitRecallWindow::finishStage()
     q.setAttribute(QStringLiteral("rec_time"), secondsText(static_cast<float>(t)));
 
     const DigitGridGeometry &g = geometry();
-    const QString rowPrefix = QStringLiteral("Satir_");
     const QString cellPrefix = QStringLiteral("Soru_");
     const QString cevap = QStringLiteral("cevap");
+    const std::vector<QDomElement> rows = numberedChildren(q, QStringLiteral("Satir_"), g.digitRows);
     for (int r = g.fixedRows; r < g.rows; ++r) {
         if (g.isPageRow(r))
             continue;
-        const QDomElement row = item(q, rowPrefix, g.digitRowOf(r));
-        for (int c = 1; c <= g.digitsPerRow; ++c)
-            item(row, cellPrefix, c).setAttribute(cevap, gCevap->textMatrix(r, g.gridColOf(c)));
+        const auto cells = numberedChildren(rows[std::size_t(g.digitRowOf(r) - 1)], cellPrefix, g.digitsPerRow);
+        for (int c = 1; c <= g.digitsPerRow; ++c) {
+            QDomElement cell = cells[std::size_t(c - 1)];
+            cell.setAttribute(cevap, gCevap->textMatrix(r, g.gridColOf(c)));
+        }
     }
     leaveStage(ResultsScreen);
 }

@@ -216,7 +216,12 @@ void runCategory(MainWindow *main, int category, const char *name, int runs, con
     report(what, memLargest, 50);
     report("memorization grid: a full repaint of its view", gridPaint, 16);
     report("recall: one typed digit to the painted frame", typed, 5);
-    std::printf("%-58s max   %7.2f ms\n", "recall: one typed digit", *std::max_element(typed.begin(), typed.end()));
+    {
+        std::vector<double> sorted = typed;
+        std::sort(sorted.begin(), sorted.end());
+        std::printf("%-58s p95   %7.2f ms   max %7.2f ms   (%zu digits)\n", "recall: one typed digit",
+                    sorted[sorted.size() * 95 / 100], sorted.back(), sorted.size());
+    }
     report("results window: scoring + review + first paint", fin, 80);
     std::printf("%-58s %7ld KB   (aim < 30 MB)\n", "recall window (one-digit groups): resident memory added",
                 recallKb);

@@ -348,7 +348,7 @@ private slots:
             QCOMPARE(spans[i].first, spans[i - 1].last + 1);
     }
 
-    // The band walk against the worked examples: the number of groups and
+    // The band walk against known layouts: the number of groups and
     // some groups' rectangles (main, and continuation when there is one).
     void groups_data()
     {

@@ -40,6 +40,8 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
@@ -122,6 +124,13 @@ long residentKb()
     return 0;
 }
 
+// Bytes the process has allocated on its heap now (glibc's count).
+long long allocatedBytes()
+{
+    const struct mallinfo2 mi = mallinfo2();
+    return static_cast<long long>(mi.uordblks + mi.hblkhd);
+}
+
 // Answers the matrix: every cell's own digit, row by row.
 void answerAll(int category)
 {
@@ -171,14 +180,18 @@ void runCategory(MainWindow *main, int category, const char *name, int runs, con
     app().currentScreen = RecallScreen;
     std::vector<double> typed;
     long recallKb = 0;
+    long long recallBytes = 0;
     for (const QString &cols : {QStringLiteral("3"), QStringLiteral("1")}) {
         useSettings(category, cols, cols == QLatin1String("3") ? QStringLiteral("2") : QStringLiteral("1"));
         const long before = residentKb();
+        const long long beforeBytes = allocatedBytes();
         Rec *rec = nullptr;
         openOnce<Rec>(main, &rec);
         QApplication::processEvents();
-        if (cols == QLatin1String("1"))
+        if (cols == QLatin1String("1")) {
             recallKb = residentKb() - before;
+            recallBytes = allocatedBytes() - beforeBytes;
+        }
         CellGrid *g = rec->gCevap;
         g->setFocus();
         const int digitsTyped = digitSpec(category).digitsPerRow * 60; // over two page ends
@@ -223,8 +236,8 @@ void runCategory(MainWindow *main, int category, const char *name, int runs, con
                     sorted[sorted.size() * 95 / 100], sorted.back(), sorted.size());
     }
     report("results window: scoring + review + first paint", fin, 80);
-    std::printf("%-58s %7ld KB   (aim < 30 MB)\n", "recall window (one-digit groups): resident memory added",
-                recallKb);
+    std::printf("%-58s %7lld KB allocated, %ld KB resident   (aim < 30 MB)\n",
+                "recall window (one-digit groups): memory added", recallBytes / 1024, recallKb);
 }
 
 } // namespace

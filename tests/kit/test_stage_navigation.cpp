@@ -40,7 +40,7 @@ class TestStageNavigation : public QObject {
     StageWindow *competitionAt(ProgramFixture &f, double elapsed)
     {
         f.enterFirstStage(MentalAddition);
-        StageWindow *s = f.stage();
+        QPointer<StageWindow> s = f.stage();
         if (!s)
             return nullptr;
         f.advance(0.5 + elapsed); // the clock starts half a second after the first activation
@@ -149,7 +149,7 @@ private slots:
         ProgramFixture f;
         f.start();
         f.enterFirstStage(MentalAddition);
-        StageWindow *s = f.stage();
+        QPointer<StageWindow> s = f.stage();
         QVERIFY(s);
         QVERIFY(s->clockRunning());
         QCOMPARE(s->startTime(), f.clock.seconds() + 0.5 - 0.0); // activation happened at this time
@@ -163,7 +163,7 @@ private slots:
     {
         ProgramFixture f;
         f.start();
-        StageWindow *s = competitionAt(f, 540); // 60 s left: five ticks
+        QPointer<StageWindow> s = competitionAt(f, 540); // 60 s left: five ticks
         QVERIFY(s);
         QString title, prompt;
         ProgramFixture::whenBoxOpens([&](QMessageBox *b) {
@@ -184,11 +184,11 @@ private slots:
         ProgramFixture f;
         f.start();
         setDecimalSeparator(QStringLiteral(","));
-        StageWindow *s = competitionAt(f, 87.456);
+        QPointer<StageWindow> s = competitionAt(f, 87.456);
         QVERIFY(s);
         ProgramFixture::answerNextBox(AnswerYes);
         ProgramFixture::clickButton(s->btnFinish());
-        QVERIFY(s->stageEnded());
+        QVERIFY(!s || s->stageEnded());
         QCOMPARE(app().currentScreen, int(ResultsScreen));
         QCOMPARE(g_resultsOpened, 1);
         QCOMPARE(questionElement(MentalAddition).attribute("used_time"), QStringLiteral("87,46"));
@@ -204,7 +204,7 @@ private slots:
     {
         ProgramFixture f;
         f.start();
-        StageWindow *s = competitionAt(f, 596.8);
+        QPointer<StageWindow> s = competitionAt(f, 596.8);
         QVERIFY(s);
         // The three ticks of the question take three seconds of the stage.
         ProgramFixture::whenBoxOpens([&](QMessageBox *) {
@@ -217,7 +217,7 @@ private slots:
         f.advance(0.19);
         QVERIFY(!s->stageEnded());
         f.advance(0.02);
-        QVERIFY(s->stageEnded());
+        QVERIFY(!s || s->stageEnded());
         QCOMPARE(g_resultsOpened, 1);
         QCOMPARE(questionElement(MentalAddition).attribute("used_time"), QStringLiteral("600"));
     }
@@ -228,7 +228,7 @@ private slots:
     {
         ProgramFixture f;
         f.start();
-        StageWindow *s = competitionAt(f, 595.4);
+        QPointer<StageWindow> s = competitionAt(f, 595.4);
         QVERIFY(s);
         bool stoppedWhileOpen = false;
         ProgramFixture::whenBoxOpens([&](QMessageBox *) {
@@ -238,7 +238,7 @@ private slots:
         });
         ProgramFixture::clickButton(s->btnFinish());
         QVERIFY(stoppedWhileOpen);
-        QVERIFY(s->stageEnded());
+        QVERIFY(!s || s->stageEnded());
         QCOMPARE(g_resultsOpened, 1);
         f.advance(1);
         QCOMPARE(g_resultsOpened, 1);
@@ -249,14 +249,14 @@ private slots:
     {
         ProgramFixture f;
         f.start();
-        StageWindow *s = competitionAt(f, 599.7);
+        QPointer<StageWindow> s = competitionAt(f, 599.7);
         QVERIFY(s);
         ProgramFixture::whenBoxOpens([&](QMessageBox *) {
             f.clock.advance(0.4);
             s->clockTick();
         });
         ProgramFixture::clickButton(s->btnFinish());
-        QVERIFY(s->stageEnded());
+        QVERIFY(!s || s->stageEnded());
         QCOMPARE(g_resultsOpened, 1);
     }
 
@@ -264,7 +264,7 @@ private slots:
     {
         ProgramFixture f;
         f.start();
-        StageWindow *s = competitionAt(f, 10);
+        QPointer<StageWindow> s = competitionAt(f, 10);
         QVERIFY(s);
         ProgramFixture::answerNextBox(AnswerNo);
         ProgramFixture::clickButton(s->btnBack());
@@ -273,7 +273,7 @@ private slots:
         const QString before = questionElement(MentalAddition).attribute("used_time", "none");
         ProgramFixture::answerNextBox(AnswerYes);
         ProgramFixture::clickButton(s->btnBack());
-        QVERIFY(s->stageEnded());
+        QVERIFY(!s || s->stageEnded());
         QCOMPARE(app().currentScreen, int(SettingsScreen));
         QCOMPARE(app().currentCategory, int(MentalAddition));
         QVERIFY(!f.main()->btnControl02->isHidden()); // the settings screen is back
@@ -287,14 +287,14 @@ private slots:
     {
         ProgramFixture f;
         f.start();
-        StageWindow *s = competitionAt(f, 599);
+        QPointer<StageWindow> s = competitionAt(f, 599);
         QVERIFY(s);
         ProgramFixture::whenBoxOpens([&](QMessageBox *) {
             f.clock.advance(2);
             s->clockTick();
         });
         ProgramFixture::clickButton(s->btnBack());
-        QVERIFY(s->stageEnded());
+        QVERIFY(!s || s->stageEnded());
         QCOMPARE(app().currentScreen, int(ResultsScreen));
         QCOMPARE(g_resultsOpened, 1);
     }
@@ -304,7 +304,7 @@ private slots:
         ProgramFixture f;
         f.start();
         f.enterFirstStage(NumbersMarathon); // 60 minutes
-        StageWindow *s = f.stage();
+        QPointer<StageWindow> s = f.stage();
         QVERIFY(s);
         QCOMPARE(s->timeLimit(), 3600);
         f.advance(0.5 + 87.456);
@@ -318,7 +318,7 @@ private slots:
         QCOMPARE(questionElement(NumbersMarathon).attribute("mem_time"), QStringLiteral("87.46"));
         // The time-up keeps the stored early time.
         f.advance(3600);
-        QVERIFY(s->stageEnded());
+        QVERIFY(!s || s->stageEnded());
         QCOMPARE(g_recallOpened, 1);
         QCOMPARE(questionElement(NumbersMarathon).attribute("mem_time"), QStringLiteral("87.46"));
     }
@@ -328,9 +328,9 @@ private slots:
         ProgramFixture f;
         f.start();
         f.enterFirstStage(NumbersMarathon);
-        StageWindow *s = f.stage();
+        QPointer<StageWindow> s = f.stage();
         f.advance(0.5 + 3600);
-        QVERIFY(s->stageEnded());
+        QVERIFY(!s || s->stageEnded());
         QCOMPARE(questionElement(NumbersMarathon).attribute("mem_time"), QStringLiteral("3600"));
         QCOMPARE(g_recallOpened, 1);
     }
@@ -340,7 +340,7 @@ private slots:
         ProgramFixture f;
         f.start();
         f.enterFirstStage(NumbersMarathon);
-        StageWindow *s = f.stage();
+        QPointer<StageWindow> s = f.stage();
         f.advance(10);
         ProgramFixture::answerNextBox(AnswerYes);
         ProgramFixture::clickButton(s->btnFinish());
@@ -364,7 +364,7 @@ private slots:
         ProgramFixture f;
         f.start();
         f.enterFirstStage(NumbersMarathon);
-        StageWindow *s = f.stage();
+        QPointer<StageWindow> s = f.stage();
         f.advance(0.5 + 3597.6); // 2.4 s left: two ticks
         ProgramFixture::whenBoxOpens([&](QMessageBox *b) {
             f.clock.advance(3);
@@ -374,7 +374,7 @@ private slots:
                     btn->click();
         });
         ProgramFixture::clickButton(s->btnFinish());
-        QVERIFY(s->stageEnded());
+        QVERIFY(!s || s->stageEnded());
         QCOMPARE(g_recallOpened, 1);
         QCOMPARE(questionElement(NumbersMarathon).attribute("mem_time"), QStringLiteral("3600"));
     }

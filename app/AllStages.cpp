@@ -2,9 +2,10 @@
 // one place that knows all the categories.
 
 #include "app/StageRegistry.h"
-#include "categories/names_faces/NamesFacesStages.h"
 #include "categories/calendar/CalendarStages.h"
+#include "categories/digits/DigitsStages.h"
 #include "categories/mental/MentalStages.h"
+#include "categories/names_faces/NamesFacesStages.h"
 #include "categories/speed_cards/SpeedCardsStages.h"
 
 namespace tav {
@@ -17,14 +18,15 @@ void registerAllStageWindows()
     done = true;
     const StageTable tables[] = {
         speedCardsStages(),
+        digitsStages(),
         namesFacesStages(),
-        calendarStages(),
         mentalStages(),
+        calendarStages(),
     };
     for (const StageTable &table : tables)
         for (const StageEntry &e : table)
             registerStageWindow(e.category, e.screen, e.factory, e.sheets, e.prepare);
-    // Pairs without a window in any table open placeholder stages.
+    // A pair without a window in any table would open a placeholder stage.
 }
 
 } // namespace tav

@@ -14,6 +14,7 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QPointer>
+#include <QRegion>
 #include <QScrollBar>
 
 #include <algorithm>
@@ -513,10 +514,7 @@ void CellGrid::setCellText(int r, int c, const QString &text)
         m_editor->setText(text);
         m_programmaticEdit = false;
     }
-    if (m_mergeCells != MergeNever && (m_mergeRow[std::size_t(r)] || m_mergeCol[std::size_t(c)]))
-        viewport()->update();
-    else
-        updateCellArea(r, c, r, c);
+    updateCellArea(r, c, r, c, true);
 }
 
 QString CellGrid::textOf(const QVariant &v) const
@@ -1205,7 +1203,7 @@ void CellGrid::showCell(int r, int c)
     setScrollPosition(top, left);
 }
 
-void CellGrid::updateCellArea(int r1, int c1, int r2, int c2)
+void CellGrid::updateCellArea(int r1, int c1, int r2, int c2, bool textChanged)
 {
     ensureLayout();
     if (!m_redraw || m_rows == 0 || m_cols == 0)
@@ -1214,26 +1212,47 @@ void CellGrid::updateCellArea(int r1, int c1, int r2, int c2)
     r2 = std::clamp(r2, 0, m_rows - 1);
     c1 = std::clamp(c1, 0, m_cols - 1);
     c2 = std::clamp(c2, 0, m_cols - 1);
-    // Cells of merged rows or columns can show across a wider area.
-    if (m_mergeCells != MergeNever) {
-        viewport()->update();
-        return;
-    }
-    QRect area;
+    const QRect view(0, 0, m_viewW, m_viewH);
+    QRegion region;
+    // The cells of a range as shown; fixed and scrolling parts are placed apart.
     const auto add = [&](int ra, int rb, int ca, int cb) {
-        if (ra > rb || ca > cb)
-            return;
-        area |= viewRect({ra, ca, rb, cb});
+        const int fr = m_fixedRows, fc = m_fixedCols;
+        const auto part = [&](int pa, int pb, int qa, int qb) {
+            if (pa > pb || qa > qb)
+                return;
+            const QRect r = viewRect({pa, qa, pb, qb}).intersected(view);
+            if (!r.isEmpty())
+                region += r;
+        };
+        part(ra, std::min(rb, fr - 1), ca, std::min(cb, fc - 1));
+        part(ra, std::min(rb, fr - 1), std::max(ca, fc), cb);
+        part(std::max(ra, fr), rb, ca, std::min(cb, fc - 1));
+        part(std::max(ra, fr), rb, std::max(ca, fc), cb);
     };
-    // Fixed and scrolling parts are placed apart.
-    const int fr = m_fixedRows, fc = m_fixedCols;
-    add(r1, std::min(r2, fr - 1), c1, std::min(c2, fc - 1));
-    add(r1, std::min(r2, fr - 1), std::max(c1, fc), c2);
-    add(std::max(r1, fr), r2, c1, std::min(c2, fc - 1));
-    add(std::max(r1, fr), r2, std::max(c1, fc), c2);
-    area = area.intersected(QRect(0, 0, m_viewW, m_viewH));
-    if (!area.isEmpty())
-        viewport()->update(area);
+    add(r1, r2, c1, c2);
+    // A cell shows merged with its neighbours only along a row or a column
+    // flagged for merging, so only those can show the change elsewhere: the
+    // rows of the range when they are flagged, its columns when they are. A
+    // new text in a flagged row can also join or split cells of that row,
+    // which changes how the flagged columns merge down.
+    if (m_mergeCells != MergeNever) {
+        bool rowFlagged = false;
+        for (int r = r1; r <= r2 && !rowFlagged; ++r)
+            rowFlagged = mergesAcross(r);
+        bool colFlagged = false;
+        for (int c = c1; c <= c2 && !colFlagged; ++c)
+            colFlagged = mergesDown(c);
+        if (rowFlagged)
+            add(r1, r2, 0, m_cols - 1);
+        if (colFlagged)
+            add(0, m_rows - 1, c1, c2);
+        if (rowFlagged && textChanged)
+            for (int c = 0; c < m_cols; ++c)
+                if (mergesDown(c))
+                    add(0, m_rows - 1, c, c);
+    }
+    if (!region.isEmpty())
+        viewport()->update(region);
 }
 
 // ================================================================== colours

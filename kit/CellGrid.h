@@ -398,7 +398,9 @@ private:
     // Cursor.
     bool moveCursor(int r, int c, int selR2, int selC2); // false: not moved
     bool navigate(int keyCode, Qt::KeyboardModifiers mods);
-    void updateCellArea(int r1, int c1, int r2, int c2);
+    // Schedules the repaint of a range: its cells, and the rows and columns
+    // through which it can show merged (textChanged: its text changed).
+    void updateCellArea(int r1, int c1, int r2, int c2, bool textChanged = false);
 
     // Editor.
     bool openEditor();

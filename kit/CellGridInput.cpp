@@ -341,7 +341,7 @@ void CellGrid::editorTextEdited()
     if (m_programmaticEdit || !isEditing())
         return;
     cellAt(m_editRow, m_editCol)->text = m_editor->text();
-    updateCellArea(m_editRow, m_editCol, m_editRow, m_editCol);
+    updateCellArea(m_editRow, m_editCol, m_editRow, m_editCol, true);
     emit changeEdit();
 }
 
@@ -377,7 +377,7 @@ void CellGrid::typeCharacter(int r, int c, int ascii, const EditorState &before)
         if (m_editor->text() == old)
             return;
         cellAt(r, c)->text = m_editor->text();
-        updateCellArea(r, c, r, c);
+        updateCellArea(r, c, r, c, true);
         emit changeEdit();
         return;
     }

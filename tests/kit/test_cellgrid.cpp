@@ -10,6 +10,8 @@
 #include <QApplication>
 #include <QImage>
 #include <QLineEdit>
+#include <QPaintEvent>
+#include <QRegion>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
@@ -157,6 +159,8 @@ private slots:
     void mouseRowAndColOffTheCells();
     void mergingOnlyAlongFlaggedRowsAndColumns_data();
     void mergingOnlyAlongFlaggedRowsAndColumns();
+    void changesRepaintOnlyWhereTheyCanShow_data();
+    void changesRepaintOnlyWhereTheyCanShow();
     void cellBorderOnTheSelection();
     void emptyColourRestoresTheDefault();
     void colComboListShowsTheTextOfTheValue();
@@ -774,6 +778,61 @@ void TestCellGrid::mergingOnlyAlongFlaggedRowsAndColumns()
     // The unflagged row 4 never merges.
     QVERIFY(dark(img.pixel(79, 90)));
     QVERIFY(anyDark(img, QRect(81, 81, 15, 12)));
+}
+
+// A change is repainted where it can show: its own cells, and, with
+// merging on, the flagged rows and columns it can merge along (a new text in
+// a flagged row also along the flagged columns, whose cells it can join or
+// split). Cells are 40 x 20 pixels: row 1 and column 3 are flagged.
+void TestCellGrid::changesRepaintOnlyWhereTheyCanShow_data()
+{
+    QTest::addColumn<int>("what"); // 0 text, 1 back colour
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("col");
+    QTest::addColumn<QList<QRect>>("dirty");
+    const QRect row1(0, 20, 200, 20), col3(120, 0, 40, 120);
+    QTest::newRow("text, plain cell") << 0 << 4 << 1 << QList<QRect>{QRect(40, 80, 40, 20)};
+    QTest::newRow("colour, plain cell") << 1 << 4 << 1 << QList<QRect>{QRect(40, 80, 40, 20)};
+    QTest::newRow("text, flagged row") << 0 << 1 << 1 << QList<QRect>{row1, col3};
+    QTest::newRow("colour, flagged row") << 1 << 1 << 1 << QList<QRect>{row1};
+    QTest::newRow("text, flagged column") << 0 << 4 << 3 << QList<QRect>{col3};
+    QTest::newRow("colour, flagged column") << 1 << 5 << 3 << QList<QRect>{col3};
+}
+
+void TestCellGrid::changesRepaintOnlyWhereTheyCanShow()
+{
+    QFETCH(int, what);
+    QFETCH(int, row);
+    QFETCH(int, col);
+    QFETCH(QList<QRect>, dirty);
+    Fixture f;
+    f.grid->setBorderStyle(0);
+    f.grid->setScrollBars(CellGrid::ScrollNone);
+    f.grid->setGeometry(10, 10, 200, 120);
+    f.grid->setMergeCells(CellGrid::MergeFree);
+    f.grid->setMergeRow(1, true);
+    f.grid->setMergeCol(3, true);
+    QApplication::processEvents();
+
+    struct Catcher : QObject {
+        QRegion painted;
+        bool eventFilter(QObject *, QEvent *e) override
+        {
+            if (e->type() == QEvent::Paint)
+                painted += static_cast<QPaintEvent *>(e)->region();
+            return false;
+        }
+    } catcher;
+    f.grid->viewport()->installEventFilter(&catcher);
+    if (what == 0)
+        f.grid->setTextMatrix(row, col, QStringLiteral("7"));
+    else
+        f.grid->setCell(CellGrid::CellBackColor, row, col, QColor(Qt::yellow));
+    QApplication::processEvents();
+    QRegion want;
+    for (const QRect &r : dirty)
+        want += r;
+    QCOMPARE(catcher.painted, want);
 }
 
 void TestCellGrid::cellBorderOnTheSelection()

@@ -16,6 +16,7 @@ QList<QPair<QString, std::function<void(test::ProgramFixture &)>>> speedCardsSce
 QList<QPair<QString, std::function<void(test::ProgramFixture &)>>> namesFacesScenes();
 QList<QPair<QString, std::function<void(test::ProgramFixture &)>>> calendarScenes();
 QList<QPair<QString, std::function<void(test::ProgramFixture &)>>> mentalScenes();
+QList<QPair<QString, std::function<void(test::ProgramFixture &)>>> digitsScenes();
 
 namespace {
 
@@ -66,6 +67,8 @@ QList<Scene> scenes()
         list << Scene{s.first, s.second};
     for (const auto &s : mentalScenes())
         list << Scene{s.first, s.second};
+    for (const auto &s : digitsScenes())
+        list << Scene{s.first, s.second};
     return list;
 }
 
@@ -74,7 +77,6 @@ QList<Scene> scenes()
 int renderAll(const QString &outDir, int languageIndex)
 {
     int written = 0;
-    // TAVRELON_SCENES=names_ renders only the scenes whose names contain it.
     // TAVRELON_SCENES=<text> renders only the scenes whose names contain it.
     const QString only = qEnvironmentVariable("TAVRELON_SCENES");
     for (const Scene &s : scenes()) {

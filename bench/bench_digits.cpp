@@ -1,0 +1,271 @@
+// Numbers Marathon and Binary Digits figures, on the real main window
+// (offscreen, 1280 x 800):
+//  * memorization window: load (new matrix, grid, groups, notice), layout,
+//    first activation (group 1 marked) and the first paint, at the defaults
+//    and at the largest configuration (one digit per group: 5,000 / 5,250
+//    groups, each cell tagged);
+//  * recall: one typed digit until the next frame is painted (the editor, the
+//    advance, unmarking and marking a group, scrolling at page ends);
+//  * results window: load (scoring, 5,000 / 5,250 two-line cells with their
+//    colours and the row points), layout and the first paint;
+//  * memory: the resident size the recall window adds at the largest
+//    configuration.
+// Prints the first run (caches cold) and the median of the following runs.
+//
+//   bench_digits [--runs N]
+//
+// With BENCH_SPLIT set in the environment each window opening also prints its
+// parts (construction, load, layout, activation, paint).
+
+#include "BenchUtil.h"
+#include "app/BackdropWindow.h"
+#include "app/MainWindow.h"
+#include "app/Startup.h"
+#include "categories/digits/ui/DigitMemorizationWindow.h"
+#include "categories/digits/ui/DigitRecallWindow.h"
+#include "categories/digits/ui/DigitResultsWindow.h"
+#include "categories/digits/ui/frmBinary_Fin.h"
+#include "categories/digits/ui/frmBinary_Mem.h"
+#include "categories/digits/ui/frmBinary_Rec.h"
+#include "categories/digits/ui/frmNumberMrth_Fin.h"
+#include "categories/digits/ui/frmNumberMrth_Mem.h"
+#include "categories/digits/ui/frmNumberMrth_Rec.h"
+#include "core/AppState.h"
+#include "core/Documents.h"
+#include "kit/CellGrid.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QKeyEvent>
+#include <QLineEdit>
+
+#include <malloc.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+using namespace tav;
+using namespace tav::digits;
+
+using tav::bench::median;
+using tav::bench::ms;
+
+namespace {
+
+// Load, place, show, activate and paint a stage window the way the main
+// window opens it; returns the milliseconds taken.
+template <class W> double openOnce(MainWindow *main, W **keep = nullptr)
+{
+    QElapsedTimer t;
+    t.start();
+    const bool split = qEnvironmentVariableIsSet("BENCH_SPLIT");
+    QElapsedTimer part;
+    part.start();
+    auto step = [&](const char *name) {
+        if (split)
+            std::printf("  %-10s %7.2f ms\n", name, ms(part));
+        part.restart();
+    };
+    auto *w = new W(main, main);
+    w->hide();
+    step("construct");
+    w->load();
+    step("load");
+    w->setGeometry(0, 25, main->width(), main->height() - 25);
+    step("geometry");
+    w->show();
+    step("show");
+    w->raise();
+    step("raise");
+    w->activate();
+    step("activate");
+    w->repaint();
+    step("paint");
+    const double elapsed = ms(t);
+    if (keep) {
+        *keep = w;
+    } else {
+        w->hide();
+        delete w;
+    }
+    return elapsed;
+}
+
+void report(const char *what, const std::vector<double> &runs, double aim)
+{
+    std::vector<double> warm(runs.begin() + 1, runs.end());
+    const double m = warm.empty() ? runs.front() : median(warm);
+    std::printf("%-58s first %7.2f ms   median %7.2f ms   (aim < %.0f ms)\n", what, runs.front(), m, aim);
+}
+
+void useSettings(int category, const QString &cols, const QString &rows)
+{
+    QDomElement e = settingsElement(category);
+    e.setAttribute(QStringLiteral("set01"), cols);
+    e.setAttribute(QStringLiteral("set02"), QStringLiteral("1"));
+    e.setAttribute(QStringLiteral("set03"), rows);
+    e.setAttribute(QStringLiteral("set04"), QStringLiteral("1"));
+    e.setAttribute(QStringLiteral("set05"), QStringLiteral("1"));
+    e.setAttribute(QStringLiteral("set06"), QStringLiteral("1"));
+}
+
+// Resident memory of the process in kilobytes (0 where unknown).
+long residentKb()
+{
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &line : f.readAll().split('\n'))
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLong();
+    return 0;
+}
+
+// Bytes the process has allocated on its heap now (glibc's count).
+long long allocatedBytes()
+{
+    const struct mallinfo2 mi = mallinfo2();
+    return static_cast<long long>(mi.uordblks + mi.hblkhd);
+}
+
+// Answers the matrix: every cell's own digit, row by row.
+void answerAll(int category)
+{
+    QDomElement q = questionElement(category);
+    const DigitCategorySpec &spec = digitSpec(category);
+    for (int k = 1; k <= spec.digitRows; ++k)
+        for (int c = 1; c <= spec.digitsPerRow; ++c) {
+            QDomElement cell = item(item(q, QStringLiteral("Satir_"), k), QStringLiteral("Soru_"), c);
+            cell.setAttribute(QStringLiteral("cevap"), (k + c) % 7 ? cell.attribute(QStringLiteral("soru")) : QString());
+        }
+    q.setAttribute(QStringLiteral("mem_time"), QStringLiteral("300"));
+    q.setAttribute(QStringLiteral("rec_time"), QStringLiteral("83.27"));
+}
+
+template <class Mem, class Rec, class Fin>
+void runCategory(MainWindow *main, int category, const char *name, int runs, const QString &defaultCols)
+{
+    app().currentCategory = category;
+    char what[128];
+
+    // Memorization: defaults, then one digit per group.
+    app().currentScreen = MemorizationScreen;
+    useSettings(category, defaultCols, QStringLiteral("1"));
+    std::vector<double> memDefault;
+    for (int i = 0; i < runs; ++i)
+        memDefault.push_back(openOnce<Mem>(main));
+    std::vector<double> gridPaint;
+    {
+        Mem *mem = nullptr;
+        openOnce<Mem>(main, &mem);
+        for (int i = 0; i < 20; ++i) {
+            QElapsedTimer t;
+            t.start();
+            mem->gSoru->viewport()->repaint();
+            gridPaint.push_back(ms(t));
+        }
+        mem->hide();
+        delete mem;
+    }
+    useSettings(category, QStringLiteral("1"), QStringLiteral("1"));
+    std::vector<double> memLargest;
+    for (int i = 0; i < runs; ++i)
+        memLargest.push_back(openOnce<Mem>(main));
+
+    // Recall: typed digits to the painted frame, at 3 x 2 groups (advance
+    // within and across groups, page ends) and at one digit per group.
+    app().currentScreen = RecallScreen;
+    std::vector<double> typed;
+    long recallKb = 0;
+    long long recallBytes = 0;
+    for (const QString &cols : {QStringLiteral("3"), QStringLiteral("1")}) {
+        useSettings(category, cols, cols == QLatin1String("3") ? QStringLiteral("2") : QStringLiteral("1"));
+        const long before = residentKb();
+        const long long beforeBytes = allocatedBytes();
+        Rec *rec = nullptr;
+        openOnce<Rec>(main, &rec);
+        QApplication::processEvents();
+        if (cols == QLatin1String("1")) {
+            recallKb = residentKb() - before;
+            recallBytes = allocatedBytes() - beforeBytes;
+        }
+        CellGrid *g = rec->gCevap;
+        g->setFocus();
+        const int digitsTyped = digitSpec(category).digitsPerRow * 60; // over two page ends
+        for (int i = 0; i < digitsTyped; ++i) {
+            const int d = '0' + (i * 7) % digitSpec(category).digitBase;
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_0 + (d - '0'), Qt::NoModifier, QString(QChar(d)));
+            QKeyEvent release(QEvent::KeyRelease, Qt::Key_0 + (d - '0'), Qt::NoModifier, QString(QChar(d)));
+            QElapsedTimer t;
+            t.start();
+            QWidget *target = g->isEditing() ? static_cast<QWidget *>(g->editorWidget()) : g;
+            QApplication::sendEvent(target, &press);
+            QApplication::sendEvent(target, &release);
+            // The next frame: whatever the digit made dirty is painted.
+            QApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+            QApplication::processEvents();
+            typed.push_back(ms(t));
+        }
+        rec->hide();
+        delete rec;
+    }
+
+    // Results: scoring and the full review.
+    app().currentScreen = ResultsScreen;
+    useSettings(category, defaultCols, QStringLiteral("1"));
+    answerAll(category);
+    std::vector<double> fin;
+    for (int i = 0; i < runs; ++i)
+        fin.push_back(openOnce<Fin>(main));
+
+    std::printf("%s, %d runs, window %d x %d\n", name, runs, main->width(), main->height() - 25);
+    std::snprintf(what, sizeof what, "memorization window (defaults): load + first paint");
+    report(what, memDefault, 50);
+    std::snprintf(what, sizeof what, "memorization window (%d one-digit groups): load + paint",
+                  digitSpec(category).digitRows * digitSpec(category).digitsPerRow);
+    report(what, memLargest, 50);
+    report("memorization grid: a full repaint of its view", gridPaint, 16);
+    report("recall: one typed digit to the painted frame", typed, 5);
+    {
+        std::vector<double> sorted = typed;
+        std::sort(sorted.begin(), sorted.end());
+        std::printf("%-58s p95   %7.2f ms   max %7.2f ms   (%zu digits)\n", "recall: one typed digit",
+                    sorted[sorted.size() * 95 / 100], sorted.back(), sorted.size());
+    }
+    report("results window: scoring + review + first paint", fin, 80);
+    std::printf("%-58s %7lld KB allocated, %ld KB resident   (aim < 30 MB)\n",
+                "recall window (one-digit groups): memory added", recallBytes / 1024, recallKb);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication qapp(argc, argv);
+    int runs = 11;
+    for (int i = 1; i + 1 < argc; ++i)
+        if (std::strcmp(argv[i], "--runs") == 0)
+            runs = std::max(2, std::atoi(argv[i + 1]));
+
+    Program program = startProgram();
+    MainWindow *main = program.main.get();
+    if (!main) {
+        std::fprintf(stderr, "the program did not start\n");
+        return 1;
+    }
+    QApplication::processEvents();
+    QElapsedTimer once;
+    once.start();
+    questionElement(NumbersMarathon);
+    std::printf("%-58s %7.2f ms\n", "one-time: question document skeleton", ms(once));
+
+    runCategory<frmNumberMrth_Mem, frmNumberMrth_Rec, frmNumberMrth_Fin>(main, NumbersMarathon, "Numbers Marathon",
+                                                                         runs, QStringLiteral("2"));
+    runCategory<frmBinary_Mem, frmBinary_Rec, frmBinary_Fin>(main, BinaryDigits, "Binary Digits", runs,
+                                                             QStringLiteral("3"));
+    return 0;
+}

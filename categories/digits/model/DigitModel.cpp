@@ -1,0 +1,144 @@
+#include "categories/digits/model/DigitModel.h"
+
+#include "core/AppState.h"
+#include "core/Documents.h"
+#include "platform/NumberText.h"
+#include "platform/Random.h"
+#include "platform/Rounding.h"
+
+#include <QStringList>
+
+#include <algorithm>
+#include <cmath>
+
+namespace tav::digits {
+
+const DigitCategorySpec numbersMarathonSpec = {
+    /*categoryNumber*/ NumbersMarathon,
+    /*categoryElement*/ u"NumbersMarathon",
+    /*digitRows*/ 125,
+    /*digitsPerRow*/ 40,
+    /*pageCount*/ 5,
+    /*digitBase*/ 10,
+    /*fullRowPoints*/ 40,
+    /*oneErrorPoints*/ 20,
+    /*maxGroupCols*/ 6,
+    /*defaultGroupCols*/ u"2",
+    /*maxMemorizationMinutes*/ 60,
+    /*resultsPageCaptionOverPoints*/ false,
+    /*resultsPageRowFore*/ 0x4F5E4B,
+};
+
+const DigitCategorySpec binaryDigitsSpec = {
+    /*categoryNumber*/ BinaryDigits,
+    /*categoryElement*/ u"BinaryDigits",
+    /*digitRows*/ 175,
+    /*digitsPerRow*/ 30,
+    /*pageCount*/ 7,
+    /*digitBase*/ 2,
+    /*fullRowPoints*/ 30,
+    /*oneErrorPoints*/ 15,
+    /*maxGroupCols*/ 12,
+    /*defaultGroupCols*/ u"3",
+    /*maxMemorizationMinutes*/ 30,
+    /*resultsPageCaptionOverPoints*/ true,
+    /*resultsPageRowFore*/ 0x800000,
+};
+
+const DigitCategorySpec &digitSpec(int category)
+{
+    return category == BinaryDigits ? binaryDigitsSpec : numbersMarathonSpec;
+}
+
+namespace {
+
+// The whole number a setting stands for, halves to even; `fallback` for a
+// text that is no number.
+int wholeSetting(const QDomElement &e, int n, int fallback)
+{
+    const auto v = parseNumber(e.attribute(settingName(n)));
+    if (!v || std::abs(*v) > 1e6)
+        return fallback;
+    return static_cast<int>(nearestEven(*v));
+}
+
+// A setting tested as a number against `value`.
+bool settingIs(const QDomElement &e, int n, double value)
+{
+    const auto v = parseNumber(e.attribute(settingName(n)));
+    return v && *v == value;
+}
+
+} // namespace
+
+DigitSettings decodeSettings(const DigitCategorySpec &spec, const QDomElement &e)
+{
+    DigitSettings s;
+    s.groupCols = std::clamp(wholeSetting(e, 1, 1), 1, spec.digitsPerRow);
+    s.rightmostEndsInRow = settingIs(e, 2, 1);
+    s.groupRows = std::clamp(wholeSetting(e, 3, 1), 1, RowsPerPage);
+    s.groupsEndInPage = settingIs(e, 4, 1);
+    s.sequentialBandNumbers = settingIs(e, 5, 2);
+    s.timerShown = settingIs(e, 6, 1);
+    s.memorizationMinutes = std::clamp(wholeSetting(e, 7, 1), 1, 24 * 60);
+    return s;
+}
+
+DigitSettings readSettings(const DigitCategorySpec &spec)
+{
+    return decodeSettings(spec, settingsElement(spec.categoryNumber));
+}
+
+std::vector<QDomElement> numberedChildren(const QDomElement &parent, const QString &prefix, int count)
+{
+    std::vector<QDomElement> out;
+    out.reserve(static_cast<std::size_t>(count));
+    QDomElement e = parent.firstChildElement();
+    for (int n = 1; n <= count; ++n) {
+        const QString name = prefix + QString::number(n);
+        if (e.isNull() || e.tagName() != name)
+            e = parent.firstChildElement(name);
+        out.push_back(e);
+        if (!e.isNull())
+            e = e.nextSiblingElement();
+    }
+    return out;
+}
+
+void generateQuestions(const DigitCategorySpec &spec, QDomElement questions)
+{
+    rnd::reseedForNewMaterial();
+    const QString soru = QStringLiteral("soru");
+    const QString cevap = QStringLiteral("cevap");
+    const QString cellPrefix = QStringLiteral("Soru_");
+    // Ten texts for the ten digits, shared by every cell.
+    QStringList digitText;
+    for (int d = 0; d < spec.digitBase; ++d)
+        digitText << QString::number(d);
+    for (const QDomElement &row : numberedChildren(questions, QStringLiteral("Satir_"), spec.digitRows)) {
+        for (QDomElement cell : numberedChildren(row, cellPrefix, spec.digitsPerRow)) {
+            const int d = rnd::below(spec.digitBase);
+            cell.setAttribute(soru, digitText.at(d));
+            cell.setAttribute(cevap, QString());
+        }
+    }
+}
+
+double storedSeconds(const QDomElement &questions, const QString &attribute)
+{
+    return numberOr(questions.attribute(attribute), 0);
+}
+
+QString twoDecimalText(double seconds)
+{
+    if (!std::isfinite(seconds))
+        seconds = 0;
+    QString t = QString::number(round2(seconds), 'f', 2);
+    if (t.startsWith(QLatin1String("-0.00")))
+        t.remove(0, 1);
+    if (decimalSeparator() != QLatin1String("."))
+        t.replace(QLatin1Char('.'), decimalSeparator());
+    return t;
+}
+
+} // namespace tav::digits

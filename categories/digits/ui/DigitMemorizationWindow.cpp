@@ -1,0 +1,231 @@
+#include "categories/digits/ui/DigitMemorizationWindow.h"
+
+#include "categories/digits/ui/DigitGrid.h"
+#include "core/AppState.h"
+#include "kit/CellGrid.h"
+#include "kit/ControlFrame.h"
+#include "platform/NumberText.h"
+#include "platform/Rounding.h"
+#include "platform/ui/Pictures.h"
+
+#include <QKeyEvent>
+#include <QPointer>
+
+namespace tav::digits {
+
+DigitMemorizationWindow::DigitMemorizationWindow(StageHost *host, QWidget *parent, const DigitCategorySpec &spec)
+    : DigitStageWindow(host, parent, spec, StageKind::Memorization, QStringLiteral("StageCaption1"))
+{
+    gSoru = new CellGrid(this);
+    gSoru->setObjectName(QStringLiteral("gSoru"));
+    setMatrixGrid(gSoru);
+    gAciklama = new CellGrid(this);
+    gAciklama->setObjectName(QStringLiteral("gAciklama"));
+    gAciklama->setFocusPolicy(Qt::NoFocus);
+    gAciklama->hide();
+    createBackButton();
+    createFinishButton();
+    createStartRecallButton();
+
+    connect(gSoru, &CellGrid::keyDown, this, [this](int &keyCode, Qt::KeyboardModifiers) { gridKeyDown(keyCode); });
+    connect(gSoru, &CellGrid::mouseDown, this, [this] { gridMouseDown(); });
+    connect(gSoru, &CellGrid::afterRowColChange, this, [this] { cursorRule(); });
+    connect(gSoru, &CellGrid::afterScroll, this,
+            [this](int oldTop, int, int newTop, int) { pageSnap(gSoru, oldTop, newTop); });
+    setFocusKeeper(gSoru);
+}
+
+// ---------------------------------------------------------------- load
+
+void DigitMemorizationWindow::load()
+{
+    QDomElement q = questionsElement();
+    generateQuestions(spec(), q);
+    setFinishedEarly(false);
+    buildMatrix(GridKind::Memorization, q);
+    setTimerShown(settings().timerShown);
+    setTimeLimit(settings().memorizationLimit());
+    buildNotice();
+}
+
+void DigitMemorizationWindow::buildNotice()
+{
+    CellGrid *g = gAciklama;
+    g->setRedraw(false);
+    g->setEditable(CellGrid::EditNone);
+    g->setGridLines(CellGrid::GridNone);
+    g->setGridLinesFixed(CellGrid::GridNone);
+    g->setFocusRect(0);
+    g->setHighLight(CellGrid::HighLightNever);
+    g->setWordWrap(true);
+    g->setScrollBars(CellGrid::ScrollNone);
+    g->setBorderStyle(0);
+    g->setMousePointer(CellGrid::PointerArrow);
+    g->setBackColor(bgr(0x00F8E5D7));
+    g->setForeColor(Qt::black);
+    g->setFontName(QStringLiteral("Tahoma"));
+    g->setFontBold(false);
+    g->setBackColorBkg(g->backColor());
+    g->setSheetBorder(g->backColor());
+    g->setCols(3);
+    g->setRows(8);
+    g->setFixedRows(0);
+    g->setFixedCols(0);
+    g->setFontSize(13);
+    g->setTextMatrix(1, 1, getLanguageText(QStringLiteral("Aciklama12")));
+    for (int r = 2; r <= 6; ++r)
+        g->setTextMatrix(r, 1, getLanguageText(QStringLiteral("Aciklama%1").arg(11 + r)));
+    g->setCell(CellGrid::CellFontSize, 1, 1, 14);
+    g->setCell(CellGrid::CellForeColor, 1, 1, bgr(0x000000FF));
+    g->setCell(CellGrid::CellFontBold, 1, 1, true);
+    g->setCell(CellGrid::CellBackColor, 1, 1, bgr(0x00EEBC97));
+    g->setCell(CellGrid::CellAlignment, 1, 1, int(CellGrid::AlignCenterCenter));
+    g->setColWidth(0, 120);
+    g->setColWidth(1, 10230);
+    g->setColWidth(2, 120);
+    g->setAutoSizeMode(1);
+    g->autoSize(1, 1, 90);
+    g->setRowHeight(0, 120);
+    g->setRowHeight(7, 120);
+    int sum = 0;
+    for (int r = 0; r < 8; ++r)
+        sum += g->rowHeight(r);
+    m_noticeHeight = nearestInt(sum / 15.0 + 2);
+    g->setRedraw(true);
+}
+
+// ---------------------------------------------------------------- layout
+
+void DigitMemorizationWindow::drawStageScreen()
+{
+    const int W = width();
+    const int H = height();
+    drawStageFrame();
+    drawClockTab(nearestInt((W - 300) / 2.0 + 100), 162);
+
+    layoutMatrixTable(W, H);
+    // The buttons line up with the table as it was placed.
+    const QRect t = gSoru->geometry();
+    btnFinish()->setGeometry(t.x() + t.width() - 140, t.y() - 60, 140, 50);
+    btnBack()->setGeometry(170, t.y() - 60, 140, 50);
+
+    const int noticeTop = nearestInt((H - (m_noticeHeight + 160)) / 2.0) + 30;
+    gAciklama->moveTo((W - 700) / 2.0, noticeTop, 700, m_noticeHeight);
+    btnCevabaGec()->setGeometry(nearestInt((W - 500) / 2.0), gAciklama->y() + gAciklama->height() + 50, 500, 50);
+
+    finishLayout();
+    // After an early finish the notice is the framed control.
+    drawControlFrame(*this, finishedEarly() ? *gAciklama : *gSoru);
+}
+
+// ---------------------------------------------------------------- stage
+
+void DigitMemorizationWindow::onFirstActivate()
+{
+    setCurrentGroup(1);
+    m_maxGroupReached = 1;
+    markActiveGroup();
+    startClock();
+    setFirstActivateDone();
+}
+
+void DigitMemorizationWindow::nextGroup()
+{
+    if (stageEnded() || beforeFirstActivation() || !groups().group(currentGroup() + 1))
+        return;
+    moveToGroup(currentGroup() + 1);
+    if (currentGroup() > m_maxGroupReached)
+        m_maxGroupReached = currentGroup();
+}
+
+void DigitMemorizationWindow::previousGroup()
+{
+    if (stageEnded() || beforeFirstActivation() || currentGroup() <= 1)
+        return;
+    moveToGroup(currentGroup() - 1);
+}
+
+void DigitMemorizationWindow::gridKeyDown(int &keyCode)
+{
+    switch (keyCode) {
+    case keys::Left: {
+        const int r = gSoru->row(), c = gSoru->col();
+        previousGroup();
+        // The grid receives Left as well. When the marking moved its cursor,
+        // the grid leaves the key to this handler: move on from there.
+        if (gSoru->row() != r || gSoru->col() != c) {
+            int left = gSoru->col() - 1;
+            while (left >= 0 && gSoru->colHidden(left))
+                --left;
+            if (left >= 0) {
+                QPointer<CellGrid> grid(gSoru);
+                gSoru->setCol(left);
+                if (grid)
+                    gSoru->showCell(gSoru->row(), gSoru->col());
+            }
+        }
+        break;
+    }
+    case keys::Right:
+    case keys::Return:
+        nextGroup();
+        keyCode = 0; // never to the grid, whether or not there was a next group
+        break;
+    default:
+        break;
+    }
+}
+
+void DigitMemorizationWindow::keyPressEvent(QKeyEvent *e)
+{
+    // Keys that reach the window itself (the grid does not have the focus).
+    if (!stageEnded() && !finishedEarly()) {
+        switch (keyCodeOf(e)) {
+        case keys::Left:
+            previousGroup();
+            return;
+        case keys::Right:
+        case keys::Return:
+            nextGroup();
+            return;
+        default:
+            break;
+        }
+    }
+    DigitStageWindow::keyPressEvent(e);
+}
+
+void DigitMemorizationWindow::gridMouseDown()
+{
+    if (stageEnded() || beforeFirstActivation())
+        return;
+    // The press has made the pressed cell the cursor cell.
+    bool ok = false;
+    const int v = gSoru->cell(CellGrid::CellData, gSoru->row(), gSoru->col()).toInt(&ok);
+    if (ok && v >= 1 && v <= m_maxGroupReached)
+        moveToGroup(v);
+}
+
+void DigitMemorizationWindow::cursorRule()
+{
+    if (gSoru->row() < 1)
+        gSoru->setRow(1);
+    if (gSoru->col() < 3)
+        gSoru->setCol(3);
+}
+
+void DigitMemorizationWindow::finishMemorizationEarly()
+{
+    questionsElement().setAttribute(QStringLiteral("mem_time"), secondsText(cappedElapsed()));
+    setFinishedEarly(true);
+    gSoru->hide();
+    btnBack()->hide();
+    btnFinish()->hide();
+    eraseControlFrame(*this, *gSoru);
+    gAciklama->show();
+    btnCevabaGec()->show();
+    drawControlFrame(*this, *gAciklama);
+    setFocus();
+}
+
+} // namespace tav::digits

@@ -1,0 +1,150 @@
+#pragma once
+// The program driven into the digit categories' stages: the settings screen
+// with chosen group settings, START, the countdown, and on into memorization,
+// recall and results; helpers for the stage time and the question document.
+
+#include "TestSupport.h"
+
+#include "categories/digits/ui/DigitMemorizationWindow.h"
+#include "categories/digits/ui/DigitRecallWindow.h"
+#include "categories/digits/ui/DigitResultsWindow.h"
+#include "core/Documents.h"
+#include "kit/CellGrid.h"
+#include "kit/MessageBoxes.h"
+#include "kit/StageClock.h"
+
+#include <QComboBox>
+
+namespace tav::test {
+
+// The choices of the settings screen (set01 .. set07).
+struct DigitChoices {
+    int cols = 0;        // set01; 0 keeps the default
+    int set02 = 1;
+    int rows = 1;        // set03
+    int set04 = 1;
+    int set05 = 1;
+    bool timer = true;   // set06
+    int minutes = 5;     // set07
+};
+
+struct DigitRun {
+    ProgramFixture f;
+    int category;
+
+    explicit DigitRun(int cat, std::uint64_t seed = 4711, QSize screen = QSize(1280, 800))
+        : f(seed)
+        , category(cat)
+    {
+        f.start(screen);
+    }
+
+    const digits::DigitCategorySpec &spec() const { return digits::digitSpec(category); }
+
+    // The category's settings screen with these choices, START and a
+    // five-second countdown.
+    digits::DigitMemorizationWindow *memorization(const DigitChoices &c)
+    {
+        f.clickCategory(category);
+        if (app().currentScreen != SettingsScreen)
+            return nullptr;
+        MainWindow *m = f.main();
+        const auto choose = [](QComboBox *box, const QString &text) { box->setCurrentIndex(box->findText(text)); };
+        if (c.cols > 0)
+            choose(m->comSet[1], QString::number(c.cols));
+        m->comSet[2]->setCurrentIndex(c.set02 - 1);
+        choose(m->comSet[3], QString::number(c.rows));
+        m->comSet[4]->setCurrentIndex(c.set04 - 1);
+        m->comSet[5]->setCurrentIndex(c.set05 - 1);
+        m->comSet[6]->setCurrentIndex(c.timer ? 0 : 1);
+        choose(m->comSet[7], QString::number(c.minutes));
+        choose(m->comSet[8], QStringLiteral("5"));
+        ProgramFixture::clickButton(m->btnControl02);
+        if (app().currentScreen != CountdownScreen)
+            return nullptr;
+        f.advance(5.01);
+        return qobject_cast<digits::DigitMemorizationWindow *>(f.stage());
+    }
+
+    // Memorization left to run out of time: the recall window.
+    digits::DigitRecallWindow *recall(const DigitChoices &c)
+    {
+        digits::DigitMemorizationWindow *mem = memorization(c);
+        if (!mem)
+            return nullptr;
+        ProgramFixture::settle();
+        at(c.minutes * 60);
+        ProgramFixture::settle();
+        auto *rec = qobject_cast<digits::DigitRecallWindow *>(f.stage());
+        if (rec)
+            ProgramFixture::settle();
+        return rec;
+    }
+
+    // The open stage's time set to e seconds, one clock tick.
+    void at(double e)
+    {
+        StageWindow *s = f.stage();
+        if (!s)
+            return;
+        f.clock.set(s->startTime() + e);
+        if (s->clockRunning())
+            s->clockTick();
+        ProgramFixture::settle();
+    }
+
+    QDomElement questions() const { return questionElement(category); }
+    QDomElement cellOf(int k, int c) const
+    {
+        return item(item(questions(), QStringLiteral("Satir_"), k), QStringLiteral("Soru_"), c);
+    }
+    QString soru(int k, int c) const { return cellOf(k, c).attribute(QStringLiteral("soru")); }
+    QString cevap(int k, int c) const { return cellOf(k, c).attribute(QStringLiteral("cevap")); }
+};
+
+// Whether the clock panel shows exactly this text (empty: a blank panel).
+inline bool clockShows(StageWindow *s, const QString &text)
+{
+    ClockPanel *p = s->clockPanel();
+    ClockPanel ref(nullptr);
+    ref.resize(p->size());
+    if (text.isEmpty()) {
+        ref.setAutoRedraw(true);
+        ref.cls();
+    } else {
+        ref.drawClockText(text);
+    }
+    return p->persistentImage() == ref.persistentImage();
+}
+
+// The centre of a grid cell in viewport pixels, as shown now.
+inline QPoint cellCentre(CellGrid *g, int r, int c)
+{
+    return QPoint((g->colPos(c) + g->colWidth(c) / 2) / 15, (g->rowPos(r) + g->rowHeight(r) / 2) / 15);
+}
+
+inline void clickCell(CellGrid *g, int r, int c)
+{
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, cellCentre(g, r, c));
+}
+
+// A key as the keyboard delivers it: to the focused control.
+inline void typeKey(CellGrid *g, Qt::Key k, const QString &text = QString())
+{
+    QWidget *target = QApplication::focusWidget();
+    if (!target || (target != g && !g->isAncestorOf(target)))
+        target = g;
+    QTest::sendKeyEvent(QTest::Click, target, k, text, Qt::NoModifier);
+}
+
+inline void typeDigit(CellGrid *g, int d)
+{
+    typeKey(g, Qt::Key(Qt::Key_0 + d), QString::number(d));
+}
+
+inline QColor bgrColor(unsigned v)
+{
+    return QColor(v & 0xFF, (v >> 8) & 0xFF, (v >> 16) & 0xFF);
+}
+
+} // namespace tav::test

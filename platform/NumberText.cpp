@@ -71,4 +71,16 @@ QString twoDigits(int v)
     return s.right(2);
 }
 
+QString twoDecimalText(double v)
+{
+    if (!std::isfinite(v))
+        v = 0;
+    QString t = QString::number(round2(v), 'f', 2);
+    if (t.startsWith(QLatin1String("-0.00")))
+        t.remove(0, 1);
+    if (decimalSeparator() != QLatin1String("."))
+        t.replace(QLatin1Char('.'), decimalSeparator());
+    return t;
+}
+
 } // namespace tav

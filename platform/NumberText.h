@@ -22,6 +22,12 @@ QString numberText(double v);
 // A stage time as stored: v rounded to two decimals (halves to even), as text.
 QString secondsText(double v);
 
+// A time as the results show it ("###0.00"): rounded to two decimals (halves
+// to even), at least one digit before the user's separator and exactly two
+// after it, never "-0.00"; 47.5 -> "47.50", 300 -> "300.00". A value that is
+// not a number shows as "0.00".
+QString twoDecimalText(double v);
+
 // Reads a number the program wrote: the user's separator or a "." both count as
 // the decimal point. Returns nothing for an empty or malformed text.
 std::optional<double> parseNumber(const QString &text);

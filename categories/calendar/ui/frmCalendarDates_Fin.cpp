@@ -34,14 +34,6 @@ const QColor DateTextColor = bgr(0x00404040);
 // The flat lines between the review's cells.
 const QColor LineColor = QColor(240, 240, 240);
 
-// "###0.00": at least one digit before the user's separator, two after it.
-QString twoDecimalText(double v)
-{
-    const double r = round2(v);
-    QString t = QString::number(r, 'f', 2);
-    return t.replace(QLatin1Char('.'), decimalSeparator());
-}
-
 } // namespace
 
 frmCalendarDates_Fin::frmCalendarDates_Fin(StageHost *host, QWidget *parent)

@@ -129,16 +129,4 @@ double storedSeconds(const QDomElement &questions, const QString &attribute)
     return numberOr(questions.attribute(attribute), 0);
 }
 
-QString twoDecimalText(double seconds)
-{
-    if (!std::isfinite(seconds))
-        seconds = 0;
-    QString t = QString::number(round2(seconds), 'f', 2);
-    if (t.startsWith(QLatin1String("-0.00")))
-        t.remove(0, 1);
-    if (decimalSeparator() != QLatin1String("."))
-        t.replace(QLatin1Char('.'), decimalSeparator());
-    return t;
-}
-
 } // namespace tav::digits

@@ -99,6 +99,5 @@ void generateQuestions(const DigitCategorySpec &spec, QDomElement questions);
 // A stored stage time read back as a number (0 when missing), and as the
 // results screen shows it: two decimals with the user's separator ("300.00").
 double storedSeconds(const QDomElement &questions, const QString &attribute);
-QString twoDecimalText(double seconds);
 
 } // namespace tav::digits

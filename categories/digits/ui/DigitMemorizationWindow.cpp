@@ -2,6 +2,7 @@
 
 #include "categories/digits/ui/DigitGrid.h"
 #include "core/AppState.h"
+#include "kit/AttentionNotice.h"
 #include "kit/CellGrid.h"
 #include "kit/ControlFrame.h"
 #include "platform/NumberText.h"
@@ -50,48 +51,11 @@ void DigitMemorizationWindow::load()
 
 void DigitMemorizationWindow::buildNotice()
 {
-    CellGrid *g = gAciklama;
-    g->setRedraw(false);
-    g->setEditable(CellGrid::EditNone);
-    g->setGridLines(CellGrid::GridNone);
-    g->setGridLinesFixed(CellGrid::GridNone);
-    g->setFocusRect(0);
-    g->setHighLight(CellGrid::HighLightNever);
-    g->setWordWrap(true);
-    g->setScrollBars(CellGrid::ScrollNone);
-    g->setBorderStyle(0);
-    g->setMousePointer(CellGrid::PointerArrow);
-    g->setBackColor(bgr(0x00F8E5D7));
-    g->setForeColor(Qt::black);
-    g->setFontName(QStringLiteral("Tahoma"));
-    g->setFontBold(false);
-    g->setBackColorBkg(g->backColor());
-    g->setSheetBorder(g->backColor());
-    g->setCols(3);
-    g->setRows(8);
-    g->setFixedRows(0);
-    g->setFixedCols(0);
-    g->setFontSize(13);
-    g->setTextMatrix(1, 1, getLanguageText(QStringLiteral("Aciklama12")));
-    for (int r = 2; r <= 6; ++r)
-        g->setTextMatrix(r, 1, getLanguageText(QStringLiteral("Aciklama%1").arg(11 + r)));
-    g->setCell(CellGrid::CellFontSize, 1, 1, 14);
-    g->setCell(CellGrid::CellForeColor, 1, 1, bgr(0x000000FF));
-    g->setCell(CellGrid::CellFontBold, 1, 1, true);
-    g->setCell(CellGrid::CellBackColor, 1, 1, bgr(0x00EEBC97));
-    g->setCell(CellGrid::CellAlignment, 1, 1, int(CellGrid::AlignCenterCenter));
-    g->setColWidth(0, 120);
-    g->setColWidth(1, 10230);
-    g->setColWidth(2, 120);
-    g->setAutoSizeMode(1);
-    g->autoSize(1, 1, 90);
-    g->setRowHeight(0, 120);
-    g->setRowHeight(7, 120);
-    int sum = 0;
-    for (int r = 0; r < 8; ++r)
-        sum += g->rowHeight(r);
-    m_noticeHeight = nearestInt(sum / 15.0 + 2);
-    g->setRedraw(true);
+    m_noticeHeight = buildAttentionNotice(gAciklama);
+    // This notice sits on the window without a border of its own, under the
+    // arrow pointer.
+    gAciklama->setBorderStyle(0);
+    gAciklama->setMousePointer(CellGrid::PointerArrow);
 }
 
 // ---------------------------------------------------------------- layout

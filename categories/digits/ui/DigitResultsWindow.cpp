@@ -5,6 +5,7 @@
 #include "kit/CellGrid.h"
 #include "kit/ControlFrame.h"
 #include "kit/ScorePanel.h"
+#include "platform/NumberText.h"
 #include "platform/Rounding.h"
 #include "platform/Twips.h"
 #include "platform/ui/Fonts.h"

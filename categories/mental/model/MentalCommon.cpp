@@ -52,13 +52,8 @@ QString singleText(float v)
 
 QString usedTimeText(float seconds)
 {
-    double v = round2(static_cast<double>(seconds));
-    if (!std::isfinite(v) || v < 0)
-        v = 0;
-    QString t = QString::number(v, 'f', 2);
-    if (decimalSeparator() != QLatin1String("."))
-        t.replace(QLatin1Char('.'), decimalSeparator());
-    return t;
+    const double v = static_cast<double>(seconds);
+    return twoDecimalText(std::isfinite(v) && v > 0 ? v : 0);
 }
 
 QString randomDigits(int length)

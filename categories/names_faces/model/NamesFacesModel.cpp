@@ -229,18 +229,6 @@ int computeScore(QDomElement questions)
     return score;
 }
 
-QString twoDecimalText(double value)
-{
-    if (!std::isfinite(value))
-        value = 0;
-    QString t = QString::number(round2(value), 'f', 2);
-    if (t.startsWith(QLatin1String("-0.00")))
-        t.remove(0, 1);
-    if (decimalSeparator() != QLatin1String("."))
-        t.replace(QLatin1Char('.'), decimalSeparator());
-    return t;
-}
-
 bool timerShownSetting()
 {
     return setting(NamesFaces, 1) == QLatin1String("1");

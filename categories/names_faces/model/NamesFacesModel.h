@@ -90,10 +90,6 @@ bool nameMatches(const QString &typed, const QString &correct);
 // when the name matches) and returns the number of correct names (0..220).
 int computeScore(QDomElement questions);
 
-// "###0.00": at least one digit before the user's decimal separator and
-// exactly two after it (60 -> "60.00", 734.56 -> "734.56").
-QString twoDecimalText(double value);
-
 // The settings: set01 "1" shows the clock while memorizing.
 bool timerShownSetting();
 

@@ -144,4 +144,40 @@ void NamesFacesWindow::layoutFacePage(CellGrid *grid, int gridWidthPx, int gridH
     }
 }
 
+void NamesFacesWindow::highlightFaceUnderPointer(CellGrid *grid)
+{
+    if (stageEnded())
+        return;
+    const int r = grid->mouseRow();
+    const int c = grid->mouseCol();
+    if (r < 0 || c < 0)
+        return;
+    const QString tag = grid->cell(CellGrid::CellData, r, c).toString();
+    if (tag.isEmpty() || tag.toInt() == currentFace())
+        return;
+    setActiveFace(tag.toInt());
+}
+
+bool NamesFacesWindow::browseKey(int key)
+{
+    switch (key) {
+    case Qt::Key_Left:
+        if (currentFace() > 1)
+            setActiveFace(currentFace() - 1);
+        return true;
+    case Qt::Key_Right:
+        if (currentFace() < FacesPerPage)
+            setActiveFace(currentFace() + 1);
+        return true;
+    case Qt::Key_PageDown:
+        nextPage();
+        return true;
+    case Qt::Key_PageUp:
+        previousPage();
+        return true;
+    default:
+        return false;
+    }
+}
+
 } // namespace tav

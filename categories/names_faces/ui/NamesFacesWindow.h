@@ -63,6 +63,12 @@ protected:
     // Leaves persistent drawing on for the caller to finish.
     void layoutFacePage(CellGrid *grid, int gridWidthPx, int gridHeightPx);
 
+    // A press on a cell tagged with a face's number highlights that face.
+    void highlightFaceUnderPointer(CellGrid *grid);
+    // Left and Right move the highlight within the page, Page Down and Page
+    // Up turn the page; returns whether the key was one of them.
+    bool browseKey(int key);
+
 private:
     int m_currentPage = 1;
     int m_currentFace = 0;

@@ -257,43 +257,14 @@ void frmNamesFaces_Fin::paintFace(int face, bool active)
 
 void frmNamesFaces_Fin::gridMouseDown()
 {
-    if (stageEnded())
-        return;
-    const int r = gSoru->mouseRow();
-    const int c = gSoru->mouseCol();
-    if (r < 0 || c < 0)
-        return;
-    const QString tag = gSoru->cell(CellGrid::CellData, r, c).toString();
-    if (tag.isEmpty() || tag.toInt() == currentFace())
-        return;
-    setActiveFace(tag.toInt());
+    highlightFaceUnderPointer(gSoru);
 }
 
 void frmNamesFaces_Fin::keyPressEvent(QKeyEvent *e)
 {
-    if (stageEnded()) {
-        NamesFacesWindow::keyPressEvent(e);
+    if (!stageEnded() && browseKey(e->key()))
         return;
-    }
-    switch (e->key()) {
-    case Qt::Key_Left:
-        if (currentFace() > 1)
-            setActiveFace(currentFace() - 1);
-        break;
-    case Qt::Key_Right:
-        if (currentFace() < FacesPerPage)
-            setActiveFace(currentFace() + 1);
-        break;
-    case Qt::Key_PageDown:
-        nextPage();
-        break;
-    case Qt::Key_PageUp:
-        previousPage();
-        break;
-    default:
-        NamesFacesWindow::keyPressEvent(e);
-        return;
-    }
+    NamesFacesWindow::keyPressEvent(e);
 }
 
 } // namespace tav

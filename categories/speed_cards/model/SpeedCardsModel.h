@@ -94,8 +94,4 @@ double scoringTime(const QString &memTimeText);
 // Scores the run held in the Speed Cards question element.
 Score computeScore(const QDomElement &questions);
 
-// "###0.00": at least one digit before the user's decimal separator and
-// exactly two after it (65.3 -> "65.30", 300 -> "300.00").
-QString twoDecimalText(double value);
-
 } // namespace tav::speedcards

@@ -18,7 +18,7 @@
 // parts (construction, load, placing with the layout, showing, activation,
 // paint).
 
-#include "BenchUtil.h"
+#include "StageBench.h"
 #include "app/BackdropWindow.h"
 #include "app/MainWindow.h"
 #include "app/Startup.h"
@@ -43,54 +43,11 @@
 using namespace tav;
 
 using tav::bench::median;
+using tav::bench::openOnce;
+using tav::bench::report;
 using tav::bench::ms;
 
 namespace {
-
-// Load, place, show, activate and paint a stage window the way the main
-// window opens it; returns the milliseconds taken.
-template <class W> double openOnce(MainWindow *main, W **keep = nullptr)
-{
-    QElapsedTimer t;
-    t.start();
-    const bool split = qEnvironmentVariableIsSet("BENCH_SPLIT");
-    QElapsedTimer part;
-    part.start();
-    auto step = [&](const char *name) {
-        if (split)
-            std::printf("  %-10s %7.2f ms\n", name, ms(part));
-        part.restart();
-    };
-    auto *w = new W(main, main);
-    w->hide();
-    step("construct");
-    w->load();
-    step("load");
-    w->setGeometry(0, 25, main->width(), main->height() - 25);
-    step("place");
-    w->show();
-    w->raise();
-    step("show");
-    w->activate();
-    step("activate");
-    w->repaint();
-    step("paint");
-    const double elapsed = ms(t);
-    if (keep) {
-        *keep = w;
-    } else {
-        w->hide();
-        delete w;
-    }
-    return elapsed;
-}
-
-void report(const char *what, const std::vector<double> &runs, double aim)
-{
-    std::vector<double> warm(runs.begin() + 1, runs.end());
-    const double m = warm.empty() ? runs.front() : median(warm);
-    std::printf("%-50s first %7.2f ms   median %7.2f ms   (aim < %.0f ms)\n", what, runs.front(), m, aim);
-}
 
 int correct(int q)
 {

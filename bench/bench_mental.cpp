@@ -14,7 +14,7 @@
 //
 //   bench_mental [--runs N]
 
-#include "BenchUtil.h"
+#include "StageBench.h"
 #include "app/BackdropWindow.h"
 #include "app/MainWindow.h"
 #include "app/Startup.h"
@@ -43,40 +43,11 @@ using namespace tav;
 using namespace tav::mental;
 
 using tav::bench::median;
+using tav::bench::openOnce;
+using tav::bench::report;
 using tav::bench::ms;
 
 namespace {
-
-// Load, place, show, activate and paint a stage window the way the main
-// window opens it; returns the milliseconds taken.
-template <class W> double openOnce(MainWindow *main, W **keep = nullptr)
-{
-    QElapsedTimer t;
-    t.start();
-    auto *w = new W(main, main);
-    w->hide();
-    w->load();
-    w->setGeometry(0, 25, main->width(), main->height() - 25);
-    w->show();
-    w->raise();
-    w->activate();
-    w->repaint();
-    const double elapsed = ms(t);
-    if (keep) {
-        *keep = w;
-    } else {
-        w->hide();
-        delete w;
-    }
-    return elapsed;
-}
-
-void report(const char *what, const std::vector<double> &runs, double aim)
-{
-    std::vector<double> warm(runs.begin() + 1, runs.end());
-    const double m = warm.empty() ? runs.front() : median(warm);
-    std::printf("%-62s first %7.2f ms   median %7.2f ms   (aim < %.1f ms)\n", what, runs.front(), m, aim);
-}
 
 // Sends one key press and release to the widget with the focus (the answer
 // grid's editor) and lets the paint it causes happen.

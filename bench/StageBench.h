@@ -1,0 +1,62 @@
+#pragma once
+// Helpers of the category benchmarks: opening a stage window the way the main
+// window does, and printing a figure's first run beside the median of the rest.
+
+#include "BenchUtil.h"
+#include "app/MainWindow.h"
+
+#include <QElapsedTimer>
+
+#include <cstdio>
+#include <vector>
+
+namespace tav::bench {
+
+// Loads, places, shows, activates and paints a stage window the way the main
+// window opens it; returns the milliseconds taken. The window is kept in
+// *keep, or deleted. With BENCH_SPLIT set in the environment the parts
+// (construction, load, layout, activation, paint) are printed too.
+template <class W> double openOnce(MainWindow *main, W **keep = nullptr)
+{
+    QElapsedTimer t;
+    t.start();
+    const bool split = qEnvironmentVariableIsSet("BENCH_SPLIT");
+    QElapsedTimer part;
+    part.start();
+    auto step = [&](const char *name) {
+        if (split)
+            std::printf("  %-10s %7.2f ms\n", name, ms(part));
+        part.restart();
+    };
+    auto *w = new W(main, main);
+    w->hide();
+    step("construct");
+    w->load();
+    step("load");
+    w->setGeometry(0, 25, main->width(), main->height() - 25);
+    w->show();
+    w->raise();
+    step("layout");
+    w->activate();
+    step("activate");
+    w->repaint();
+    step("paint");
+    const double elapsed = ms(t);
+    if (keep) {
+        *keep = w;
+    } else {
+        w->hide();
+        delete w;
+    }
+    return elapsed;
+}
+
+// The first run (fonts and caches still cold) and the median of the others.
+inline void report(const char *what, const std::vector<double> &runs, double aim)
+{
+    std::vector<double> warm(runs.begin() + 1, runs.end());
+    const double m = warm.empty() ? runs.front() : median(warm);
+    std::printf("%-56s first %7.2f ms   median %7.2f ms   (aim < %g ms)\n", what, runs.front(), m, aim);
+}
+
+} // namespace tav::bench

@@ -13,6 +13,8 @@
 
 #include <QDate>
 #include <QSet>
+#include "ModelFixture.h"
+
 #include <QtTest>
 
 using namespace tav;
@@ -20,20 +22,9 @@ using namespace tav::calendar;
 
 namespace {
 
-// Fresh documents in English for every test, as start-up builds them.
-struct Documents {
-    explicit Documents(int language = 1)
-    {
-        loadLanguage(language);
-        app().settingsDoc = createSettingsDocument();
-        app().questionDoc = createQuestionDocument();
-    }
-    ~Documents()
-    {
-        rnd::setSource(nullptr);
-        setDecimalSeparator(QStringLiteral("."));
-        app() = AppState();
-    }
+// Fresh documents, in a language (English by default).
+struct Documents : test::Documents {
+    explicit Documents(int language = 1) : test::Documents(language) {}
     QDomElement questions() const { return questionElement(CalendarDates); }
 };
 

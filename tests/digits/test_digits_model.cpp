@@ -12,6 +12,8 @@
 #include "platform/NumberText.h"
 #include "platform/Random.h"
 
+#include "ModelFixture.h"
+
 #include <QtTest>
 
 #include <set>
@@ -23,19 +25,7 @@ Q_DECLARE_METATYPE(tav::digits::GroupRect)
 
 namespace {
 
-struct Documents {
-    Documents()
-    {
-        app().settingsDoc = createSettingsDocument();
-        app().questionDoc = createQuestionDocument();
-    }
-    ~Documents()
-    {
-        rnd::setSource(nullptr);
-        setDecimalSeparator(QStringLiteral("."));
-        app() = AppState();
-    }
-};
+using test::Documents;
 
 const DigitCategorySpec &specOf(const QString &name)
 {

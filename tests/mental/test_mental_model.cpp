@@ -11,6 +11,8 @@
 #include "platform/NumberText.h"
 #include "platform/Random.h"
 
+#include "ModelFixture.h"
+
 #include <QtTest>
 
 #include <cmath>
@@ -20,20 +22,7 @@ using namespace tav::mental;
 
 namespace {
 
-// Fresh documents for every test, as start-up builds them.
-struct Documents {
-    Documents()
-    {
-        app().settingsDoc = createSettingsDocument();
-        app().questionDoc = createQuestionDocument();
-    }
-    ~Documents()
-    {
-        rnd::setSource(nullptr);
-        setDecimalSeparator(QStringLiteral("."));
-        app() = AppState();
-    }
-};
+using test::Documents;
 
 QString attr(int category, int q, const char *name)
 {

@@ -12,6 +12,8 @@
 #include <QLocale>
 #include <QRegularExpression>
 #include <QSet>
+#include "ModelFixture.h"
+
 #include <QtTest>
 
 using namespace tav;
@@ -19,20 +21,7 @@ using namespace tav::namesfaces;
 
 namespace {
 
-// Fresh documents for every test, as start-up builds them.
-struct Documents {
-    Documents()
-    {
-        app().settingsDoc = createSettingsDocument();
-        app().questionDoc = createQuestionDocument();
-    }
-    ~Documents()
-    {
-        rnd::setSource(nullptr);
-        setDecimalSeparator(QStringLiteral("."));
-        QLocale::setDefault(QLocale::c());
-        app() = AppState();
-    }
+struct Documents : test::Documents {
     QDomElement questions() const { return questionElement(NamesFaces); }
 };
 

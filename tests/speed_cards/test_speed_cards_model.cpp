@@ -8,6 +8,8 @@
 #include "platform/NumberText.h"
 #include "platform/Random.h"
 
+#include "ModelFixture.h"
+
 #include <QtTest>
 
 #include <cmath>
@@ -17,19 +19,7 @@ using namespace tav::speedcards;
 
 namespace {
 
-// Fresh documents for every test, as start-up builds them.
-struct Documents {
-    Documents()
-    {
-        app().settingsDoc = createSettingsDocument();
-        app().questionDoc = createQuestionDocument();
-    }
-    ~Documents()
-    {
-        rnd::setSource(nullptr);
-        setDecimalSeparator(QStringLiteral("."));
-        app() = AppState();
-    }
+struct Documents : test::Documents {
     QDomElement questions() const { return questionElement(SpeedCards); }
 };
 

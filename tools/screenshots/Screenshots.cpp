@@ -2,7 +2,7 @@
 //
 // Renders every screen that can be reached offscreen and saves each as a PNG,
 // so that anyone can look at what the program shows. Run by hand:
-//   QT_QPA_PLATFORM=offscreen build/tavrelon_screenshots /tmp/screens 1 2
+//   QT_QPA_PLATFORM=offscreen build/tools/screenshots/tavrelon_screenshots /tmp/screens 1 2
 
 #include "Scenes.h"
 

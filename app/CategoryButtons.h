@@ -15,6 +15,9 @@ class CategoryButtons : public PictureBox {
 public:
     explicit CategoryButtons(QWidget *parent);
 
+    // The box's size: two columns of four buttons.
+    static QSize boxSize() { return {750, 215}; }
+
     // Paints all eight faces in the normal look into the lasting image.
     void drawCategoryButtons();
 

@@ -49,6 +49,32 @@ void MainWindow::setScreenSizeOverride(QSize size)
     g_screenOverride = size;
 }
 
+namespace {
+// The screen's size (through *size) and the part of it windows may use.
+QRect screenArea(QSize *size)
+{
+    QSize screen = g_screenOverride;
+    QRect avail(QPoint(0, 0), screen);
+    if (screen.isEmpty()) {
+        const QScreen *s = QGuiApplication::primaryScreen();
+        screen = s ? s->size() : QSize(1280, 800);
+        avail = s ? s->availableGeometry() : QRect(QPoint(0, 0), screen);
+    }
+    if (size)
+        *size = screen;
+    return avail;
+}
+} // namespace
+
+QSize MainWindow::plannedSize()
+{
+    QSize screen;
+    screenArea(&screen);
+    if (screen.height() < 768)
+        return {};
+    return screen.height() <= 799 ? screen : QSize(1280, 800);
+}
+
 void MainWindow::setUrlOpener(std::function<void(const QString &)> opener)
 {
     g_urlOpener = std::move(opener);
@@ -254,26 +280,17 @@ bool MainWindow::load()
     // it on demand should they come first.
     a.questionDoc = QDomDocument();
 
-    QSize screen = g_screenOverride;
-    QRect avail;
-    if (screen.isEmpty()) {
-        const QScreen *s = QGuiApplication::primaryScreen();
-        screen = s ? s->size() : QSize(1280, 800);
-        avail = s ? s->availableGeometry() : QRect(QPoint(0, 0), screen);
-    } else {
-        avail = QRect(QPoint(0, 0), screen);
-    }
-    const int h = screen.height();
-    if (h < 768) {
+    const QRect avail = screenArea(nullptr);
+    const QSize planned = plannedSize();
+    if (planned.isEmpty()) {
         messageOk(nullptr, fixed::screenTooSmall, QStringLiteral("Tavrelon"), false);
         isLoading = false;
         return false;
     }
-    if (h <= 799) {
+    resize(planned);
+    if (planned.height() < 800) {
         move(0, 0);
-        resize(screen);
     } else {
-        resize(1280, 800);
         // Appear centred for the final size.
         const QPoint c = avail.center();
         move(qMax(avail.left(), c.x() - 640), qMax(avail.top(), c.y() - 400));
@@ -616,7 +633,8 @@ void MainWindow::arrangeStartScreen()
 {
     const double W = width();
     const double H = height();
-    pGirisButonlar->setGeometry(nearestInt((W - 750) / 2), nearestInt(H - 260), 750, 215);
+    const QSize box = CategoryButtons::boxSize();
+    pGirisButonlar->setGeometry(QRect(QPoint(nearestInt((W - box.width()) / 2), nearestInt(H - 260)), box));
     pGirisButonlar->show();
     lbLanguage->move(nearestInt((W - 244) / 2), pGirisButonlar->y() - 45);
     comLanguage->show();

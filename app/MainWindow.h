@@ -61,6 +61,9 @@ public:
 
     // For tests: the screen size the start-up check sees (empty: the real screen).
     static void setScreenSizeOverride(QSize size);
+    // The size load() gives the window on this screen (empty when the screen
+    // is too small for the program).
+    static QSize plannedSize();
     // For tests and the screenshot tool: what the browser and help would open.
     static void setUrlOpener(std::function<void(const QString &)> opener);
 

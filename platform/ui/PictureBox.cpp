@@ -68,9 +68,25 @@ void PictureBox::reserveSurface(QSize size)
     for (const QImage &img : std::as_const(surfacePool()))
         if (img.size() == size)
             return;
+    adoptSurface(makeSurface(size));
+}
+
+QImage PictureBox::makeSurface(QSize size)
+{
     QImage img(size, QImage::Format_RGB32);
     img.fill(Qt::white); // touches every page now, while nothing waits for it
-    giveSurface(img);
+    return img;
+}
+
+void PictureBox::adoptSurface(QImage surface)
+{
+    // Made for a box about to appear: kept whatever its size.
+    if (surface.isNull())
+        return;
+    QList<QImage> &pool = surfacePool();
+    pool.append(std::move(surface));
+    if (pool.size() > kPoolCapacity)
+        pool.removeFirst();
 }
 
 void PictureBox::setBackColor(const QColor &c)

@@ -26,6 +26,11 @@ public:
     // Makes a layer of the given size ready ahead of need (a window about to
     // open), so that box does not wait for fresh memory.
     static void reserveSurface(QSize size);
+    // The same in two steps, so the slow first step can run on another
+    // thread: a layer made and touched (any thread), then handed to the boxes
+    // (the GUI thread) for the next one of its size.
+    static QImage makeSurface(QSize size);
+    static void adoptSurface(QImage surface);
 
     // Persistent drawing on or off.
     void setAutoRedraw(bool on) { m_autoRedraw = on; }

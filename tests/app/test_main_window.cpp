@@ -275,6 +275,8 @@ private slots:
             });
         f.start(screen);
         QCOMPARE(f.main() != nullptr, starts);
+        // The size start-up prepares the window's layer for is the size it gets.
+        QCOMPARE(MainWindow::plannedSize(), window);
         if (starts)
             QCOMPARE(f.main()->size(), window);
         else

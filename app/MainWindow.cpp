@@ -315,6 +315,11 @@ void MainWindow::comLanguage_Click()
 void MainWindow::paintEvent(QPaintEvent *e)
 {
     PictureBox::paintEvent(e);
+    if (m_preparePending) {
+        // Queued behind this paint, so the countdown shows at once.
+        m_preparePending = false;
+        QTimer::singleShot(0, this, [this] { prepareFirstStage(); });
+    }
     if (!m_firstPaintDone) {
         m_firstPaintDone = true;
         // The settings, countdown and introduction controls and the window's
@@ -590,16 +595,8 @@ void MainWindow::holdSheetsFor(int category, int screen)
         pictures::preload(m_heldSheets);
         pictures::release(QStringLiteral("previews.png"));
         // The first stage window's surface and drawing are made ready
-        // meanwhile too, once the countdown is on screen.
-        QTimer::singleShot(0, this, [this, category] {
-            if (app().currentScreen != CountdownScreen || app().currentCategory != category)
-                return;
-            PictureBox::reserveSurface(QSize(width(), height() - 25));
-            prepareSmallBlocks(6);
-            StageWindow::prepareStageDrawing(getLanguageText(QStringLiteral("Category") + QString::number(category)),
-                                             getLanguageText(QStringLiteral("StageCaption1")));
-            prepareStage(category, category <= NamesFaces ? MemorizationScreen : RecallScreen);
-        });
+        // meanwhile too, once the countdown has been painted (see paintEvent).
+        m_preparePending = true;
     } else if (screen <= SettingsScreen && !m_heldSheets.isEmpty()) {
         // The run is over (or was called off): its sheets are let go, and
         // once its windows are gone too, the memory goes back to the system.
@@ -608,6 +605,21 @@ void MainWindow::holdSheetsFor(int category, int screen)
         m_heldSheets.clear();
         QTimer::singleShot(0, this, [] { returnFreedMemory(); });
     }
+}
+
+void MainWindow::prepareFirstStage()
+{
+    const int category = app().currentCategory;
+    if (app().currentScreen != CountdownScreen)
+        return;
+    PictureBox::reserveSurface(QSize(width(), height() - 25));
+    prepareSmallBlocks(6);
+    // The category's empty question element (thousands of items for the digit
+    // categories) is built now rather than by its first window.
+    questionElement(category);
+    StageWindow::prepareStageDrawing(getLanguageText(QStringLiteral("Category") + QString::number(category)),
+                                     getLanguageText(QStringLiteral("StageCaption1")));
+    prepareStage(category, category <= NamesFaces ? MemorizationScreen : RecallScreen);
 }
 
 void MainWindow::openStageWindow()

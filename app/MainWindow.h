@@ -149,6 +149,8 @@ private:
     // Decodes the category's picture sheets when its countdown starts and lets
     // them go when the screen machine is back on a settings or start screen.
     void holdSheetsFor(int category, int screen);
+    // Makes the first stage window of the counting-down category ready.
+    void prepareFirstStage();
     void openUrl(const QString &url);
 
     // Settings screens, one per category family.
@@ -166,6 +168,9 @@ private:
 
     BackdropWindow *m_backdrop;
     bool m_firstPaintDone = false;
+    // The countdown has just started: its first stage is to be made ready
+    // once the countdown has been painted.
+    bool m_preparePending = false;
     bool m_screenControlsBuilt = false;
     QList<QPointer<StageWindow>> m_stages;
     QStringList m_heldSheets;

@@ -258,6 +258,42 @@ private slots:
         QVERIFY(m->btnControl01->isHidden());
     }
 
+    void countdownPreparesTheQuestionElement()
+    {
+        // The empty question element of the category is built while the
+        // countdown runs, not by the first stage window, and only after the
+        // countdown has been painted, so START shows it at once.
+        ProgramFixture f;
+        f.start();
+        f.clickCategory(NumbersMarathon);
+        const auto built = [](int category) {
+            const QDomElement root = app().questionDoc.firstChildElement(QStringLiteral("Tavrelon"));
+            return !root.firstChildElement(categoryElementName(category)).isNull();
+        };
+        struct PaintWatch : QObject {
+            std::function<bool()> builtNow;
+            int paints = 0; // of the countdown screen
+            bool builtAtFirstPaint = false;
+            bool eventFilter(QObject *, QEvent *e) override
+            {
+                if (e->type() == QEvent::Paint && app().currentScreen == CountdownScreen && paints++ == 0)
+                    builtAtFirstPaint = builtNow();
+                return false;
+            }
+        } watch;
+        watch.builtNow = [&] { return built(NumbersMarathon); };
+        f.main()->installEventFilter(&watch);
+        ProgramFixture::clickButton(f.main()->btnControl02);
+        f.settle();
+        f.main()->removeEventFilter(&watch);
+        QCOMPARE(app().currentScreen, int(CountdownScreen));
+        QVERIFY(!f.stage());
+        QVERIFY(watch.paints > 0);
+        QVERIFY(!watch.builtAtFirstPaint);
+        QVERIFY(built(NumbersMarathon));
+        QVERIFY(!built(BinaryDigits));
+    }
+
     void countdownWakesOnlyWhenItsDigitsCanChange()
     {
         // The countdown sleeps until its digits can change or it ends, and is

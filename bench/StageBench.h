@@ -4,13 +4,37 @@
 
 #include "BenchUtil.h"
 #include "app/MainWindow.h"
+#include "app/Startup.h"
 
 #include <QElapsedTimer>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <vector>
 
 namespace tav::bench {
+
+// The number given after "--runs" (at least 2), or `fallback`.
+inline int runsOption(int argc, char **argv, int fallback)
+{
+    int runs = fallback;
+    for (int i = 1; i + 1 < argc; ++i)
+        if (std::strcmp(argv[i], "--runs") == 0)
+            runs = std::max(2, std::atoi(argv[i + 1]));
+    return runs;
+}
+
+// Starts the real program; when it does not start, says so and its main
+// window is null.
+inline Program startBenchProgram()
+{
+    Program p = startProgram();
+    if (!p.main)
+        std::fprintf(stderr, "the program did not start\n");
+    return p;
+}
 
 // Loads, places, shows, activates and paints a stage window the way the main
 // window opens it; returns the milliseconds taken. The window is kept in

@@ -76,23 +76,15 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    int runs = 15;
-    bool narrow = false;
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--runs") == 0 && i + 1 < argc)
-            runs = std::max(2, std::atoi(argv[i + 1]));
+    const int runs = tav::bench::runsOption(argc, argv, 15);
+    for (int i = 1; i < argc; ++i)
         if (std::strcmp(argv[i], "--narrow") == 0)
-            narrow = true;
-    }
-    if (narrow)
-        MainWindow::setScreenSizeOverride(QSize(1024, 768));
+            MainWindow::setScreenSizeOverride(QSize(1024, 768));
 
-    Program program = startProgram();
+    Program program = tav::bench::startBenchProgram();
     MainWindow *main = program.main.get();
-    if (!main) {
-        std::fprintf(stderr, "the program did not start\n");
+    if (!main)
         return 1;
-    }
     QApplication::processEvents();
     tav::app().currentCategory = CalendarDates;
     tav::app().currentScreen = RecallScreen;

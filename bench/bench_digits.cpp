@@ -202,17 +202,12 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication qapp(argc, argv);
-    int runs = 11;
-    for (int i = 1; i + 1 < argc; ++i)
-        if (std::strcmp(argv[i], "--runs") == 0)
-            runs = std::max(2, std::atoi(argv[i + 1]));
+    const int runs = tav::bench::runsOption(argc, argv, 11);
 
-    Program program = startProgram();
+    Program program = tav::bench::startBenchProgram();
     MainWindow *main = program.main.get();
-    if (!main) {
-        std::fprintf(stderr, "the program did not start\n");
+    if (!main)
         return 1;
-    }
     QApplication::processEvents();
     QElapsedTimer once;
     once.start();

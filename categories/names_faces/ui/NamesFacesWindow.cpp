@@ -73,6 +73,23 @@ void NamesFacesWindow::setActiveFace(int face)
     paintFace(m_currentFace, true);
 }
 
+void NamesFacesWindow::rewritePage(CellGrid *grid, const std::function<void(int face)> &fill)
+{
+    grid->setRedraw(false);
+    grid->setCell(CellGrid::CellData, 0, 0, grid->rows() - 1, grid->cols() - 1, QString());
+    for (int face = 1; face <= FacesPerPage; ++face)
+        fill(face);
+    updatePageControls();
+    markFirstFace();
+    grid->setRedraw(true);
+}
+
+QImage NamesFacesWindow::facePicture(const QDomElement &face) const
+{
+    return m_pictures.compose(face.attribute(QStringLiteral("sex")),
+                              face.attribute(QStringLiteral("fotono")).toInt());
+}
+
 void NamesFacesWindow::markFirstFace()
 {
     setActiveFace(1);

@@ -8,6 +8,9 @@
 #include "kit/PageArrow.h"
 #include "kit/StageWindow.h"
 
+#include <functional>
+
+class QDomElement;
 class QLabel;
 
 namespace tav {
@@ -45,6 +48,12 @@ protected:
     virtual void paintFace(int face, bool active) = 0;
 
     void setCurrentPage(int page) { m_currentPage = page; }
+    // Rewrites the grid for the current page in one repaint: every face tag
+    // cleared, fill(face) for faces 1..10, the page controls updated and face
+    // 1 marked.
+    void rewritePage(CellGrid *grid, const std::function<void(int face)> &fill);
+    // The framed picture of a face's element (sex and photo number).
+    QImage facePicture(const QDomElement &face) const;
     // The caption and the two arrows for the current page: an arrow at its
     // end of the pages is passive (its own look, tag "1", the plain pointer).
     void updatePageControls();

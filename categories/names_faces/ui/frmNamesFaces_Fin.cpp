@@ -209,10 +209,8 @@ void frmNamesFaces_Fin::showPage()
 {
     CellGrid *g = gSoru;
     const QDomElement q = questionsElement();
-    g->setRedraw(false);
-    g->setCell(CellGrid::CellData, 0, 0, g->rows() - 1, g->cols() - 1, QString());
     const int first = (currentPage() - 1) * FacesPerPage;
-    for (int face = 1; face <= FacesPerPage; ++face) {
+    rewritePage(g, [&](int face) {
         const QDomElement e = faceElement(q, first + face);
         const int r = resultPhotoRow(face);
         const int c = resultPhotoCol(face);
@@ -226,14 +224,9 @@ void frmNamesFaces_Fin::showPage()
                    verdictColor(typedName, e.attribute(QStringLiteral("addogru"))));
         g->setCell(CellGrid::CellBackColor, r + 3, c + 2,
                    verdictColor(typedSurname, e.attribute(QStringLiteral("soyaddogru"))));
-        g->setCell(CellGrid::CellPicture, r, c,
-                   facePictures().compose(e.attribute(QStringLiteral("sex")),
-                                          e.attribute(QStringLiteral("fotono")).toInt()));
+        g->setCell(CellGrid::CellPicture, r, c, facePicture(e));
         g->setCell(CellGrid::CellData, r - 1, c - 1, r + 4, c + 3, face);
-    }
-    updatePageControls();
-    markFirstFace();
-    g->setRedraw(true);
+    });
 }
 
 void frmNamesFaces_Fin::paintFace(int face, bool active)

@@ -78,23 +78,16 @@ void frmNamesFaces_Mem::showPage()
 {
     CellGrid *g = gSoru;
     const QDomElement q = questionsElement();
-    g->setRedraw(false);
-    g->setCell(CellGrid::CellData, 0, 0, g->rows() - 1, g->cols() - 1, QString());
     const int first = (currentPage() - 1) * FacesPerPage;
-    for (int face = 1; face <= FacesPerPage; ++face) {
+    rewritePage(g, [&](int face) {
         const QDomElement e = faceElement(q, first + face);
         const int r = photoRow(face);
         const int c = photoCol(face);
         g->setTextMatrix(r + 1, c, e.attribute(QStringLiteral("name")));
         g->setTextMatrix(r + 3, c, e.attribute(QStringLiteral("surname")));
-        g->setCell(CellGrid::CellPicture, r, c,
-                   facePictures().compose(e.attribute(QStringLiteral("sex")),
-                                          e.attribute(QStringLiteral("fotono")).toInt()));
+        g->setCell(CellGrid::CellPicture, r, c, facePicture(e));
         g->setCell(CellGrid::CellData, r - 1, c - 1, r + 4, c + 1, face);
-    }
-    updatePageControls();
-    markFirstFace();
-    g->setRedraw(true);
+    });
 }
 
 void frmNamesFaces_Mem::paintFace(int face, bool active)

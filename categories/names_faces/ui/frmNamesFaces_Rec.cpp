@@ -123,25 +123,18 @@ void frmNamesFaces_Rec::showPage()
     if (g->isEditing())
         g->commitEdit();
     const QDomElement q = questionsElement();
-    g->setRedraw(false);
-    g->setCell(CellGrid::CellData, 0, 0, g->rows() - 1, g->cols() - 1, QString());
     const QList<QDomElement> faces = facesAtRecallPositions(q, (currentPage() - 1) * FacesPerPage + 1, FacesPerPage);
-    for (int face = 1; face <= FacesPerPage; ++face) {
+    rewritePage(g, [&](int face) {
         const QDomElement &e = faces.at(face - 1);
         const int r = photoRow(face);
         const int c = photoCol(face);
         g->setTextMatrix(r + 1, c, e.attribute(QStringLiteral("cevapname")));
         g->setTextMatrix(r + 3, c, e.attribute(QStringLiteral("cevapsurname")));
-        g->setCell(CellGrid::CellPicture, r, c,
-                   facePictures().compose(e.attribute(QStringLiteral("sex")),
-                                          e.attribute(QStringLiteral("fotono")).toInt()));
+        g->setCell(CellGrid::CellPicture, r, c, facePicture(e));
         // The tag is the face's question number: the answer cells store into it.
         const QString n = e.isNull() ? QString() : e.tagName().mid(5);
         g->setCell(CellGrid::CellData, r - 1, c - 1, r + 4, c + 1, n);
-    }
-    updatePageControls();
-    markFirstFace();
-    g->setRedraw(true);
+    });
     g->select(3, 2);
     // The cursor may have stood on (3, 2) already: no arrival then, so the
     // editor is opened here.

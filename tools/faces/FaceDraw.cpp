@@ -71,14 +71,6 @@ QList<QPointF> mirrored(double cx, const QList<QPointF> &rightHalf)
     return all;
 }
 
-QPainterPath mirroredPath(const QPainterPath &path, double cx)
-{
-    QTransform t;
-    t.translate(2 * cx, 0);
-    t.scale(-1, 1);
-    return t.map(path);
-}
-
 QPainterPath shadowSide(const QPainterPath &shape, double dx, double dy)
 {
     return shape.subtracted(shape.translated(-dx, -dy));
@@ -106,21 +98,6 @@ void fillPath(QPainter &p, const QPainterPath &path, const QColor &colour)
     p.setPen(Qt::NoPen);
     p.setBrush(colour);
     p.drawPath(path);
-}
-
-void strokePath(QPainter &p, const QPainterPath &path, const QColor &colour, double width, Qt::PenCapStyle cap)
-{
-    p.setPen(QPen(colour, width, Qt::SolidLine, cap, Qt::RoundJoin));
-    p.setBrush(Qt::NoBrush);
-    p.drawPath(path);
-}
-
-void strokeLine(QPainter &p, const QPointF &a, const QPointF &b, const QColor &colour, double width)
-{
-    QPainterPath path;
-    path.moveTo(a);
-    path.lineTo(b);
-    strokePath(p, path, colour, width);
 }
 
 void fillShaded(QPainter &p, const QPainterPath &path, const QColor &colour, double depth, double dx, double dy)

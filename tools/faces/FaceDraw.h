@@ -3,6 +3,8 @@
 // curves through points, mirrored outlines and the one-sided shading every
 // part of a portrait gets from the same light (upper left).
 
+#include "tools/common/DrawPrimitives.h"
+
 #include <QColor>
 #include <QList>
 #include <QPainter>
@@ -32,8 +34,6 @@ QPainterPath smoothCurve(const QList<QPointF> &pts, bool closed, double tension 
 // The full outline of a shape that is symmetric about x = cx, given its right
 // half from the top point on the axis down to the bottom point on the axis.
 QList<QPointF> mirrored(double cx, const QList<QPointF> &rightHalf);
-// The path reflected across x = cx.
-QPainterPath mirroredPath(const QPainterPath &path, double cx);
 
 // The part of a shape facing away from the light: the shape minus itself moved
 // towards the light by (dx, dy).
@@ -45,9 +45,8 @@ QPainterPath rectPath(const QRectF &r, double radius = 0);
 // --- Painting ------------------------------------------------------------------------
 
 void fillPath(QPainter &p, const QPainterPath &path, const QColor &colour);
-void strokePath(QPainter &p, const QPainterPath &path, const QColor &colour, double width,
-                Qt::PenCapStyle cap = Qt::RoundCap);
-void strokeLine(QPainter &p, const QPointF &a, const QPointF &b, const QColor &colour, double width);
+// Strokes (round caps and joins) and reflections come from the shared
+// primitives: draw::line, draw::mirrored.
 // A path filled with colour and shaded on the side away from the light.
 void fillShaded(QPainter &p, const QPainterPath &path, const QColor &colour, double depth = 0.8,
                 double dx = 3.0, double dy = 2.0);

@@ -63,11 +63,11 @@ void drawEar(QPainter &p, const Geo &g, const Tones &t, int side)
     helix.moveTo(base + s * 1.2, g.earTop + 2.3);
     helix.cubicTo(base + s * (out + 0.5), g.earTop + 1, base + s * (out + 0.8), (g.earTop + g.earBottom) / 2 + 1,
                   base + s * (out * 0.4 + 1.0), g.earBottom - 4);
-    strokePath(p, helix, withAlpha(t.skinDeep, 0.55), 0.9);
+    draw::line(p, helix, withAlpha(t.skinDeep, 0.55), 0.9);
     QPainterPath inner;
     inner.moveTo(base + s * 1.5, (g.earTop + g.earBottom) / 2 - 1);
     inner.quadTo(base + s * 3.2, (g.earTop + g.earBottom) / 2 + 1.5, base + s * 1.6, g.earBottom - 4.5);
-    strokePath(p, inner, withAlpha(t.skinDeep, 0.45), 0.8);
+    draw::line(p, inner, withAlpha(t.skinDeep, 0.45), 0.8);
 }
 
 void drawEye(QPainter &p, const Geo &g, const Portrait &w, const Tones &t, int side)
@@ -91,7 +91,7 @@ void drawEye(QPainter &p, const Geo &g, const Portrait &w, const Tones &t, int s
     crease.moveTo(inner + QPointF(s * ew * 0.12, -eh * 0.55));
     crease.cubicTo(inner + QPointF(s * ew * 0.3, -eh * (hooded ? 1.25 : 1.55)), outer + QPointF(-s * ew * 0.3, -eh * (hooded ? 1.3 : 1.45)),
                    outer + QPointF(s * 0.3, -eh * (hooded ? 0.15 : 0.35)));
-    strokePath(p, crease, withAlpha(t.skinDeep, hooded ? 0.55 : 0.4), hooded ? 0.9 : 0.7);
+    draw::line(p, crease, withAlpha(t.skinDeep, hooded ? 0.55 : 0.4), hooded ? 0.9 : 0.7);
     if (w.woman && w.age < 70) {
         // a touch of eye shadow on the lid
         QPainterPath lid = crease;
@@ -114,27 +114,27 @@ void drawEye(QPainter &p, const Geo &g, const Portrait &w, const Tones &t, int s
     p.drawEllipse(ic, ir, ir);
     fillPath(p, ellipsePath(ic, ir * 0.45, ir * 0.45), QColor(18, 14, 14));
     // the upper lid's shadow on the eyeball
-    strokePath(p, upper, withAlpha(t.skinDeep, 0.45), 2.2);
+    draw::line(p, upper, withAlpha(t.skinDeep, 0.45), 2.2);
     fillPath(p, ellipsePath(ic + QPointF(-ir * 0.35, -ir * 0.38), 0.75, 0.75), QColor(255, 255, 255, 235));
     p.restore();
 
     // lash line and lower lid
     const QColor lash = w.age > 70 ? mix(t.ink, t.skinDeep, 0.3) : t.ink;
-    strokePath(p, upper, lash, w.woman ? 1.45 : 1.05);
+    draw::line(p, upper, lash, w.woman ? 1.45 : 1.05);
     if (w.woman) {
         QPainterPath flick;
         flick.moveTo(outer + QPointF(-s * 1.2, -0.5));
         flick.quadTo(outer + QPointF(s * 0.6, -0.6), outer + QPointF(s * 1.9, -1.9));
-        strokePath(p, flick, lash, 0.9);
+        draw::line(p, flick, lash, 0.9);
         for (double k : {0.45, 0.7}) {
             const QPointF at = upper.pointAtPercent(k);
-            strokeLine(p, at, at + QPointF(s * 0.9, -1.3), withAlpha(lash, 0.7), 0.6);
+            draw::line(p, at, at + QPointF(s * 0.9, -1.3), withAlpha(lash, 0.7), 0.6);
         }
     }
     QPainterPath lower;
     lower.moveTo(outer);
     lower.cubicTo(outer + QPointF(-s * ew * 0.22, eh * 0.62), inner + QPointF(s * ew * 0.25, eh * 0.66), inner);
-    strokePath(p, lower, withAlpha(t.skinDeep, 0.45), 0.6);
+    draw::line(p, lower, withAlpha(t.skinDeep, 0.45), 0.6);
 
     // age: bags and crow's feet
     if (w.age >= 45) {
@@ -142,11 +142,11 @@ void drawEye(QPainter &p, const Geo &g, const Portrait &w, const Tones &t, int s
         QPainterPath bag;
         bag.moveTo(inner + QPointF(s * ew * 0.15, eh * 0.9));
         bag.quadTo(c + QPointF(0, eh * 1.6), outer + QPointF(-s * ew * 0.05, eh * 0.7));
-        strokePath(p, bag, withAlpha(t.skinDeep, 0.2 + 0.3 * a), 0.7);
+        draw::line(p, bag, withAlpha(t.skinDeep, 0.2 + 0.3 * a), 0.7);
         if (w.age >= 52) {
             for (int k = -1; k <= 1; ++k) {
                 const QPointF from = outer + QPointF(s * 1.8, k * 1.5);
-                strokeLine(p, from, from + QPointF(s * 2.8, k * 1.4 + 0.2), withAlpha(t.skinDeep, 0.25 + 0.3 * a), 0.6);
+                draw::line(p, from, from + QPointF(s * 2.8, k * 1.4 + 0.2), withAlpha(t.skinDeep, 0.25 + 0.3 * a), 0.6);
             }
         }
     }
@@ -188,7 +188,7 @@ void drawBrow(QPainter &p, const Geo &g, const Portrait &w, const Tones &t, int 
         // a few stray hairs
         for (int k = 0; k < 5; ++k) {
             const QPointF at = brow.pointAtPercent(0.08 + k * 0.09);
-            strokeLine(p, at, at + QPointF(s * 1.6, -0.9), withAlpha(t.brow, 0.7), 0.55);
+            draw::line(p, at, at + QPointF(s * 1.6, -0.9), withAlpha(t.brow, 0.7), 0.55);
         }
     }
 }
@@ -203,7 +203,7 @@ void drawNose(QPainter &p, const Geo &g, const Portrait &w, const Tones &t)
         bridge.cubicTo(cx + 4.6, g.eyeY + 5.0, cx + 3.0, y - 6.0, cx + hw * 0.6, y - 2.5);
     else
         bridge.cubicTo(cx + 2.6, g.eyeY + 6.0, cx + hw * 0.45, y - 6.0, cx + hw * 0.62, y - 2.5);
-    strokePath(p, bridge, withAlpha(t.skinShadow, 0.7), 1.6);
+    draw::line(p, bridge, withAlpha(t.skinShadow, 0.7), 1.6);
     // soft shade under the tip
     fillPath(p, ellipsePath(QPointF(cx + 0.8, y + 1.6), hw * 0.9, 1.8), withAlpha(t.skinShadow, 0.55));
     // wings
@@ -212,7 +212,7 @@ void drawNose(QPainter &p, const Geo &g, const Portrait &w, const Tones &t)
         QPainterPath wing;
         wing.moveTo(cx + s * hw * 0.8, y - 3.2);
         wing.cubicTo(cx + s * (hw + 1.0), y - 2.0, cx + s * (hw + 0.6), y + 0.9, cx + s * hw * 0.5, y + 0.9);
-        strokePath(p, wing, withAlpha(t.skinDeep, side > 0 ? 0.75 : 0.55), 0.9);
+        draw::line(p, wing, withAlpha(t.skinDeep, side > 0 ? 0.75 : 0.55), 0.9);
     }
     // nostrils
     const double nr = w.noseShape == 4 ? 1.35 : 1.05;
@@ -222,7 +222,7 @@ void drawNose(QPainter &p, const Geo &g, const Portrait &w, const Tones &t)
     QPainterPath col;
     col.moveTo(cx - hw * 0.45, y + 1.4);
     col.quadTo(cx, y + 2.4, cx + hw * 0.45, y + 1.4);
-    strokePath(p, col, withAlpha(t.skinDeep, 0.35), 0.7);
+    draw::line(p, col, withAlpha(t.skinDeep, 0.35), 0.7);
     // light on the tip
     fillPath(p, ellipsePath(QPointF(cx - 0.9, y - 1.6), 1.6, 1.2), withAlpha(t.skinLight, 0.55));
 }
@@ -278,10 +278,10 @@ void drawMouth(QPainter &p, const Geo &g, const Portrait &w, const Tones &t)
         gap.closeSubpath();
         fillPath(p, gap, QColor(250, 248, 240));
         fillPath(p, shadowSide(gap, 0, -1.2).intersected(gap), withAlpha(QColor(120, 90, 90), 0.35));
-        strokePath(p, gap, withAlpha(t.lipLine, 0.7), 0.6);
+        draw::line(p, gap, withAlpha(t.lipLine, 0.7), 0.6);
     }
     fillPath(p, upperLip, shade(t.lips, 0.88));
-    strokePath(p, line, withAlpha(t.lipLine, 0.85), 0.85);
+    draw::line(p, line, withAlpha(t.lipLine, 0.85), 0.85);
     // the corners of a smile
     if (smileR > 0.9) {
         for (int side : {-1, 1}) {
@@ -291,7 +291,7 @@ void drawMouth(QPainter &p, const Geo &g, const Portrait &w, const Tones &t)
             QPainterPath dimple;
             dimple.moveTo(c + QPointF(side * 0.4, -0.6));
             dimple.quadTo(c + QPointF(side * 1.6, 0.2), c + QPointF(side * 1.1, 1.6));
-            strokePath(p, dimple, withAlpha(t.skinDeep, 0.5), 0.6);
+            draw::line(p, dimple, withAlpha(t.skinDeep, 0.5), 0.6);
         }
     }
 }
@@ -310,7 +310,7 @@ void drawAge(QPainter &p, const Geo &g, const Portrait &w, const Tones &t)
         fold.moveTo(g.cx + s * (g.noseHW + 1.4), g.noseY - 1.5);
         fold.cubicTo(g.cx + s * (g.noseHW + 4.5), g.noseY + 2, g.cx + s * (g.mouthHW + 3.0), g.mouthY - 2,
                      g.cx + s * (g.mouthHW + 2.2 + a * 1.5), g.mouthY + 1.5 + a * 3);
-        strokePath(p, fold, line, 0.8);
+        draw::line(p, fold, line, 0.8);
     }
     if (w.age >= 50) {
         // forehead lines
@@ -319,10 +319,10 @@ void drawAge(QPainter &p, const Geo &g, const Portrait &w, const Tones &t)
             QPainterPath l;
             l.moveTo(g.cx - 10 + k, y + 0.8);
             l.quadTo(g.cx, y - 1.2, g.cx + 10 - k, y + 0.8);
-            strokePath(p, l, withAlpha(t.skinDeep, 0.15 + 0.3 * a), 0.65);
+            draw::line(p, l, withAlpha(t.skinDeep, 0.15 + 0.3 * a), 0.65);
         }
         // a frown line between the brows
-        strokeLine(p, QPointF(g.cx - 1.6, g.browY - 1.5), QPointF(g.cx - 1.2, g.browY + 2.0), withAlpha(t.skinDeep, 0.3 * a),
+        draw::line(p, QPointF(g.cx - 1.6, g.browY - 1.5), QPointF(g.cx - 1.2, g.browY + 2.0), withAlpha(t.skinDeep, 0.3 * a),
                    0.6);
     }
     if (w.age >= 62) {
@@ -332,11 +332,11 @@ void drawAge(QPainter &p, const Geo &g, const Portrait &w, const Tones &t)
             QPainterPath j;
             j.moveTo(g.cx + s * (g.mouthHW + 1.0), g.mouthY + 2.5);
             j.quadTo(g.cx + s * (g.mouthHW + 2.0), g.mouthY + 6, g.cx + s * (g.mouthHW + 1.5), g.chinY - 4);
-            strokePath(p, j, withAlpha(t.skinDeep, 0.35 * a), 0.7);
+            draw::line(p, j, withAlpha(t.skinDeep, 0.35 * a), 0.7);
             QPainterPath cheek;
             cheek.moveTo(g.cx + s * (g.hwC - 5), g.eyeY + 7);
             cheek.quadTo(g.cx + s * (g.hwC - 7), g.eyeY + 11, g.cx + s * (g.hwC - 6), g.eyeY + 14);
-            strokePath(p, cheek, withAlpha(t.skinDeep, 0.25 * a), 0.6);
+            draw::line(p, cheek, withAlpha(t.skinDeep, 0.25 * a), 0.6);
         }
     }
 }
@@ -479,7 +479,7 @@ void drawPortrait(QPainter &p, const Portrait &w)
                 QPainterPath wrap;
                 wrap.moveTo(b.left() + 3, b.center().y() + 1);
                 wrap.quadTo(b.center().x(), b.top() + 1, b.right() - 3, b.center().y() - 1);
-                strokePath(p, wrap, withAlpha(t.hairShadow, 0.6), 0.9);
+                draw::line(p, wrap, withAlpha(t.hairShadow, 0.6), 0.9);
             }
         }
     }
@@ -490,17 +490,17 @@ void drawPortrait(QPainter &p, const Portrait &w)
     fillPath(p, g.head.translated(1.5, 5.0).intersected(neck), withAlpha(t.skinShadow, 0.75));
     fillPath(p, shadowSide(neck, 3.5, 0).intersected(neck), withAlpha(t.skinShadow, 0.5));
     if (!w.woman)
-        strokeLine(p, QPointF(g.cx - 0.5, g.chinY + 8), QPointF(g.cx, g.chinY + 10.5), withAlpha(t.skinDeep, 0.3), 1.0);
+        draw::line(p, QPointF(g.cx - 0.5, g.chinY + 8), QPointF(g.cx, g.chinY + 10.5), withAlpha(t.skinDeep, 0.3), 1.0);
     if (w.age >= 60) {
         for (int side : {-1, 1})
-            strokeLine(p, QPointF(g.cx + side * 4, g.chinY + 3), QPointF(g.cx + side * 5.5, g.shoulderY - 4),
+            draw::line(p, QPointF(g.cx + side * 4, g.chinY + 3), QPointF(g.cx + side * 5.5, g.shoulderY - 4),
                        withAlpha(t.skinDeep, 0.35), 0.7);
     }
     if (w.necklace && w.clothes != Clothes::Turtleneck) {
         QPainterPath chain;
         chain.moveTo(g.cx - g.neckHW + 0.5, g.shoulderY - 8);
         chain.quadTo(g.cx, g.shoulderY + 6, g.cx + g.neckHW - 0.5, g.shoulderY - 8);
-        strokePath(p, chain, QColor(222, 186, 92), 0.7);
+        draw::line(p, chain, QColor(222, 186, 92), 0.7);
         fillPath(p, ellipsePath(chain.pointAtPercent(0.5) + QPointF(0, 1.5), 1.5, 1.8), QColor(222, 186, 92));
     }
     drawClothes(p, g, w, dice);
@@ -560,7 +560,7 @@ void drawPortrait(QPainter &p, const Portrait &w)
         paintHairShape(p, hair.cap, g, hair, t, dice);
         for (const QPainterPath &b : hair.braids) {
             fillShaded(p, b, t.hair, 0.65, 1.6, 1.0);
-            strokePath(p, b, withAlpha(t.hairShadow, 0.8), 0.6);
+            draw::line(p, b, withAlpha(t.hairShadow, 0.8), 0.6);
         }
         for (const QPointF &end : hair.braidEnds) {
             QPainterPath tuft = smoothCurve({end + QPointF(-2.2, 0), end + QPointF(2.2, 0), end + QPointF(3.2, 7),

@@ -52,7 +52,7 @@ void drawCollar(QPainter &p, const Geo &g, const QColor &c, double spreadOut, bo
         flap.closeSubpath();
         fillPath(p, flap, c);
         fillPath(p, shadowSide(flap, -1.2, -1.6).intersected(flap), withAlpha(shadowTone(c, 0.8), 0.5));
-        strokePath(p, flap, withAlpha(shadowTone(c, 0.6), 0.6), 0.6);
+        draw::line(p, flap, withAlpha(shadowTone(c, 0.6), 0.6), 0.6);
     }
 }
 
@@ -78,7 +78,7 @@ void drawTie(QPainter &p, const Geo &g, const QColor &c, Dice &dice)
     const int pattern = dice.below(3);
     for (double y = top + 6; y < PhotoHeight + 4; y += 4.5) {
         if (pattern == 0)
-            strokeLine(p, QPointF(g.cx - 6, y), QPointF(g.cx + 6, y - 4), withAlpha(shade(c, 1.45), 0.55), 1.0);
+            draw::line(p, QPointF(g.cx - 6, y), QPointF(g.cx + 6, y - 4), withAlpha(shade(c, 1.45), 0.55), 1.0);
         else if (pattern == 1) {
             p.setPen(Qt::NoPen);
             p.setBrush(withAlpha(shade(c, 1.5), 0.6));
@@ -132,7 +132,7 @@ void drawClothes(QPainter &p, const Geo &g, const Portrait &w, Dice &dice)
             QPainterPath arm;
             arm.moveTo(g.cx + side * (g.shoulderHW - 12), g.shoulderY + 7);
             arm.quadTo(g.cx + side * (g.shoulderHW - 15), g.shoulderY + 17, g.cx + side * (g.shoulderHW - 14), PhotoHeight);
-            strokePath(p, arm, withAlpha(shadowTone(col, 0.6), 0.35), 0.8);
+            draw::line(p, arm, withAlpha(shadowTone(col, 0.6), 0.35), 0.8);
         }
     };
 
@@ -161,15 +161,15 @@ void drawClothes(QPainter &p, const Geo &g, const Portrait &w, Dice &dice)
         drawButtons(p, g.cx + 0.5, g.shoulderY + (w.clothes == Clothes::Polo ? 11 : 14), w.clothes == Clothes::Polo ? g.shoulderY + 22 : PhotoHeight,
                     shade(c, 1.2));
         if (w.clothes == Clothes::Polo)
-            strokeLine(p, QPointF(g.cx - 2, g.shoulderY + 9), QPointF(g.cx - 2, g.shoulderY + 22), seam, 0.7);
+            draw::line(p, QPointF(g.cx - 2, g.shoulderY + 9), QPointF(g.cx - 2, g.shoulderY + 22), seam, 0.7);
         else
-            strokeLine(p, QPointF(g.cx + 2.5, g.shoulderY + 12), QPointF(g.cx + 2.5, PhotoHeight), seam, 0.6);
+            draw::line(p, QPointF(g.cx + 2.5, g.shoulderY + 12), QPointF(g.cx + 2.5, PhotoHeight), seam, 0.6);
         drawCollar(p, g, shade(c, 1.06), 2, true);
         break;
     }
     case Clothes::ShirtTie: {
         garment(body.subtracted(crewHole(g, 3.0, 0.5)), c2);
-        strokeLine(p, QPointF(g.cx + 4.5, g.shoulderY + 8), QPointF(g.cx + 4.5, PhotoHeight),
+        draw::line(p, QPointF(g.cx + 4.5, g.shoulderY + 8), QPointF(g.cx + 4.5, PhotoHeight),
                    withAlpha(shadowTone(c2, 0.7), 0.5), 0.6);
         armLines(c2);
         drawTie(p, g, c, dice);
@@ -213,7 +213,7 @@ void drawClothes(QPainter &p, const Geo &g, const Portrait &w, Dice &dice)
             lapel.lineTo(g.cx + s * 3.0, PhotoHeight - 6);
             lapel.closeSubpath();
             fillPath(p, lapel, shade(c, side > 0 ? 0.86 : 1.06));
-            strokePath(p, lapel, withAlpha(shadowTone(c, 0.5), 0.6), 0.6);
+            draw::line(p, lapel, withAlpha(shadowTone(c, 0.5), 0.6), 0.6);
         }
         if (!w.woman || tie)
             drawCollar(p, g, c2, 0.5, !tie);
@@ -228,7 +228,7 @@ void drawClothes(QPainter &p, const Geo &g, const Portrait &w, Dice &dice)
         p.save();
         p.setClipPath(rib);
         for (double x = g.cx - 30; x < g.cx + 30; x += 1.6)
-            strokeLine(p, QPointF(x, g.shoulderY - 14), QPointF(x, g.shoulderY + 10), withAlpha(shadowTone(c, 0.7), 0.35), 0.5);
+            draw::line(p, QPointF(x, g.shoulderY - 14), QPointF(x, g.shoulderY + 10), withAlpha(shadowTone(c, 0.7), 0.35), 0.5);
         p.restore();
         drawCollar(p, g, c2, 1.5, true, -2);
         armLines(c);
@@ -250,7 +250,7 @@ void drawClothes(QPainter &p, const Geo &g, const Portrait &w, Dice &dice)
             QPainterPath fold;
             fold.moveTo(g.cx - g.neckHW - 4, y);
             fold.quadTo(g.cx, y + 3, g.cx + g.neckHW + 4, y);
-            strokePath(p, fold, withAlpha(shadowTone(c, 0.65), 0.45), 0.7);
+            draw::line(p, fold, withAlpha(shadowTone(c, 0.65), 0.45), 0.7);
         }
         p.restore();
         armLines(c);
@@ -268,7 +268,7 @@ void drawClothes(QPainter &p, const Geo &g, const Portrait &w, Dice &dice)
             QPainterPath cord;
             cord.moveTo(g.cx + side * 5, g.shoulderY + 6);
             cord.quadTo(g.cx + side * 6, g.shoulderY + 14, g.cx + side * 5.5, g.shoulderY + 22);
-            strokePath(p, cord, shade(c2, 1.0), 1.3);
+            draw::line(p, cord, shade(c2, 1.0), 1.3);
             p.setPen(Qt::NoPen);
             p.setBrush(shade(c2, 0.85));
             p.drawEllipse(QPointF(g.cx + side * 5.5, g.shoulderY + 23), 1.1, 1.5);
@@ -289,7 +289,7 @@ void drawClothes(QPainter &p, const Geo &g, const Portrait &w, Dice &dice)
             flap.quadTo(g.cx + s * (g.neckHW + 1), g.shoulderY + 3.5, g.cx + s * 0.5, g.shoulderY + 4.5);
             flap.closeSubpath();
             fillPath(p, flap, c2);
-            strokePath(p, flap, withAlpha(shadowTone(c2, 0.6), 0.6), 0.6);
+            draw::line(p, flap, withAlpha(shadowTone(c2, 0.6), 0.6), 0.6);
         }
         drawButtons(p, g.cx, g.shoulderY + 12, PhotoHeight, shade(c, 1.25));
         armLines(c);
@@ -303,7 +303,7 @@ void drawClothes(QPainter &p, const Geo &g, const Portrait &w, Dice &dice)
         hem.addEllipse(QPointF(g.cx, g.shoulderY - 5), g.neckHW + 9, 15);
         p.save();
         p.setClipPath(body);
-        strokePath(p, hem, shade(c, 0.82), 1.6);
+        draw::line(p, hem, shade(c, 0.82), 1.6);
         p.restore();
         armLines(c);
         break;
@@ -314,14 +314,14 @@ void drawClothes(QPainter &p, const Geo &g, const Portrait &w, Dice &dice)
         garment(body.subtracted(hole), c);
         p.save();
         p.setClipPath(body);
-        strokePath(p, hole, shade(c, 0.85), 1.4);
+        draw::line(p, hole, shade(c, 0.85), 1.4);
         p.restore();
         // stripes, as on a breton top
         if (c2.lightness() < 160) {
             p.save();
             p.setClipPath(body.subtracted(hole));
             for (double y = g.shoulderY + 6; y < PhotoHeight + 2; y += 5.5)
-                strokeLine(p, QPointF(0, y), QPointF(PhotoWidth, y + 1), c2, 2.0);
+                draw::line(p, QPointF(0, y), QPointF(PhotoWidth, y + 1), c2, 2.0);
             p.restore();
         }
         armLines(c);
@@ -347,7 +347,7 @@ void drawClothes(QPainter &p, const Geo &g, const Portrait &w, Dice &dice)
             edge.lineTo(g.cx + side * 9, PhotoHeight + 2);
             p.save();
             p.setClipPath(cardi);
-            strokePath(p, edge, shade(c, 0.85), 3.4);
+            draw::line(p, edge, shade(c, 0.85), 3.4);
             p.restore();
         }
         drawButtons(p, g.cx + 10.5, g.shoulderY + 16, PhotoHeight, shade(c, 0.7));
@@ -374,7 +374,7 @@ void drawClothes(QPainter &p, const Geo &g, const Portrait &w, Dice &dice)
         p.save();
         p.setClipPath(wrap.united(tail));
         for (double y = g.chinY; y < PhotoHeight; y += 5)
-            strokeLine(p, QPointF(g.cx - 40, y), QPointF(g.cx + 40, y + 2), withAlpha(shade(c, 1.4), 0.45), 1.2);
+            draw::line(p, QPointF(g.cx - 40, y), QPointF(g.cx + 40, y + 2), withAlpha(shade(c, 1.4), 0.45), 1.2);
         p.restore();
         break;
     }
@@ -391,10 +391,10 @@ void drawClothes(QPainter &p, const Geo &g, const Portrait &w, Dice &dice)
             coll.lineTo(g.cx + side * (g.neckHW - 1), g.shoulderY - 1);
             coll.closeSubpath();
             fillPath(p, coll, shade(c, 0.9));
-            strokePath(p, coll, seam, 0.6);
+            draw::line(p, coll, seam, 0.6);
         }
         for (int side : {-1, 1})
-            strokeLine(p, QPointF(g.cx + side * (g.neckHW + 4), g.shoulderY + 4), QPointF(g.cx + side * 5, PhotoHeight),
+            draw::line(p, QPointF(g.cx + side * (g.neckHW + 4), g.shoulderY + 4), QPointF(g.cx + side * 5, PhotoHeight),
                        withAlpha(QColor(200, 200, 205), 0.8), 0.9);
         armLines(c);
         break;
@@ -423,11 +423,11 @@ void drawEarring(QPainter &p, const Geo &g, const Portrait &w, int side)
     case Earrings::Hoops: {
         QPainterPath ring;
         ring.addEllipse(lobe + QPointF(side * 0.5, 4.2), 3.4, 4.2);
-        strokePath(p, ring, metal, 1.1);
+        draw::line(p, ring, metal, 1.1);
         break;
     }
     case Earrings::Drops: {
-        strokeLine(p, lobe, lobe + QPointF(0, 3), metal, 0.8);
+        draw::line(p, lobe, lobe + QPointF(0, 3), metal, 0.8);
         QPainterPath drop;
         drop.moveTo(lobe + QPointF(0, 2.5));
         drop.cubicTo(lobe + QPointF(2.6, 5.5), lobe + QPointF(2.2, 8.5), lobe + QPointF(0, 8.5));
@@ -500,18 +500,18 @@ void drawGlasses(QPainter &p, const Geo &g, const Portrait &w)
         const double s = side;
         const QRectF b = lenses[side < 0 ? 0 : 1].boundingRect();
         const double ex = side < 0 ? b.left() : b.right();
-        strokeLine(p, QPointF(ex, g.eyeY - 2.2), QPointF(g.cx + s * (g.hwT + 1.5), g.eyeY - 2.2), frame, std::max(1.0, width * 0.8));
+        draw::line(p, QPointF(ex, g.eyeY - 2.2), QPointF(g.cx + s * (g.hwT + 1.5), g.eyeY - 2.2), frame, std::max(1.0, width * 0.8));
     }
     const QRectF l = lenses[0].boundingRect(), r = lenses[1].boundingRect();
     QPainterPath bridge;
     bridge.moveTo(l.right() - 0.4, g.eyeY - 1.2);
     bridge.quadTo(g.cx, g.eyeY - 3.6, r.left() + 0.4, g.eyeY - 1.2);
-    strokePath(p, bridge, frame, std::max(1.0, width * 0.8));
+    draw::line(p, bridge, frame, std::max(1.0, width * 0.8));
     if (w.glasses == Glasses::Aviator) {
         QPainterPath bar;
         bar.moveTo(l.center().x(), l.top() + 0.2);
         bar.quadTo(g.cx, l.top() - 1.2, r.center().x(), r.top() + 0.2);
-        strokePath(p, bar, frame, 0.8);
+        draw::line(p, bar, frame, 0.8);
     }
     for (const QPainterPath &lens : lenses) {
         fillPath(p, lens, withAlpha(QColor(220, 235, 245), 0.16));
@@ -519,18 +519,18 @@ void drawGlasses(QPainter &p, const Geo &g, const Portrait &w)
         p.save();
         p.setClipPath(lens);
         const QRectF b = lens.boundingRect();
-        strokeLine(p, QPointF(b.left() + 2, b.bottom() - 1), QPointF(b.left() + 8, b.top() - 1), withAlpha(QColor(255, 255, 255), 0.32), 2.2);
+        draw::line(p, QPointF(b.left() + 2, b.bottom() - 1), QPointF(b.left() + 8, b.top() - 1), withAlpha(QColor(255, 255, 255), 0.32), 2.2);
         p.restore();
         if (w.glasses == Glasses::Browline || w.glasses == Glasses::HalfRim) {
-            strokePath(p, lens, withAlpha(frame, 0.6), 0.7);
+            draw::line(p, lens, withAlpha(frame, 0.6), 0.7);
             p.save();
             p.setClipRect(QRectF(b.left() - 2, b.top() - 2, b.width() + 4, b.height() * (w.glasses == Glasses::Browline ? 0.42 : 0.3) + 2));
-            strokePath(p, lens, frame, w.glasses == Glasses::Browline ? 2.6 : 1.8);
+            draw::line(p, lens, frame, w.glasses == Glasses::Browline ? 2.6 : 1.8);
             p.restore();
         } else {
-            strokePath(p, lens, frame, width);
+            draw::line(p, lens, frame, width);
             if (width > 1.5)
-                strokePath(p, lens.translated(-0.4, -0.5), withAlpha(shade(frame, 1.6), 0.35), 0.5);
+                draw::line(p, lens.translated(-0.4, -0.5), withAlpha(shade(frame, 1.6), 0.35), 0.5);
         }
     }
 }
@@ -567,7 +567,7 @@ void drawHat(QPainter &p, const Geo &g, const Portrait &w, Dice &dice)
             QPainterPath seamLine;
             seamLine.moveTo(cx, g.top - 5.5);
             seamLine.quadTo(cx + k * 22, g.top, cx + k * 30, band);
-            strokePath(p, seamLine, withAlpha(shadowTone(c, 0.6), 0.5), 0.6);
+            draw::line(p, seamLine, withAlpha(shadowTone(c, 0.6), 0.5), 0.6);
         }
         fillPath(p, ellipsePath(QPointF(cx, g.top - 5.6), 2.0, 1.2), shade(c, 0.8));
         // the peak, seen from the front
@@ -601,7 +601,7 @@ void drawHat(QPainter &p, const Geo &g, const Portrait &w, Dice &dice)
             QPainterPath rib;
             rib.moveTo(x, cuffTop + 2);
             rib.quadTo(cx + (x - cx) * 0.7, g.top, cx + (x - cx) * 0.3, g.top - 8);
-            strokePath(p, rib, withAlpha(shadowTone(c, 0.7), 0.4), 0.6);
+            draw::line(p, rib, withAlpha(shadowTone(c, 0.7), 0.4), 0.6);
         }
         p.restore();
         QPainterPath cuff;
@@ -614,7 +614,7 @@ void drawHat(QPainter &p, const Geo &g, const Portrait &w, Dice &dice)
         p.save();
         p.setClipPath(cuff);
         for (double x = cx - 30; x < cx + 30; x += 2.2)
-            strokeLine(p, QPointF(x, cuffTop - 4), QPointF(x, cuffBottom + 3), withAlpha(shadowTone(c, 0.65), 0.45), 0.6);
+            draw::line(p, QPointF(x, cuffTop - 4), QPointF(x, cuffBottom + 3), withAlpha(shadowTone(c, 0.65), 0.45), 0.6);
         p.restore();
         if (dice.chance(0.5) || w.woman) {
             QPainterPath pom = scalloped(ellipsePath(QPointF(cx, g.top - 12), 6, 5.5), 3, 0.8);
@@ -639,7 +639,7 @@ void drawHat(QPainter &p, const Geo &g, const Portrait &w, Dice &dice)
             QPainterPath dent;
             dent.moveTo(cx - 6, g.top - 9);
             dent.quadTo(cx, g.top - 4, cx + 6, g.top - 9);
-            strokePath(p, dent, withAlpha(shadowTone(c, 0.6), 0.6), 0.8);
+            draw::line(p, dent, withAlpha(shadowTone(c, 0.6), 0.6), 0.8);
         }
         QPainterPath ribbon;
         ribbon.moveTo(cx - g.skullRx + 0.8, brimY - 4.5);
@@ -660,7 +660,7 @@ void drawHat(QPainter &p, const Geo &g, const Portrait &w, Dice &dice)
         p.save();
         p.setClipPath(crown);
         for (double y = g.top - 6; y < band; y += 2.4)
-            strokeLine(p, QPointF(cx - 40, y), QPointF(cx + 40, y + 3), withAlpha(shade(c, 1.3), 0.25), 0.6);
+            draw::line(p, QPointF(cx - 40, y), QPointF(cx + 40, y + 3), withAlpha(shade(c, 1.3), 0.25), 0.6);
         p.restore();
         QPainterPath peak;
         peak.moveTo(cx - g.hwT + 1, band - 0.5);
@@ -674,7 +674,7 @@ void drawHat(QPainter &p, const Geo &g, const Portrait &w, Dice &dice)
         QPainterPath beret = ellipsePath(QPointF(cx - 5 * w.partSide, g.top - 2), g.skullRx + 7, 10);
         beret = beret.united(ellipsePath(QPointF(cx, g.top + 5), g.skullRx + 1, 6));
         fillShaded(p, beret, c, 0.72, 4, 3);
-        strokeLine(p, QPointF(cx - 5 * w.partSide, g.top - 12), QPointF(cx - 5 * w.partSide + 1, g.top - 15), shade(c, 0.7), 1.4);
+        draw::line(p, QPointF(cx - 5 * w.partSide, g.top - 12), QPointF(cx - 5 * w.partSide + 1, g.top - 15), shade(c, 0.7), 1.4);
         break;
     }
     case Hat::Headband: {
@@ -706,10 +706,10 @@ void drawHat(QPainter &p, const Geo &g, const Portrait &w, Dice &dice)
             QPainterPath fold;
             fold.moveTo(g.cx + side * (g.hwT + 2), g.top + 4);
             fold.quadTo(g.cx + side * (g.hwC + 5), g.eyeY + 10, g.cx + side * (g.neckHW + 4), g.shoulderY + 4);
-            strokePath(p, fold, withAlpha(shadowTone(c, 0.6), 0.45), 0.9);
+            draw::line(p, fold, withAlpha(shadowTone(c, 0.6), 0.45), 0.9);
         }
         QPainterPath edge = face;
-        strokePath(p, edge, withAlpha(shade(c, 1.25), 0.6), 1.6);
+        draw::line(p, edge, withAlpha(shade(c, 1.25), 0.6), 1.6);
         p.restore();
         break;
     }

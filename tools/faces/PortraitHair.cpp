@@ -305,7 +305,7 @@ HairPlan planHair(const Geo &g, const Portrait &w)
                                          QPointF(g.cx, g.top + 10)},
                                         true);
         if (s < 0)
-            roll = mirroredPath(roll, g.cx);
+            roll = draw::mirrored(roll, g.cx);
         h.cap = capOf(mass.united(roll), Sides::Sideburns, Front::Smooth);
         h.parting = QPointF(g.cx - s * 2, g.top + 12);
         h.texture = Texture::Sleek;
@@ -517,7 +517,7 @@ void textureHair(QPainter &p, const QPainterPath &shape, const Geo &g, const Hai
                 strand.cubicTo(mid + QPointF(2, 0), mid + QPointF(-2, 10), end);
             else
                 strand.quadTo(mid, end);
-            strokePath(p, strand, withAlpha(t.hairShadow, 0.45), dice.range(0.6, 0.9));
+            draw::line(p, strand, withAlpha(t.hairShadow, 0.45), dice.range(0.6, 0.9));
         }
         // long strands down the locks
         if (box.bottom() > g.chinY) {
@@ -531,7 +531,7 @@ void textureHair(QPainter &p, const QPainterPath &shape, const Geo &g, const Hai
                     else
                         strand.cubicTo(x + side * 1, g.chinY - 4, x + side * 1.5, g.chinY + 10, x + side * (1 + k * 0.8),
                                        box.bottom());
-                    strokePath(p, strand, withAlpha(t.hairShadow, 0.4), 0.7);
+                    draw::line(p, strand, withAlpha(t.hairShadow, 0.4), 0.7);
                 }
             }
         }
@@ -539,7 +539,7 @@ void textureHair(QPainter &p, const QPainterPath &shape, const Geo &g, const Hai
         QPainterPath gloss;
         gloss.moveTo(g.skull(-62, 2.5));
         gloss.cubicTo(g.skull(-45, 4.0), g.skull(-25, 4.0), g.skull(-8, 3.0));
-        strokePath(p, gloss, withAlpha(t.hairLight, h.texture == Texture::Sleek ? 0.55 : 0.38),
+        draw::line(p, gloss, withAlpha(t.hairLight, h.texture == Texture::Sleek ? 0.55 : 0.38),
                    h.texture == Texture::Sleek ? 3.0 : 2.2);
         break;
     }
@@ -558,7 +558,7 @@ void textureHair(QPainter &p, const QPainterPath &shape, const Geo &g, const Hai
                 arc.arcTo(QRectF(c.x() - r, c.y() - r, 2 * r, 2 * r), a0, 220);
                 // more light catches the curls towards the upper left
                 const bool lit = dice.chance(clamp01(0.55 - (c.x() - g.cx) / 40.0 - (c.y() - g.top) / 70.0));
-                strokePath(p, arc, lit ? withAlpha(t.hairLight, 0.5) : withAlpha(t.hairShadow, 0.55), 0.7);
+                draw::line(p, arc, lit ? withAlpha(t.hairLight, 0.5) : withAlpha(t.hairShadow, 0.55), 0.7);
             }
         }
         break;
@@ -571,23 +571,23 @@ void textureHair(QPainter &p, const QPainterPath &shape, const Geo &g, const Hai
             strand.moveTo(h.parting + QPointF(0, -6 + k * 3.4));
             strand.cubicTo(QPointF(g.cx, g.top - 6 + k * 4.0), QPointF(g.cx + s * 20, g.top - 1 + k * 4.2),
                            QPointF(g.cx + s * (23 - k * 1.4), g.browY + 2 - k * 5.0));
-            strokePath(p, strand, withAlpha(t.hairShadow, 0.38), 0.7);
+            draw::line(p, strand, withAlpha(t.hairShadow, 0.38), 0.7);
         }
         QPainterPath gloss;
         gloss.moveTo(h.parting + QPointF(s * 2, -6));
         gloss.cubicTo(QPointF(g.cx, g.top - 6), QPointF(g.cx + s * 12, g.top - 4), QPointF(g.cx + s * 18, g.top + 2));
-        strokePath(p, gloss, withAlpha(t.hairLight, 0.45), 2.2);
+        draw::line(p, gloss, withAlpha(t.hairLight, 0.45), 2.2);
         break;
     }
     case Texture::Spiky: {
         for (int i = 0; i < 9; ++i) {
             const double a = -80 + i * 20;
-            strokeLine(p, g.skull(a * 0.6, -6), g.skull(a + 3, 6), withAlpha(t.hairShadow, 0.5), 0.8);
+            draw::line(p, g.skull(a * 0.6, -6), g.skull(a + 3, 6), withAlpha(t.hairShadow, 0.5), 0.8);
         }
         QPainterPath gloss;
         gloss.moveTo(g.skull(-55, 1));
         gloss.quadTo(g.skull(-35, 3), g.skull(-15, 2));
-        strokePath(p, gloss, withAlpha(t.hairLight, 0.4), 2.0);
+        draw::line(p, gloss, withAlpha(t.hairLight, 0.4), 2.0);
         break;
     }
     case Texture::Fuzz: {
@@ -711,7 +711,7 @@ void drawBeard(QPainter &p, const Geo &g, const Portrait &w, const Tones &t, Dic
     for (int i = 0; i < int(box.width() * box.height() / 9); ++i) {
         const QPointF at(dice.range(box.left(), box.right()), dice.range(box.top(), box.bottom()));
         const double dir = at.x() < cx ? -1 : 1;
-        strokeLine(p, at, at + QPointF(dir * 0.6, 1.6), withAlpha(dice.chance(0.5) ? t.hairShadow : t.hairLight, 0.45), 0.5);
+        draw::line(p, at, at + QPointF(dir * 0.6, 1.6), withAlpha(dice.chance(0.5) ? t.hairShadow : t.hairLight, 0.45), 0.5);
     }
     p.restore();
 }

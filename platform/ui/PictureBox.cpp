@@ -7,6 +7,7 @@
 #include <QPaintEvent>
 
 #include <cstring>
+#include <utility>
 
 namespace tav {
 
@@ -33,19 +34,24 @@ QImage takeSurface(QSize size)
     return QImage(size, QImage::Format_RGB32);
 }
 
-void giveSurface(QImage &img)
+// Keeps a surface for the next box of its size; the oldest goes when the pool
+// is full.
+void keepSurface(QImage surface)
 {
-    // Only a layer nothing else shares: a shared one would be copied on the
-    // next drawing anyway.
-    if (img.isNull() || img.sizeInBytes() < kPooledMinBytes || !img.isDetached()) {
-        img = QImage();
-        return;
-    }
     QList<QImage> &pool = surfacePool();
-    pool.append(std::move(img));
-    img = QImage();
+    pool.append(std::move(surface));
     if (pool.size() > kPoolCapacity)
         pool.removeFirst();
+}
+
+// Takes a box's layer away from it, keeping it if it is worth keeping.
+void giveSurface(QImage &img)
+{
+    QImage surface = std::exchange(img, QImage());
+    // Only a layer nothing else shares: a shared one would be copied on the
+    // next drawing anyway.
+    if (!surface.isNull() && surface.sizeInBytes() >= kPooledMinBytes && surface.isDetached())
+        keepSurface(std::move(surface));
 }
 
 } // namespace
@@ -81,12 +87,8 @@ QImage PictureBox::makeSurface(QSize size)
 void PictureBox::adoptSurface(QImage surface)
 {
     // Made for a box about to appear: kept whatever its size.
-    if (surface.isNull())
-        return;
-    QList<QImage> &pool = surfacePool();
-    pool.append(std::move(surface));
-    if (pool.size() > kPoolCapacity)
-        pool.removeFirst();
+    if (!surface.isNull())
+        keepSurface(std::move(surface));
 }
 
 void PictureBox::setBackColor(const QColor &c)
@@ -214,11 +216,6 @@ void PictureBox::paintEvent(QPaintEvent *event)
     ensureSize();
     QPainter p(this);
     p.drawImage(event->rect().topLeft(), m_screen.isNull() ? m_persist : m_screen, event->rect());
-}
-
-void PictureBox::resizeEvent(QResizeEvent *event)
-{
-    QWidget::resizeEvent(event);
 }
 
 } // namespace tav

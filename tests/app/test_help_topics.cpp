@@ -1,12 +1,19 @@
 // The help pages and their window. Opened at a category's topic, in every
 // language, the window shows that category's heading first, at its top, also for
 // the last topic of a page; every caption a page quotes is the language
-// document's own text; and the window shows nothing from outside its folder.
+// document's own text; the clock faces and stage limits the pages give are the
+// program's own; every language names the same keys; and the window shows
+// nothing from outside its folder.
 
 #include "core/AppState.h"
 #include "core/Language.h"
 #include "app/Help.h"
+#include "categories/calendar/model/CalendarModel.h"
+#include "categories/mental/model/MentalCommon.h"
+#include "categories/names_faces/model/NamesFacesModel.h"
+#include "categories/speed_cards/model/SpeedCardsModel.h"
 #include "kit/MessageBoxes.h"
+#include "kit/StageClock.h"
 #include "TestSupport.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -33,6 +40,38 @@ using namespace tav;
 namespace {
 
 const char *const kLanguageNames[] = {"English", "German", "Spanish", "French", "Turkish"};
+
+// A help page in its parts: the overview before the first section, then the
+// section of each context number (101 to 108).
+QMap<QString, QString> pageParts(int language)
+{
+    QFile file(helpDirectory() + QLatin1Char('/') + helpFileName(language));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QString html = QString::fromUtf8(file.readAll());
+    static const QRegularExpression anchor(QStringLiteral(R"re(<a name="(\d+)"></a>)re"));
+    QMap<QString, QString> parts;
+    QString name = QStringLiteral("overview");
+    qsizetype from = 0;
+    for (auto it = anchor.globalMatch(html); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        parts[name] = html.mid(from, m.capturedStart() - from);
+        name = m.captured(1);
+        from = m.capturedEnd();
+    }
+    parts[name] = html.mid(from);
+    return parts;
+}
+
+// Every text of one kind of span (<span class="kind">text</span>), in order.
+QStringList spans(const QString &html, const QString &kind)
+{
+    const QRegularExpression span(QStringLiteral("<span class=\"%1\">([^<]*)</span>").arg(kind));
+    QStringList texts;
+    for (auto it = span.globalMatch(html); it.hasNext();)
+        texts << it.next().captured(1).remove(QStringLiteral("&#160;"));
+    return texts;
+}
 
 // The first block of the browser's document that is at least partly inside the
 // viewport, with its rectangle in document coordinates.
@@ -247,6 +286,91 @@ private slots:
             QCOMPARE(firstVisibleBlock(browser, &rect).text(),
                      QStringLiteral("%1 · %2").arg(category).arg(
                          getLanguageText(QStringLiteral("Category%1").arg(category))));
+        }
+    }
+
+    // Every stage clock counts up from the face the overview quotes; each
+    // stage heading gives its stage's limit in minutes, in stage order (the
+    // digit categories' limits are the user's setting, so their headings give
+    // none), and every clock face a section quotes is its stage's end.
+    void clockFacesAndLimitsAreTheProgramsOwn_data()
+    {
+        QTest::addColumn<int>("language");
+        for (int language = 1; language <= 5; ++language)
+            QTest::newRow(kLanguageNames[language - 1]) << language;
+    }
+    void clockFacesAndLimitsAreTheProgramsOwn()
+    {
+        QFETCH(int, language);
+        const QMap<QString, QString> parts = pageParts(language);
+        QCOMPARE(parts.size(), 9);
+        QCOMPARE(spans(parts[QStringLiteral("overview")], QStringLiteral("clock")), QStringList{formatClockText(0)});
+
+        const QMap<QString, QList<int>> limits{
+            {QStringLiteral("101"), {speedcards::StageTimeLimit, speedcards::StageTimeLimit}},
+            {QStringLiteral("102"), {}},
+            {QStringLiteral("103"), {}},
+            {QStringLiteral("104"), {namesfaces::MemorizationLimit, namesfaces::RecallLimit}},
+            {QStringLiteral("105"), {mental::AdditionTimeLimit}},
+            {QStringLiteral("106"), {mental::MultiplicationTimeLimit}},
+            {QStringLiteral("107"), {mental::SquareRootTimeLimit}},
+            {QStringLiteral("108"), {calendar::StageTimeLimit}},
+        };
+        static const QRegularExpression minutes(QStringLiteral(R"re(<h3>[^<]* – (\d+) [^<]*</h3>)re"));
+        for (auto c = limits.cbegin(); c != limits.cend(); ++c) {
+            const QString &section = parts[c.key()];
+            QList<int> headed;
+            for (auto it = minutes.globalMatch(section); it.hasNext();)
+                headed << it.next().captured(1).toInt() * 60;
+            QVERIFY2(headed == c.value(), qPrintable(c.key()));
+            QStringList ends;
+            for (int limit : c.value())
+                ends << formatLimitText(limit);
+            for (const QString &face : spans(section, QStringLiteral("clock")))
+                QVERIFY2(ends.contains(face), qPrintable(c.key() + QLatin1Char(' ') + face));
+        }
+    }
+
+    // Each language names the same keys as the English page, in the same
+    // order, section by section: a statement about a key that one
+    // translation lacks shows up here.
+    void everyLanguageNamesTheSameKeys_data()
+    {
+        QTest::addColumn<int>("language");
+        for (int language = 2; language <= 5; ++language)
+            QTest::newRow(kLanguageNames[language - 1]) << language;
+    }
+    void everyLanguageNamesTheSameKeys()
+    {
+        QFETCH(int, language);
+        // The keys' names in the other languages.
+        static const QHash<QString, QString> english{
+            {QStringLiteral("Rücktaste"), QStringLiteral("Backspace")},
+            {QStringLiteral("Retroceso"), QStringLiteral("Backspace")},
+            {QStringLiteral("Retour arrière"), QStringLiteral("Backspace")},
+            {QStringLiteral("Intro"), QStringLiteral("Enter")},
+            {QStringLiteral("Entrée"), QStringLiteral("Enter")},
+            {QStringLiteral("Bild ↑"), QStringLiteral("Page Up")},
+            {QStringLiteral("RePág"), QStringLiteral("Page Up")},
+            {QStringLiteral("Pg préc."), QStringLiteral("Page Up")},
+            {QStringLiteral("Bild ↓"), QStringLiteral("Page Down")},
+            {QStringLiteral("AvPág"), QStringLiteral("Page Down")},
+            {QStringLiteral("Pg suiv."), QStringLiteral("Page Down")},
+            {QStringLiteral("Umschalt+Tab"), QStringLiteral("Shift+Tab")},
+            {QStringLiteral("Mayús+Tab"), QStringLiteral("Shift+Tab")},
+            {QStringLiteral("Maj+Tab"), QStringLiteral("Shift+Tab")},
+            {QStringLiteral("Échap"), QStringLiteral("Esc")},
+        };
+        const QMap<QString, QString> reference = pageParts(1);
+        const QMap<QString, QString> page = pageParts(language);
+        QCOMPARE(page.keys(), reference.keys());
+        for (auto part = reference.cbegin(); part != reference.cend(); ++part) {
+            QStringList keys;
+            for (const QString &key : spans(page[part.key()], QStringLiteral("key")))
+                keys << english.value(key, key);
+            const QStringList expected = spans(part.value(), QStringLiteral("key"));
+            QVERIFY2(keys == expected, qPrintable(part.key() + QStringLiteral(": ") + keys.join(QLatin1Char(' '))
+                                                  + QStringLiteral(" / ") + expected.join(QLatin1Char(' '))));
         }
     }
 

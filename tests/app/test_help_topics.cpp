@@ -41,6 +41,14 @@ namespace {
 
 const char *const kLanguageNames[] = {"English", "German", "Spanish", "French", "Turkish"};
 
+// One test row per language, from `first` (1, English) to 5 (Turkish).
+void addLanguageRows(int first = 1)
+{
+    QTest::addColumn<int>("language");
+    for (int language = first; language <= 5; ++language)
+        QTest::newRow(kLanguageNames[language - 1]) << language;
+}
+
 // A help page in its parts: the overview before the first section, then the
 // section of each context number (101 to 108).
 QMap<QString, QString> pageParts(int language)
@@ -239,9 +247,7 @@ private slots:
 
     void quotedCaptionsAreTheLanguageTexts_data()
     {
-        QTest::addColumn<int>("language");
-        for (int language = 1; language <= 5; ++language)
-            QTest::newRow(kLanguageNames[language - 1]) << language;
+        addLanguageRows();
     }
     void quotedCaptionsAreTheLanguageTexts()
     {
@@ -295,9 +301,7 @@ private slots:
     // none), and every clock face a section quotes is its stage's end.
     void clockFacesAndLimitsAreTheProgramsOwn_data()
     {
-        QTest::addColumn<int>("language");
-        for (int language = 1; language <= 5; ++language)
-            QTest::newRow(kLanguageNames[language - 1]) << language;
+        addLanguageRows();
     }
     void clockFacesAndLimitsAreTheProgramsOwn()
     {
@@ -336,9 +340,7 @@ private slots:
     // translation lacks shows up here.
     void everyLanguageNamesTheSameKeys_data()
     {
-        QTest::addColumn<int>("language");
-        for (int language = 2; language <= 5; ++language)
-            QTest::newRow(kLanguageNames[language - 1]) << language;
+        addLanguageRows(2);
     }
     void everyLanguageNamesTheSameKeys()
     {

@@ -265,11 +265,15 @@ Portrait describe(const Row &r, bool woman, int fotono)
     return w;
 }
 
-QImage drawFaceSheet()
+// The sheet of photos, and beside it the sheet of their face regions.
+void drawFaceSheet(QImage &sheet, QImage &masks)
 {
-    QImage sheet(sk::faceSheetWidth, sk::faceSheetHeight, QImage::Format_RGB32);
+    sheet = QImage(sk::faceSheetWidth, sk::faceSheetHeight, QImage::Format_RGB32);
     sheet.fill(Qt::white);
+    masks = QImage(sk::faceSheetWidth, sk::faceSheetHeight, QImage::Format_Grayscale8);
+    masks.fill(0);
     QPainter p(&sheet);
+    QPainter m(&masks);
     for (int sex = 0; sex < 2; ++sex) {
         const bool woman = sex == 1;
         for (int fotono = 1; fotono <= sk::facesPerSex; ++fotono) {
@@ -277,18 +281,22 @@ QImage drawFaceSheet()
             const QRect cell = sk::faceCell(woman ? sk::FaceSex::Woman : sk::FaceSex::Man, fotono);
             p.save();
             p.translate(cell.topLeft());
-            drawPortrait(p, describe(row, woman, fotono));
+            QImage mask;
+            drawPortrait(p, describe(row, woman, fotono), &mask);
             p.restore();
+            m.drawImage(cell.topLeft(), mask);
         }
     }
-    return sheet;
 }
 
 } // namespace
 
 void drawFacePictures(PictureSet &out)
 {
-    out.add(QStringLiteral("faces.png"), drawFaceSheet());
+    QImage sheet, masks;
+    drawFaceSheet(sheet, masks);
+    out.add(QStringLiteral("faces.png"), sheet);
+    out.addAside(QStringLiteral("faces_mask.png"), masks);
 }
 
 } // namespace art

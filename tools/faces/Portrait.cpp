@@ -48,7 +48,7 @@ void drawBackground(QPainter &p, const Portrait &w)
 
 // --- Head and features ----------------------------------------------------------------------
 
-void drawEar(QPainter &p, const Geo &g, const Tones &t, int side)
+QPainterPath earShape(const Geo &g, int side)
 {
     const double s = side, base = g.cx + s * (g.hwC - 2.5), out = g.earOut;
     QList<QPointF> pts;
@@ -56,7 +56,13 @@ void drawEar(QPainter &p, const Geo &g, const Tones &t, int side)
         << QPointF(base + s * (out + 2.2), g.earTop + 3.5) << QPointF(base + s * (out + 1.6), (g.earTop + g.earBottom) / 2 + 1)
         << QPointF(base + s * (out * 0.55 + 1.5), g.earBottom - 2) << QPointF(base + s * 2.5, g.earBottom + 0.5)
         << QPointF(base - s * 1.0, g.earBottom - 3);
-    QPainterPath ear = smoothCurve(pts, true);
+    return smoothCurve(pts, true);
+}
+
+void drawEar(QPainter &p, const Geo &g, const Tones &t, int side)
+{
+    const double s = side, base = g.cx + s * (g.hwC - 2.5), out = g.earOut;
+    const QPainterPath ear = earShape(g, side);
     fillPath(p, ear, side > 0 ? shade(t.skin, 0.95) : t.skin);
     fillPath(p, shadowSide(ear, -s * 1.8, 0).intersected(ear), withAlpha(t.skinShadow, 0.6));
     QPainterPath helix;
@@ -352,6 +358,72 @@ void drawFreckles(QPainter &p, const Geo &g, const Tones &t, Dice &dice)
     }
 }
 
+// What lies in front of the face: facial hair, the hair over the head,
+// glasses and hat.
+void drawFront(QPainter &p, const Geo &g, const Portrait &w, const Tones &t, const HairPlan &hair, Dice &dice)
+{
+    const bool covered = w.hat == Hat::Headscarf;
+    drawBeard(p, g, w, t, dice);
+
+    if (!covered) {
+        if (!hair.shaved.isEmpty()) {
+            fillPath(p, hair.shaved, withAlpha(mix(t.hairShadow, QColor(60, 46, 40), 0.6), 0.55));
+            HairPlan fuzz = hair;
+            fuzz.texture = Texture::Fuzz;
+            textureHair(p, hair.shaved, g, fuzz, t, dice);
+        }
+        paintHairShape(p, hair.cap, g, hair, t, dice);
+        for (const QPainterPath &b : hair.braids) {
+            fillShaded(p, b, t.hair, 0.65, 1.6, 1.0);
+            draw::line(p, b, withAlpha(t.hairShadow, 0.8), 0.6);
+        }
+        for (const QPointF &end : hair.braidEnds) {
+            QPainterPath tuft = smoothCurve({end + QPointF(-2.2, 0), end + QPointF(2.2, 0), end + QPointF(3.2, 7),
+                                             end + QPointF(0, 9), end + QPointF(-3.2, 7)},
+                                            true);
+            fillShaded(p, tuft, t.hair, 0.65, 1.5, 0);
+            fillPath(p, rectPath(QRectF(end.x() - 2.6, end.y() - 1.2, 5.2, 2.4), 1.0),
+                     w.cloth2.isValid() ? w.cloth2 : shade(w.cloth, 0.8));
+        }
+    }
+    drawGlasses(p, g, w);
+    drawHat(p, g, w, dice);
+}
+
+// The face's own region of a portrait (see drawPortrait): the head and the
+// ears, less whatever the front layers paint over them opaquely and the ears
+// that the hair or a headscarf hides.
+QImage maskOf(const Geo &g, const Portrait &w, const Tones &t, const HairPlan &hair, Dice dice, bool earsShow)
+{
+    QPainterPath ears;
+    for (int side : {-1, 1})
+        ears = ears.united(earShape(g, side));
+    QImage head(PhotoWidth, PhotoHeight, QImage::Format_ARGB32_Premultiplied);
+    head.fill(Qt::transparent);
+    QImage front = head;
+    {
+        QPainter p(&head);
+        p.setRenderHint(QPainter::Antialiasing, true);
+        fillPath(p, g.head.united(ears), Qt::black);
+    }
+    {
+        QPainter p(&front);
+        p.setRenderHint(QPainter::Antialiasing, true);
+        if (!earsShow)
+            fillPath(p, ears, Qt::black);
+        drawFront(p, g, w, t, hair, dice);
+    }
+    QImage mask(PhotoWidth, PhotoHeight, QImage::Format_Grayscale8);
+    for (int y = 0; y < PhotoHeight; ++y) {
+        const QRgb *h = reinterpret_cast<const QRgb *>(head.constScanLine(y));
+        const QRgb *f = reinterpret_cast<const QRgb *>(front.constScanLine(y));
+        uchar *m = mask.scanLine(y);
+        for (int x = 0; x < PhotoWidth; ++x)
+            m[x] = qAlpha(h[x]) < 128 ? 0 : qAlpha(f[x]) < 128 ? 255 : 128;
+    }
+    return mask;
+}
+
 } // namespace
 
 Tones tonesFor(const Portrait &w)
@@ -453,7 +525,7 @@ namespace art::faces {
 
 using namespace parts;
 
-void drawPortrait(QPainter &p, const Portrait &w)
+void drawPortrait(QPainter &p, const Portrait &w, QImage *faceMask)
 {
     p.save();
     p.setRenderHint(QPainter::Antialiasing, true);
@@ -548,31 +620,10 @@ void drawPortrait(QPainter &p, const Portrait &w)
     drawMouth(p, g, w, t);
     if (w.mole)
         fillPath(p, ellipsePath(QPointF(g.cx + w.partSide * 9, g.mouthY - 4), 0.9, 0.9), withAlpha(t.skinDeep, 0.9));
-    drawBeard(p, g, w, t, dice);
-
-    if (!covered) {
-        if (!hair.shaved.isEmpty()) {
-            fillPath(p, hair.shaved, withAlpha(mix(t.hairShadow, QColor(60, 46, 40), 0.6), 0.55));
-            HairPlan fuzz = hair;
-            fuzz.texture = Texture::Fuzz;
-            textureHair(p, hair.shaved, g, fuzz, t, dice);
-        }
-        paintHairShape(p, hair.cap, g, hair, t, dice);
-        for (const QPainterPath &b : hair.braids) {
-            fillShaded(p, b, t.hair, 0.65, 1.6, 1.0);
-            draw::line(p, b, withAlpha(t.hairShadow, 0.8), 0.6);
-        }
-        for (const QPointF &end : hair.braidEnds) {
-            QPainterPath tuft = smoothCurve({end + QPointF(-2.2, 0), end + QPointF(2.2, 0), end + QPointF(3.2, 7),
-                                             end + QPointF(0, 9), end + QPointF(-3.2, 7)},
-                                            true);
-            fillShaded(p, tuft, t.hair, 0.65, 1.5, 0);
-            fillPath(p, rectPath(QRectF(end.x() - 2.6, end.y() - 1.2, 5.2, 2.4), 1.0),
-                     w.cloth2.isValid() ? w.cloth2 : shade(w.cloth, 0.8));
-        }
-    }
-    drawGlasses(p, g, w);
-    drawHat(p, g, w, dice);
+    Dice frontDice = dice;
+    drawFront(p, g, w, t, hair, dice);
+    if (faceMask)
+        *faceMask = maskOf(g, w, t, hair, frontDice, earsShow);
     p.restore();
 }
 

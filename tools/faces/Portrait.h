@@ -3,6 +3,7 @@
 // like, and the painter that draws it into a 120 x 140 photo.
 
 #include <QColor>
+#include <QImage>
 #include <QPainter>
 
 namespace art::faces {
@@ -116,6 +117,10 @@ struct Portrait {
 };
 
 // Paints the portrait into the 120 x 140 rectangle at the painter's origin.
-void drawPortrait(QPainter &p, const Portrait &who);
+// With faceMask, also gives the face's own region of the photo (120 x 140,
+// grey levels): 255 where the head's skin and features or the ears show,
+// 128 where hair, facial hair, glasses or a hat hide the head, 0 elsewhere
+// (background, the hair beside the head, neck and clothes).
+void drawPortrait(QPainter &p, const Portrait &who, QImage *faceMask = nullptr);
 
 } // namespace art::faces

@@ -314,7 +314,10 @@ private slots:
 
     // No two people look alike by the face alone: with hair, facial hair,
     // glasses, headwear, clothes and background masked out, every pair of
-    // faces differs clearly.
+    // faces differs clearly. Calibration: the same face with each of its
+    // measures moved by a tenth of its range lies 3 to 8 from itself; faces
+    // drawn at random for one sex, skin tone and haircut lie above 13 in
+    // 19 pairs of 20. Distinct people of the sheet lie above 13.
     void facesAreDistinct()
     {
         std::vector<FaceOnly> faces;
@@ -338,7 +341,7 @@ private:
     }
 
     static constexpr double MinDistance = 17.0;
-    static constexpr double MinFaceDistance = 5.0;
+    static constexpr double MinFaceDistance = 12.0;
 };
 
 QTEST_MAIN(TestFaceSheet)

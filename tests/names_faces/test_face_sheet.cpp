@@ -317,7 +317,7 @@ private slots:
     // faces differs clearly. Calibration: the same face with each of its
     // measures moved by a tenth of its range lies 3 to 8 from itself; faces
     // drawn at random for one sex, skin tone and haircut lie above 13 in
-    // 19 pairs of 20. Distinct people of the sheet lie above 13.
+    // 19 pairs of 20. Distinct people of the sheet lie above 14.
     void facesAreDistinct()
     {
         std::vector<FaceOnly> faces;

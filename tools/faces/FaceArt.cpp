@@ -265,7 +265,7 @@ Portrait describe(const Row &r, bool woman, int fotono)
     f.tip = NoseTip(tips[sex - 1][fotono - 1]);
 
     // the measures, each over its whole range
-    f.length = dice.range(-4, 5);
+    f.length = dice.range(-3, 5);
     f.width = dice.range(0.91, 1.09);
     f.jaw = dice.range(-1, 1);
     f.chin = dice.range(-1, 1);
@@ -278,7 +278,7 @@ Portrait describe(const Row &r, bool woman, int fotono)
     f.lids = dice.uniform();
     f.browThickness = dice.range(0.55, 1.7);
     f.browArch = dice.range(0.2, 2.8);
-    f.browAngle = dice.range(-0.8, 1.0);
+    f.browAngle = dice.range(-0.8, 0.7);
     f.browHeight = dice.range(-1.4, 2.2);
     f.browLength = dice.range(0.85, 1.18);
     f.noseLength = dice.range(-3, 3.2);
@@ -286,7 +286,7 @@ Portrait describe(const Row &r, bool woman, int fotono)
     f.mouthWidth = dice.range(0.8, 1.24);
     f.upperLip = dice.range(0.55, 1.5);
     f.lowerLip = dice.range(0.65, 1.5);
-    f.smile = dice.range(-0.15, 1);
+    f.smile = dice.chance(0.25) ? dice.range(0.05, 0.35) : dice.range(0.55, 1.15);
     f.teeth = dice.chance(0.4);
     f.earSize = dice.range(0.84, 1.26);
     f.earOut = dice.range(0.65, 1.5);

@@ -80,7 +80,7 @@ void drawEar(QPainter &p, const Geo &g, const Tones &t, int side)
 // shows its expressions.
 double lineAge(const Portrait &w)
 {
-    return w.age + w.face.lines * 16.0;
+    return w.age + w.face.lines * 9.0;
 }
 
 void drawEye(QPainter &p, const Geo &g, const Portrait &w, const Tones &t, int side)
@@ -396,7 +396,7 @@ void drawAge(QPainter &p, const Geo &g, const Portrait &w, const Tones &t)
         return;
     const double a = clamp01((age - 36) / 38.0);
     // women's faces are drawn with lighter lines at the same age
-    const QColor line = withAlpha(t.skinDeep, (0.16 + 0.5 * a) * (w.woman ? 0.8 : 1.0));
+    const QColor line = withAlpha(t.skinDeep, (0.1 + 0.56 * a) * (w.woman ? 0.8 : 1.0));
     // folds from the nose to the corners of the mouth
     const double lift = w.face.smile * 1.7;
     for (int side : {-1, 1}) {
@@ -612,7 +612,7 @@ Geo geometryFor(const Portrait &w)
     // the jaw never juts out beyond the cheeks, nor the chin beyond the jaw
     g.hwJ = std::min(g.hwJ, g.hwC - 1.5);
     g.hwChin = std::clamp(g.hwChin, g.hwJ - 11.0, g.hwJ - 5.0);
-    g.chinY = 96 + s.chinAdd + f.length + (w.woman ? -0.8 : 0);
+    g.chinY = std::max(93.0, 96 + s.chinAdd + f.length + (w.woman ? -0.8 : 0));
     g.jawY = g.chinY - s.jawUp + std::max(0.0, f.jaw) * 1.0;
     g.top = 27;
     g.eyeY = 60.5 + (g.chinY - 97) * 0.25 + f.forehead * 1.6;
@@ -735,6 +735,7 @@ void drawPortrait(QPainter &p, const Portrait &w, QImage *faceMask)
     }
     fillPath(p, g.head, t.skin);
     // soft shade on the side away from the light, and along the jaw
+    
     fillPath(p, shadowSide(g.head, 5.0, 3.5), withAlpha(t.skinShadow, 0.6));
     // cheeks
     for (int side : {-1, 1}) {
@@ -757,17 +758,24 @@ void drawPortrait(QPainter &p, const Portrait &w, QImage *faceMask)
         p.setBrush(shine);
         p.drawEllipse(QPointF(g.cx - 8, g.top + 9), 9, 7);
     }
+    
     drawCheekbones(p, g, w, t);
+    
     drawFreckles(p, g, w, t, dice);
+    
     drawAge(p, g, w, t);
     for (int side : {-1, 1}) {
         drawEye(p, g, w, t, side);
         drawBrow(p, g, w, t, side);
     }
+    
     drawNose(p, g, w, t);
+    
     drawMouth(p, g, w, t);
+    
     drawMarks(p, g, w, t);
     Dice frontDice = dice;
+    
     drawFront(p, g, w, t, hair, dice);
     if (faceMask)
         *faceMask = maskOf(g, w, t, hair, frontDice, earsShow);

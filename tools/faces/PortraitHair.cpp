@@ -662,9 +662,20 @@ void drawBeard(QPainter &p, const Geo &g, const Portrait &w, const Tones &t, Dic
     };
 
     if (shaved) {
-        // the shadow of a beard shaved this morning
-        // (over the chin and jaw, fading out up the cheeks)
-        const QPainterPath shadow = fullShape(0.3, 0).united(moustache).subtracted(lips).intersected(g.head);
+        // the shadow of a beard shaved this morning: the head below a line
+        // from the ears down to the wings of the nose and over the upper lip,
+        // fading out up the cheeks
+        QPainterPath below;
+        below.moveTo(cx - 40, g.earBottom - 3);
+        below.lineTo(cx - g.hwC - 1, g.earBottom - 3);
+        below.cubicTo(cx - g.hwC + 4, g.noseY, cx - g.mouthHW - 4, g.noseY, cx - g.noseHW - 1, g.noseY + 2.2);
+        below.quadTo(cx, g.noseY + 3.2, cx + g.noseHW + 1, g.noseY + 2.2);
+        below.cubicTo(cx + g.mouthHW + 4, g.noseY, cx + g.hwC - 4, g.noseY, cx + g.hwC + 1, g.earBottom - 3);
+        below.lineTo(cx + 40, g.earBottom - 3);
+        below.lineTo(cx + 40, g.chinY + 10);
+        below.lineTo(cx - 40, g.chinY + 10);
+        below.closeSubpath();
+        const QPainterPath shadow = g.head.intersected(below).subtracted(lips);
         const QColor tone = withAlpha(mix(t.hairShadow, t.skinDeep, 0.5), 0.06 + 0.14 * w.face.stubble);
         QLinearGradient fade(0, g.noseY - 1, 0, g.mouthY + 3);
         fade.setColorAt(0.0, withAlpha(tone, 0.0));

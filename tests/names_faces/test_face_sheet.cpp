@@ -19,9 +19,10 @@ using skin::FaceSex;
 
 namespace {
 
+constexpr int PhotoW = 120, PhotoH = 140;
+
 // A photo shrunk to 12 x 14 by averaging blocks of 10 x 10 pixels: what is
 // left is the overall layout of colours (hair, skin, clothes, background).
-constexpr int PhotoW = 120, PhotoH = 140;
 constexpr int ThumbW = 12, ThumbH = 14, Block = 10;
 using Thumb = std::array<double, ThumbW * ThumbH * 3>;
 
@@ -169,6 +170,14 @@ class TestFaceSheet : public QObject {
     Q_OBJECT
 
 private slots:
+    // Both pictures are there: the sheet the program carries and the face
+    // regions the generator wrote beside it.
+    void initTestCase()
+    {
+        QVERIFY(!sheet().isNull());
+        QVERIFY2(masks().size() == sheet().size(), TAVRELON_FACE_MASK);
+    }
+
     void sheetSize()
     {
         QVERIFY(!sheet().isNull());
@@ -289,7 +298,6 @@ private slots:
     // edges and of the clothes below, as wide on the left as on the right.
     void faceRegionsMatchThePhotos()
     {
-        QCOMPARE(masks().size(), sheet().size());
         for (int k = 0; k < 110; ++k) {
             const QRect c = cellOf(k);
             int face = 0, lowest = 0, left = c.width(), right = 0;

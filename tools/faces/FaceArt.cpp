@@ -97,7 +97,7 @@ const Row Men[] = {
     {H::Afro, Black, 9, 27, B::Stubble, G::None, NoFrame, T::None, NoC, C::Hoodie, Red, WhiteC, ButterB, EDark},
     {H::Horseshoe, White, 1, 79, B::None, G::Round, FrameGold, T::None, NoC, C::Cardigan, Beige, Cream, LavenderB, EGreyBlue},
     {H::Quiff, DarkBlonde, 2, 29, B::Short, G::None, NoFrame, T::None, NoC, C::Shirt, Denim, NoC, RoseB, EGreen},
-    {H::Wavy, Chestnut, 3, 33, B::Stubble, G::None, NoFrame, T::None, NoC, C::VNeck, Teal, NoC, SandB, EHazel},
+    {H::Wavy, Chestnut, 3, 33, B::Stubble, G::None, NoFrame, T::None, NoC, C::VNeck, Teal, NoC, ButterB, EHazel},
     {H::Buzz, DarkBrown, 8, 41, B::Goatee, G::None, NoFrame, T::None, NoC, C::Polo, Coral, NoC, PeriB, EDark},
     {H::Receding, Grey, 2, 63, B::Moustache, G::Browline, FrameBlack, T::None, NoC, C::Suit, Charcoal, WhiteC, PeriB, EBlue},
     {H::ManBun, DarkBrown, 5, 31, B::Full, G::None, NoFrame, T::None, NoC, C::Overalls, Olive, Cream, GreyB, EBrown},

@@ -44,6 +44,13 @@ bool writePictureFiles(const PictureSet &set, const QString &outDir, const QStri
         // compiler), so the program copies it rather than decoding a PNG.
         QString name = p.name;
         QByteArray bytes = png;
+        if (!p.embedded) {
+            if (!writeIfChanged(outDir + QLatin1Char('/') + name, png)) {
+                std::fprintf(stderr, "cannot write %s\n", qPrintable(name));
+                return false;
+            }
+            continue;
+        }
         if (p.image.width() * p.image.height() >= rawSheetMinPixels && name.endsWith(QLatin1String(".png"))) {
             if (!writeIfChanged(outDir + QLatin1Char('/') + name, png)) {
                 std::fprintf(stderr, "cannot write %s\n", qPrintable(name));

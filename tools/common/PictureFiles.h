@@ -9,7 +9,8 @@
 
 namespace art {
 
-// Writes the pictures and `<resourceName>.qrc` (prefix /pictures) into outDir.
+// Writes the pictures and `<resourceName>.qrc` (prefix /pictures) into outDir;
+// a picture added aside is written but not listed.
 // Files whose content did not change are left untouched, so a rebuild does not
 // recompile the resources for nothing; the resource list is always rewritten,
 // so that its time stamp tells the build the pictures are up to date. Returns

@@ -1,7 +1,7 @@
 #pragma once
 // Common ground of the picture generator: every drawing module adds its
 // finished pictures to a PictureSet, which main() writes out as PNG files and
-// lists in the resource file the program embeds.
+// lists in the resource file the program embeds (tools/common/PictureFiles.h).
 
 #include <QImage>
 #include <QList>
@@ -29,8 +29,7 @@ private:
     QList<Picture> m_pictures;
 };
 
-// skin.png (1280 x 800), previews.png (1200 x 900), hand_cursor.png (32 x 32),
-// icon_16.png .. icon_64.png
+// skin.png (1280 x 800), hand_cursor.png (32 x 32), icon_16.png .. icon_64.png
 void drawSkinPictures(PictureSet &out);
 
 // cards1.png and cards2.png (2197 x 1068), tick26.png, suit28_0..3.png

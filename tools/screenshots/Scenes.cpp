@@ -40,12 +40,21 @@ QList<Scene> scenes()
     list << Scene{"start_hover", [](ProgramFixture &f) {
                       f.main()->pGirisButonlar->pointerMoved(QPointF(550, 70), Qt::NoButton);
                   }};
-    for (int c = 1; c <= 8; ++c) {
-        list << Scene{QStringLiteral("settings_%1").arg(c), [c](ProgramFixture &f) {
-                          f.clickCategory(c);
-                          if (c == NamesFaces)
-                              ProgramFixture::clickButton(f.main()->btnControl01);
-                      }};
+    // Each settings screen on the full-size window and on the smallest screen
+    // the program runs on, 1024 x 768.
+    for (const bool narrow : {false, true}) {
+        for (int c = 1; c <= 8; ++c) {
+            const QString name = narrow ? QStringLiteral("settings_narrow_%1") : QStringLiteral("settings_%1");
+            list << Scene{name.arg(c), [c, narrow](ProgramFixture &f) {
+                              if (narrow) {
+                                  f.main()->resize(1024, 768);
+                                  ProgramFixture::settle();
+                              }
+                              f.clickCategory(c);
+                              if (c == NamesFaces)
+                                  ProgramFixture::clickButton(f.main()->btnControl01);
+                          }};
+        }
     }
     list << Scene{"introduction", [](ProgramFixture &f) { f.clickCategory(NamesFaces); }};
     list << Scene{"countdown", [](ProgramFixture &f) {

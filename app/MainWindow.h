@@ -159,6 +159,8 @@ private:
     void fillSettingsRows(const SettingsTable &t, const QDomElement &e);
     void placeSettingsRows(const SettingsTable &t);
     void prepareOptionPicture(PictureBox *pic, const QRect &region);
+    // Where the settings screen shows the category's preview picture.
+    QRect previewRect() const;
     // Closing part of every settings screen: button captions, the rows shown in
     // order, and the top of the button bar below the table's reference caption.
     void showSettingsRows(const SettingsTable &t, Handover &h);

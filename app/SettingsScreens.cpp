@@ -18,6 +18,8 @@
 
 #include <QSignalBlocker>
 
+#include <algorithm>
+
 namespace tav {
 
 namespace {
@@ -55,6 +57,9 @@ void setCaption(AutoLabel *l, const QString &key)
 {
     l->setCaption(getLanguageText(key) + QStringLiteral(" :"));
 }
+
+// The space between the preview picture and a settings row moved below it.
+constexpr int kPreviewClearance = 4;
 
 void place(QWidget *w, double x, double y)
 {
@@ -160,6 +165,20 @@ void MainWindow::placeSettingsRows(const SettingsTable &t)
         left = *t.leftBound;
     place(lbSet[1], left, H / 2 + t.top);
     const double R = lbSet[1]->x() + lbSet[1]->width();
+
+    // A window too low for the column (the digit screens 768 high) would put
+    // the first row into the preview picture above it. The column then starts
+    // just below the picture, as far from it as the digit screens' first list
+    // on the full-size window, and every row below and the buttons follow.
+    const SettingRow &first = t.rows.first();
+    const bool firstIsList = first.kind != SettingRow::OptionPair;
+    const int rise = firstIsList ? 1 : std::max(0, first.pictureLift - 4); // above the caption
+    const int reach = firstIsList ? widths.first() : first.optionGap + 19 + first.secondPicture.width();
+    const QRect preview = previewRect();
+    const QRect firstRow(lbSet[1]->x(), lbSet[1]->y() - rise, lbSet[1]->width() + 12 + reach,
+                         lbSet[1]->height() + rise);
+    if (firstRow.intersects(preview))
+        lbSet[1]->move(lbSet[1]->x(), preview.bottom() + 1 + kPreviewClearance + rise);
 
     for (int row = 2; row <= rows; ++row) {
         const SettingRow &r = t.rows.at(row - 1);

@@ -15,11 +15,14 @@ inline constexpr int rawSheetMinPixels = 200000;
 struct Picture {
     QString name; // file name, e.g. "skin.png"; the program reads ":/pictures/<name>"
     QImage image;
+    bool embedded = true; // false: only written beside the others, for the tests
 };
 
 class PictureSet {
 public:
-    void add(const QString &name, const QImage &image) { m_pictures.append({name, image}); }
+    void add(const QString &name, const QImage &image) { m_pictures.append({name, image, true}); }
+    // A picture the program does not carry (what a test measures the pictures by).
+    void addAside(const QString &name, const QImage &image) { m_pictures.append({name, image, false}); }
     const QList<Picture> &pictures() const { return m_pictures; }
 
 private:
@@ -33,7 +36,8 @@ void drawSkinPictures(PictureSet &out);
 // cards1.png and cards2.png (2197 x 1068), tick26.png, suit28_0..3.png
 void drawCardPictures(PictureSet &out);
 
-// faces.png (1320 x 1400): the 110 portraits of the names-and-faces material
+// faces.png (1320 x 1400): the 110 portraits of the names-and-faces material;
+// beside it faces_mask.png, the face's own region of each portrait
 void drawFacePictures(PictureSet &out);
 // The mental calculation papers: mental_tick20.png, mental_marker32.png,
 // mental_option_empty20.png, mental_option_filled20.png, mental_root_sign.png

@@ -62,6 +62,13 @@ int main(int argc, char **argv)
         // compiler), so the program copies it rather than decoding a PNG.
         QString name = p.name;
         QByteArray bytes = png;
+        if (!p.embedded) {
+            if (!writeIfChanged(outDir + QLatin1Char('/') + name, png)) {
+                std::fprintf(stderr, "cannot write %s\n", qPrintable(name));
+                return 1;
+            }
+            continue;
+        }
         if (p.image.width() * p.image.height() >= art::rawSheetMinPixels && name.endsWith(QLatin1String(".png"))) {
             if (!writeIfChanged(outDir + QLatin1Char('/') + name, png)) {
                 std::fprintf(stderr, "cannot write %s\n", qPrintable(name));

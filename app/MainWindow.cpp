@@ -94,6 +94,7 @@ MainWindow::MainWindow(BackdropWindow *backdrop)
     resize(737, 392);
     buildStartControls();
     trmSure.setTimerType(Qt::PreciseTimer);
+    trmSure.setObjectName(QStringLiteral("trmSure"));
     connect(&trmSure, &QTimer::timeout, this, &MainWindow::trmSure_Timer);
     if (m_backdrop)
         m_backdrop->setFocusHandOver([this] {
@@ -117,6 +118,7 @@ void MainWindow::buildStartControls()
     const QFont tahoma12b = tav::font(QStringLiteral("Tahoma"), 12, true);
 
     PFormKontrol = new GlyphStrip(this);
+    PFormKontrol->setObjectName(QStringLiteral("PFormKontrol"));
     connect(PFormKontrol, &GlyphStrip::backdropToggleRequested, this, &MainWindow::toggleBackdrop);
     connect(PFormKontrol, &GlyphStrip::minimizeRequested, this, &MainWindow::minimizeByGlyph);
     connect(PFormKontrol, &GlyphStrip::closeRequested, this, [this] { close(); });
@@ -124,11 +126,13 @@ void MainWindow::buildStartControls()
     // The small web link in the title band and its shadow (always visible).
     const QFont small = tav::font(QStringLiteral("Tahoma"), 9, false, true);
     lbKucukURLGolge = new LinkLabel(this);
+    lbKucukURLGolge->setObjectName(QStringLiteral("lbKucukURLGolge"));
     lbKucukURLGolge->setLabelFont(small);
     lbKucukURLGolge->setTextColor(bgr(0x00CFCFCF));
     lbKucukURLGolge->setCaption(fixed::competitionHost);
     lbKucukURLGolge->setCursor(handCursor());
     lbKucukURL = new LinkLabel(this);
+    lbKucukURL->setObjectName(QStringLiteral("lbKucukURL"));
     lbKucukURL->setLabelFont(small);
     lbKucukURL->setTextColor(Qt::black);
     lbKucukURL->setCaption(fixed::competitionHost);
@@ -137,10 +141,12 @@ void MainWindow::buildStartControls()
 
     // Start screen.
     pGirisButonlar = new CategoryButtons(this);
+    pGirisButonlar->setObjectName(QStringLiteral("pGirisButonlar"));
     pGirisButonlar->hide();
     connect(pGirisButonlar, &CategoryButtons::categoryChosen, this, &MainWindow::categoryChosen);
 
     lbLanguage = new AutoLabel(this);
+    lbLanguage->setObjectName(QStringLiteral("lbLanguage"));
     lbLanguage->setLabelFont(tahoma12b);
     lbLanguage->setTextColor(Qt::black);
     lbLanguage->setText(fixed::languageLabel);
@@ -148,6 +154,7 @@ void MainWindow::buildStartControls()
     lbLanguage->hide();
 
     comLanguage = new QComboBox(this);
+    comLanguage->setObjectName(QStringLiteral("comLanguage"));
     comLanguage->setEditable(true);
     comLanguage->setInsertPolicy(QComboBox::NoInsert); // typing never adds a sixth language
     comLanguage->setFont(tav::font(QStringLiteral("Tahoma"), 9.75, true));
@@ -160,10 +167,12 @@ void MainWindow::buildStartControls()
 
     const QFont big = tav::font(QStringLiteral("Tahoma"), 20.25, false, true);
     lbURLGolge = new AutoLabel(this);
+    lbURLGolge->setObjectName(QStringLiteral("lbURLGolge"));
     lbURLGolge->setLabelFont(big);
     lbURLGolge->setTextColor(Qt::white);
     lbURLGolge->setCaption(fixed::competitionHost);
     lbURL = new LinkLabel(this);
+    lbURL->setObjectName(QStringLiteral("lbURL"));
     lbURL->setLabelFont(big);
     lbURL->setTextColor(bgr(0x00C00000));
     lbURL->setCaption(fixed::competitionHost);
@@ -179,6 +188,8 @@ void MainWindow::ensureScreenControls()
 
     // The Names and Faces introduction table.
     gAciklama = new CellGrid(this);
+    // Named apart from the stage windows' notices, which are its children too.
+    gAciklama->setObjectName(QStringLiteral("gIntroduction"));
     gAciklama->setFixedRows(0);
     gAciklama->setFixedCols(0);
     gAciklama->setGridLines(CellGrid::GridNone);
@@ -209,11 +220,13 @@ void MainWindow::ensureScreenControls()
     const QFont listFont = tav::font(QStringLiteral("Tahoma"), 11.25, true);
     for (int i = 1; i <= 8; ++i) {
         lbSet[i] = new AutoLabel(this);
+        lbSet[i]->setObjectName(QStringLiteral("lbSet%1").arg(i, 2, 10, QLatin1Char('0')));
         lbSet[i]->setLabelFont(captionFont);
         lbSet[i]->setRightAligned(true);
         lbSet[i]->setTextColor(bgr(0x0067030B));
         lbSet[i]->hide();
         comSet[i] = new QComboBox(this);
+        comSet[i]->setObjectName(QStringLiteral("comSet%1").arg(i, 2, 10, QLatin1Char('0')));
         comSet[i]->setEditable(false);
         comSet[i]->setFont(listFont);
         comSet[i]->setFixedHeight(26);
@@ -232,9 +245,13 @@ void MainWindow::ensureScreenControls()
         return o;
     };
     optSet01 = option();
+    optSet01->setObjectName(QStringLiteral("optSet01"));
     optSet02 = option();
+    optSet02->setObjectName(QStringLiteral("optSet02"));
     picSet01 = new PictureBox(this);
+    picSet01->setObjectName(QStringLiteral("picSet01"));
     picSet02 = new PictureBox(this);
+    picSet02->setObjectName(QStringLiteral("picSet02"));
     for (PictureBox *pic : {picSet01, picSet02}) {
         pic->setBackColor(Qt::white);
         pic->setCursor(handCursor());
@@ -243,8 +260,9 @@ void MainWindow::ensureScreenControls()
     }
 
     // Command buttons.
-    auto command = [this](const QString &) {
+    auto command = [this](const QString &number) {
         auto *b = new SkinButton(QString(), this);
+        b->setObjectName(QStringLiteral("btnControl") + number);
         b->setCommandStyle();
         b->hide();
         return b;
@@ -258,6 +276,8 @@ void MainWindow::ensureScreenControls()
 
     // Countdown panel.
     picTime = new PictureBox(this);
+    // Named apart from the stage windows' clock panels.
+    picTime->setObjectName(QStringLiteral("picCountdown"));
     picTime->setBackColor(windowBack());
     picTime->setAutoRedraw(true);
     picTime->hide();
@@ -270,7 +290,7 @@ bool MainWindow::load()
     isLoading = true;
     AppState &a = app();
     a.currentCategory = 0;
-    backdropShown = false;
+    m_backdropShown = false;
     a.languageDoc = QDomDocument();
     comLanguage->setCurrentIndex(0);
     comLanguage_Click();
@@ -361,7 +381,7 @@ void MainWindow::onResize()
     for (const QPointer<StageWindow> &s : m_stages)
         if (s)
             s->setGeometry(0, 25, width(), height() - 25);
-    if (backdropShown && m_backdrop) {
+    if (m_backdropShown && m_backdrop) {
         m_backdrop->show();
         raise();
     }
@@ -395,30 +415,30 @@ void MainWindow::mouseMoveEvent(QMouseEvent *e)
 {
     const QPointF p = e->position();
     const bool inBand = p.x() >= 0 && p.x() < lbKucukURL->x() && p.y() >= 0 && p.y() <= 25;
-    overTitleBand = inBand ? 1 : 0;
+    m_overTitleBand = inBand ? 1 : 0;
     PictureBox::mouseMoveEvent(e);
 }
 
 void MainWindow::mousePressEvent(QMouseEvent *e)
 {
-    if (!overTitleBand) {
+    if (!m_overTitleBand) {
         PictureBox::mousePressEvent(e);
         return;
     }
-    overTitleBand = 0;
+    m_overTitleBand = 0;
     if (currentStageWindow())
         return; // the window stays where it is while a stage runs
-    ++dragStarts;
+    ++m_dragStarts;
     if (QWindow *w = windowHandle())
         w->startSystemMove();
 }
 
 void MainWindow::toggleBackdrop()
 {
-    backdropShown = !backdropShown;
+    m_backdropShown = !m_backdropShown;
     if (!m_backdrop)
         return;
-    if (backdropShown) {
+    if (m_backdropShown) {
         centerInWorkArea();
         m_backdrop->show();
         raise();
@@ -432,7 +452,7 @@ void MainWindow::toggleBackdrop()
 void MainWindow::minimizeByGlyph()
 {
     showMinimized();
-    if (backdropShown && m_backdrop)
+    if (m_backdropShown && m_backdrop)
         m_backdrop->hide();
 }
 
@@ -704,7 +724,7 @@ void MainWindow::btnControl02_Click()
     a.currentScreen = CountdownScreen;
     ekranObjeleriAyarla();
     temelYarismaEkraniCiz();
-    concentrationStart = clock::now();
+    m_concentrationStart = clock::now();
     trmSure.start();
 }
 
@@ -731,7 +751,7 @@ void MainWindow::arrangeCountdown(const QDomElement &e, Handover &h)
 {
     const QString attr = settingName(settingsCount(app().currentCategory));
     const QString text = e.attribute(attr);
-    concentrationSeconds = numberOr(text, 0);
+    m_concentrationSeconds = numberOr(text, 0);
     trmSure.setInterval(1);
     h.countdownText = (QStringLiteral("0") + text).right(2);
     btnControl01Caption = getLanguageText(QStringLiteral("ButtonCaption6"));
@@ -753,7 +773,7 @@ void MainWindow::setupCountdownPanel(const QString &text)
 
 void MainWindow::drawCountdownText(const QString &text)
 {
-    countdownShown = text;
+    m_countdownShown = text;
     picTime->setAutoRedraw(true);
     picTime->cls();
     const double tw = picTime->textWidth(text);
@@ -770,7 +790,7 @@ void MainWindow::trmSure_Timer()
     AppState &a = app();
     if (a.currentScreen != CountdownScreen)
         return;
-    const double rawRemaining = concentrationSeconds - (clock::now() - concentrationStart);
+    const double rawRemaining = m_concentrationSeconds - (clock::now() - m_concentrationStart);
     const double remaining = round2(rawRemaining);
     QString text;
     if (remaining <= 0) {
@@ -780,7 +800,7 @@ void MainWindow::trmSure_Timer()
         text = twoDigits(nearestInt(remaining));
     }
     // The digits are drawn only when they change.
-    if (text != countdownShown)
+    if (text != m_countdownShown)
         drawCountdownText(text);
     if (trmSure.isActive()) {
         // The shown seconds (the remaining time rounded to two decimals, then

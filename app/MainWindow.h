@@ -68,39 +68,27 @@ public:
     // For tests and the screenshot tool: what the browser and help would open.
     static void setUrlOpener(std::function<void(const QString &)> opener);
 
-    // --- controls (named as the screens are designed) ---
-    CategoryButtons *pGirisButonlar = nullptr;
-    QComboBox *comLanguage = nullptr;
-    AutoLabel *lbLanguage = nullptr;
-    LinkLabel *lbURL = nullptr;
-    AutoLabel *lbURLGolge = nullptr;
-    LinkLabel *lbKucukURL = nullptr;
-    LinkLabel *lbKucukURLGolge = nullptr;
-    GlyphStrip *PFormKontrol = nullptr;
-    CellGrid *gAciklama = nullptr;
-    AutoLabel *lbSet[9] = {};      // lbSet[1] .. lbSet[8]
-    QComboBox *comSet[9] = {};     // comSet[1] .. comSet[8]
-    QRadioButton *optSet01 = nullptr;
-    QRadioButton *optSet02 = nullptr;
-    PictureBox *picSet01 = nullptr;
-    PictureBox *picSet02 = nullptr;
-    SkinButton *btnControl01 = nullptr;
-    SkinButton *btnControl02 = nullptr;
-    SkinButton *btnControl03 = nullptr;
-    PictureBox *picTime = nullptr;
-    QTimer trmSure;
+    // Controls the screenshot tool and the benchmarks drive (tests find the
+    // controls by their object names).
+    CategoryButtons *categoryButtons() const { return pGirisButonlar; }
+    QComboBox *languageList() const { return comLanguage; }
+    // Settings list 1..8.
+    QComboBox *settingsList(int row) const { return comSet[row]; }
+    // Settings option 1 or 2.
+    QRadioButton *settingsOption(int k) const { return k == 1 ? optSet01 : optSet02; }
+    // Command button 1..3 (BACK, START, HELP on a settings screen).
+    SkinButton *commandButton(int k) const { return k == 1 ? btnControl01 : k == 2 ? btnControl02 : btnControl03; }
 
-    // --- fields ---
-    QString btnControl01Caption, btnControl02Caption, btnControl03Caption;
-    double concentrationSeconds = 0;
-    double concentrationStart = 0;
-    bool isLoading = false;
-    bool backdropShown = false;
-    int overTitleBand = 0;
-    // The digits the countdown panel shows now.
-    QString countdownShown;
+    // The concentration countdown: its length and when it started (seconds of
+    // the program clock), and the digits its panel shows now.
+    double concentrationSeconds() const { return m_concentrationSeconds; }
+    double concentrationStart() const { return m_concentrationStart; }
+    QString countdownShown() const { return m_countdownShown; }
+    bool backdropShown() const { return m_backdropShown; }
+    // 1 while the pointer is over the title band.
+    int overTitleBand() const { return m_overTitleBand; }
     // How often a title-band drag was started (the window manager moves the window).
-    int dragStarts = 0;
+    int dragStarts() const { return m_dragStarts; }
 
     // Handlers, callable directly by tests.
     void comLanguage_Click();
@@ -128,6 +116,37 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // --- controls (named as the screens are designed) ---
+    CategoryButtons *pGirisButonlar = nullptr;
+    QComboBox *comLanguage = nullptr;
+    AutoLabel *lbLanguage = nullptr;
+    LinkLabel *lbURL = nullptr;
+    AutoLabel *lbURLGolge = nullptr;
+    LinkLabel *lbKucukURL = nullptr;
+    LinkLabel *lbKucukURLGolge = nullptr;
+    GlyphStrip *PFormKontrol = nullptr;
+    CellGrid *gAciklama = nullptr;
+    AutoLabel *lbSet[9] = {};      // lbSet[1] .. lbSet[8]
+    QComboBox *comSet[9] = {};     // comSet[1] .. comSet[8]
+    QRadioButton *optSet01 = nullptr;
+    QRadioButton *optSet02 = nullptr;
+    PictureBox *picSet01 = nullptr;
+    PictureBox *picSet02 = nullptr;
+    SkinButton *btnControl01 = nullptr;
+    SkinButton *btnControl02 = nullptr;
+    SkinButton *btnControl03 = nullptr;
+    PictureBox *picTime = nullptr;
+    QTimer trmSure{this};
+
+    QString btnControl01Caption, btnControl02Caption, btnControl03Caption;
+    double m_concentrationSeconds = 0;
+    double m_concentrationStart = 0;
+    bool isLoading = false;
+    bool m_backdropShown = false;
+    int m_overTitleBand = 0;
+    QString m_countdownShown;
+    int m_dragStarts = 0;
+
     // What a screen arrangement hands to the common closing step.
     struct Handover {
         int buttonsTop = 0;

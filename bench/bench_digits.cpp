@@ -120,7 +120,7 @@ void runCategory(MainWindow *main, int category, const char *name, int runs, con
         for (int i = 0; i < 20; ++i) {
             QElapsedTimer t;
             t.start();
-            mem->gSoru->viewport()->repaint();
+            mem->template findChild<CellGrid *>(QStringLiteral("gSoru"))->viewport()->repaint();
             gridPaint.push_back(ms(t));
         }
         mem->hide();
@@ -148,7 +148,7 @@ void runCategory(MainWindow *main, int category, const char *name, int runs, con
             recallKb = residentKb() - before;
             recallBytes = allocatedBytes() - beforeBytes;
         }
-        CellGrid *g = rec->gCevap;
+        CellGrid *g = rec->answerGrid();
         g->setFocus();
         const int digitsTyped = digitSpec(category).digitsPerRow * 60; // over two page ends
         for (int i = 0; i < digitsTyped; ++i) {

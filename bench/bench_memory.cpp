@@ -78,13 +78,13 @@ double runCategory(ProgramFixture &f, int category, bool print, double *openMs =
     MainWindow *m = f.main();
     if (app().currentCategory != category) {
         if (app().currentCategory != 0) {
-            f.clickButton(m->btnControl01); // BACK to the start screen
+            f.clickButton(m->commandButton(1)); // BACK to the start screen
         }
         f.clickCategory(category);
         if (category == NamesFaces)
-            f.clickButton(m->btnControl01);
+            f.clickButton(m->commandButton(1));
     }
-    f.clickButton(m->btnControl02); // START: the countdown
+    f.clickButton(m->commandButton(2)); // START: the countdown
     // The shortest countdown lasts five seconds; the sheets a category needs
     // are decoded meanwhile. A moment of real time stands for it here.
     QElapsedTimer wait;
@@ -199,7 +199,7 @@ int main(int argc, char **argv)
         f.clickCategory(SpeedCards);
         // The longest concentration time, so the countdown runs all along.
         settingsElement(SpeedCards).setAttribute(settingName(settingsCount(SpeedCards)), QStringLiteral("60"));
-        f.clickButton(m->btnControl02);
+        f.clickButton(m->commandButton(2));
         std::printf("  countdown running:     %6.2f %%\n", idleCpuPercent(std::min(idleSeconds, 55.0)));
         // Wait for the memorization stage (the countdown ends by itself).
         while (!f.stage())

@@ -73,14 +73,14 @@ std::vector<double> typeAnswers(MentalCompetitionWindow *w, int digitsPerQuestio
     for (int round = 0; round < 3; ++round) {
         for (int q = 1; q <= 10; ++q) {
             for (int i = 0; i < digitsPerQuestion; ++i) {
-                QWidget *target = w->gSoru->editorWidget();
-                if (!target || !w->gSoru->isEditing())
-                    target = w->gSoru;
+                QWidget *target = w->questionGrid()->editorWidget();
+                if (!target || !w->questionGrid()->isEditing())
+                    target = w->questionGrid();
                 const int d = (q * 7 + i * 3 + round) % 10;
                 times.push_back(keystroke(target, Qt::Key(Qt::Key_0 + d), QString::number(d)));
             }
-            QWidget *target = w->gSoru->editorWidget();
-            switches.push_back(keystroke(target ? target : w->gSoru, q < 10 ? Qt::Key_Plus : Qt::Key_Minus,
+            QWidget *target = w->questionGrid()->editorWidget();
+            switches.push_back(keystroke(target ? target : w->questionGrid(), q < 10 ? Qt::Key_Plus : Qt::Key_Minus,
                                          q < 10 ? QStringLiteral("+") : QStringLiteral("-"), Qt::KeypadModifier));
         }
         while (w->currentQuestion() > 1)

@@ -114,7 +114,7 @@ int main(int argc, char **argv)
         mem.push_back(openOnce<frmNamesFaces_Mem>(main));
     frmNamesFaces_Mem *memWindow = nullptr;
     openOnce<frmNamesFaces_Mem>(main, &memWindow);
-    const std::vector<double> memPages = pageChanges(memWindow, memWindow->gSoru);
+    const std::vector<double> memPages = pageChanges(memWindow, memWindow->findChild<CellGrid *>(QStringLiteral("gSoru")));
     memWindow->hide();
     delete memWindow;
 
@@ -125,7 +125,7 @@ int main(int argc, char **argv)
     frmNamesFaces_Rec *recWindow = nullptr;
     openOnce<frmNamesFaces_Rec>(main, &recWindow);
     QApplication::processEvents();
-    CellGrid *g = recWindow->gSoru;
+    CellGrid *g = recWindow->faceGrid();
     g->setFocus();
     typeKey(g, Qt::Key_A, QStringLiteral("a")); // opens the editor
     std::vector<double> keys;
@@ -153,7 +153,7 @@ int main(int argc, char **argv)
         fin.push_back(openOnce<frmNamesFaces_Fin>(main));
     frmNamesFaces_Fin *finWindow = nullptr;
     openOnce<frmNamesFaces_Fin>(main, &finWindow);
-    const std::vector<double> finPages = pageChanges(finWindow, finWindow->gSoru);
+    const std::vector<double> finPages = pageChanges(finWindow, finWindow->findChild<CellGrid *>(QStringLiteral("gSoru")));
     finWindow->hide();
     delete finWindow;
 

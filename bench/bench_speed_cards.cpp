@@ -79,19 +79,23 @@ int main(int argc, char **argv)
     // Flight steps: the ace of spades from the list towards slot 1.
     frmSpeedCards_Rec *board = nullptr;
     openOnce<frmSpeedCards_Rec>(main, &board);
-    auto *card = board->imgListe[0];
-    const QRect home = card->geometry().translated(board->picListeAlt->pos());
-    const QPointF target(board->imgCevap[0]->x() + board->picCevaplarAlt->x() + board->numberPartWidth(),
-                         board->imgCevap[0]->y() + board->picCevaplarAlt->y());
-    board->pAnim->setGeometry(home);
-    board->imgAnim->setGeometry(0, 0, home.width(), home.height());
-    board->imgAnim->setPicture(card->picture());
-    board->pAnim->raise();
-    board->pAnim->show();
+    // The benchmark reaches the window's controls by their object names.
+    auto *card = board->findChild<ImageControl *>(QStringLiteral("imgListe0"));
+    auto *cards = board->findChild<QWidget *>(QStringLiteral("picListeAlt"));
+    auto *carrier = board->findChild<QWidget *>(QStringLiteral("pAnim"));
+    auto *flying = board->findChild<ImageControl *>(QStringLiteral("imgAnim"));
+    const QRect home = card->geometry().translated(cards->pos());
+    const QRect slot = board->slotRect(0);
+    const QPointF target(slot.x() + board->numberPartWidth(), slot.y());
+    carrier->setGeometry(home);
+    flying->setGeometry(0, 0, home.width(), home.height());
+    flying->setPicture(card->picture());
+    carrier->raise();
+    carrier->show();
     const int N = 52;
     std::vector<double> steps;
     for (int round = 0; round < 4; ++round) {
-        board->pAnim->move(home.topLeft());
+        carrier->move(home.topLeft());
         card->setGeometry(board->listCardHome(0));
         for (int i = 1; i <= N; ++i) {
             const QPointF at = QPointF(home.topLeft()) + i * (target - QPointF(home.topLeft())) / N;
@@ -102,7 +106,7 @@ int main(int argc, char **argv)
             steps.push_back(ms(t));
         }
     }
-    board->pAnim->hide();
+    carrier->hide();
 
     std::printf("Speed Cards, %d runs, window %d x %d\n", runs, main->width(), main->height() - 25);
     std::printf("%-44s %7.2f ms\n", "one-time: question document skeleton", docMs);

@@ -26,24 +26,24 @@ QStringList shownObjects(MainWindow *m)
         if (w && !w->isHidden())
             l << name;
     };
-    add(m->pGirisButonlar, "pGirisButonlar");
-    add(m->comLanguage, "comLanguage");
-    add(m->lbLanguage, "lbLanguage");
-    add(m->lbURL, "lbURL");
-    add(m->lbURLGolge, "lbURLGolge");
-    add(reinterpret_cast<QWidget *>(m->gAciklama), "gAciklama");
+    add(control<CategoryButtons>(m, "pGirisButonlar"), "pGirisButonlar");
+    add(control<QComboBox>(m, "comLanguage"), "comLanguage");
+    add(control<AutoLabel>(m, "lbLanguage"), "lbLanguage");
+    add(control<LinkLabel>(m, "lbURL"), "lbURL");
+    add(control<AutoLabel>(m, "lbURLGolge"), "lbURLGolge");
+    add(control<QWidget>(m, "gIntroduction"), "gAciklama");
     for (int i = 1; i <= 8; ++i) {
-        add(m->lbSet[i], QStringLiteral("lbSet0%1").arg(i));
-        add(m->comSet[i], QStringLiteral("comSet0%1").arg(i));
+        add(control<AutoLabel>(m, settingsRowName("lbSet", i)), QStringLiteral("lbSet0%1").arg(i));
+        add(control<QComboBox>(m, settingsRowName("comSet", i)), QStringLiteral("comSet0%1").arg(i));
     }
-    add(m->optSet01, "optSet01");
-    add(m->optSet02, "optSet02");
-    add(m->picSet01, "picSet01");
-    add(m->picSet02, "picSet02");
-    add(m->btnControl01, "btnControl01");
-    add(m->btnControl02, "btnControl02");
-    add(m->btnControl03, "btnControl03");
-    add(m->picTime, "picTime");
+    add(control<QRadioButton>(m, "optSet01"), "optSet01");
+    add(control<QRadioButton>(m, "optSet02"), "optSet02");
+    add(control<PictureBox>(m, "picSet01"), "picSet01");
+    add(control<PictureBox>(m, "picSet02"), "picSet02");
+    add(control<SkinButton>(m, "btnControl01"), "btnControl01");
+    add(control<SkinButton>(m, "btnControl02"), "btnControl02");
+    add(control<SkinButton>(m, "btnControl03"), "btnControl03");
+    add(control<PictureBox>(m, "picCountdown"), "picTime");
     return l;
 }
 } // namespace
@@ -60,7 +60,7 @@ private slots:
         QCOMPARE(app().currentCategory, 0);
         QCOMPARE(app().currentScreen, 0);
         QCOMPARE(app().languageIndex, 1);
-        QCOMPARE(m->comLanguage->currentText(), QStringLiteral(" English"));
+        QCOMPARE(control<QComboBox>(m, "comLanguage")->currentText(), QStringLiteral(" English"));
         QVERIFY(!f.backdrop()->isVisible());
         QCOMPARE(m->size(), QSize(1280, 800));
         QCOMPARE(setting(BinaryDigits, 1), QStringLiteral("3"));
@@ -74,14 +74,14 @@ private slots:
         ProgramFixture f;
         f.start();
         MainWindow *m = f.main();
-        QCOMPARE(m->pGirisButonlar->geometry(), QRect(265, 540, 750, 215));
-        QCOMPARE(m->lbLanguage->pos(), QPoint(518, 495));
-        QCOMPARE(m->comLanguage->pos(), QPoint(612, 493));
-        QCOMPARE(m->comLanguage->width(), 150);
-        QCOMPARE(m->lbURL->y(), 430);
-        QCOMPARE(m->lbURLGolge->pos(), m->lbURL->pos() + QPoint(1, 1));
-        QCOMPARE(m->PFormKontrol->geometry(), QRect(1280 - 72, 4, 68, 15));
-        QVERIFY(m->lbKucukURL->geometry().right() < m->PFormKontrol->x() - 19);
+        QCOMPARE(control<CategoryButtons>(m, "pGirisButonlar")->geometry(), QRect(265, 540, 750, 215));
+        QCOMPARE(control<AutoLabel>(m, "lbLanguage")->pos(), QPoint(518, 495));
+        QCOMPARE(control<QComboBox>(m, "comLanguage")->pos(), QPoint(612, 493));
+        QCOMPARE(control<QComboBox>(m, "comLanguage")->width(), 150);
+        QCOMPARE(control<LinkLabel>(m, "lbURL")->y(), 430);
+        QCOMPARE(control<AutoLabel>(m, "lbURLGolge")->pos(), control<LinkLabel>(m, "lbURL")->pos() + QPoint(1, 1));
+        QCOMPARE(control<GlyphStrip>(m, "PFormKontrol")->geometry(), QRect(1280 - 72, 4, 68, 15));
+        QVERIFY(control<LinkLabel>(m, "lbKucukURL")->geometry().right() < control<GlyphStrip>(m, "PFormKontrol")->x() - 19);
         // The logo is copied 1:1 to x 422 (the half of 845 goes to the even 422).
         const QImage shown = m->persistentImage();
         const QImage logo = pictures::skinSheet().copy(skin::mainLogo);
@@ -120,7 +120,7 @@ private slots:
     {
         ProgramFixture f;
         f.start();
-        CategoryButtons *box = f.main()->pGirisButonlar;
+        CategoryButtons *box = control<CategoryButtons>(f.main(), "pGirisButonlar");
         const QImage sheet = pictures::skinSheet();
         auto faceRow = [&](int n) {
             // The left cap of button n as shown now tells its look.
@@ -152,7 +152,7 @@ private slots:
         f.clickCategory(SpeedCards);
         QCOMPARE(app().currentCategory, 1);
         QCOMPARE(app().currentScreen, 1);
-        ProgramFixture::clickButton(f.main()->btnControl01); // BACK
+        ProgramFixture::clickButton(control<SkinButton>(f.main(), "btnControl01")); // BACK
         QCOMPARE(app().currentCategory, 0);
         QCOMPARE(app().currentScreen, 0);
         f.clickCategory(NamesFaces);
@@ -225,7 +225,7 @@ private slots:
         QVERIFY(!f.stage());
         m->ekranObjeleriGizle();
         QVERIFY(shownObjects(m).isEmpty());
-        m->trmSure.stop();
+        control<QTimer>(m, "trmSure")->stop();
     }
 
     void stagePairsOpenStageWindowsBelowTheTitleBand()
@@ -288,9 +288,9 @@ private slots:
         ProgramFixture f;
         f.start(QSize(1024, 768));
         MainWindow *m = f.main();
-        QCOMPARE(m->pGirisButonlar->y(), 508);
-        QCOMPARE(m->lbLanguage->y(), 463);
-        QCOMPARE(m->lbURL->y(), 398);
+        QCOMPARE(control<CategoryButtons>(m, "pGirisButonlar")->y(), 508);
+        QCOMPARE(control<AutoLabel>(m, "lbLanguage")->y(), 463);
+        QCOMPARE(control<LinkLabel>(m, "lbURL")->y(), 398);
     }
 
     void glyphStrip()
@@ -306,13 +306,13 @@ private slots:
         ProgramFixture f;
         f.start();
         MainWindow *m = f.main();
-        ProgramFixture::click(m->PFormKontrol, QPoint(8, 7));
-        QVERIFY(m->backdropShown);
+        ProgramFixture::click(control<GlyphStrip>(m, "PFormKontrol"), QPoint(8, 7));
+        QVERIFY(m->backdropShown());
         QVERIFY(f.backdrop()->isVisible());
-        ProgramFixture::click(m->PFormKontrol, QPoint(8, 7));
-        QVERIFY(!m->backdropShown);
+        ProgramFixture::click(control<GlyphStrip>(m, "PFormKontrol"), QPoint(8, 7));
+        QVERIFY(!m->backdropShown());
         QVERIFY(!f.backdrop()->isVisible());
-        ProgramFixture::click(m->PFormKontrol, QPoint(60, 7));
+        ProgramFixture::click(control<GlyphStrip>(m, "PFormKontrol"), QPoint(60, 7));
         QVERIFY(!m->isVisible()); // the program ends with the main window
     }
 
@@ -342,15 +342,15 @@ private slots:
             QApplication::sendEvent(m, &e);
         };
         move(QPoint(100, 25));
-        QCOMPARE(m->overTitleBand, 1);
+        QCOMPARE(m->overTitleBand(), 1);
         QTest::mousePress(m, Qt::LeftButton, Qt::NoModifier, QPoint(100, 25));
-        QCOMPARE(m->dragStarts, 1);
-        QCOMPARE(m->overTitleBand, 0);
+        QCOMPARE(m->dragStarts(), 1);
+        QCOMPARE(m->overTitleBand(), 0);
         QTest::mouseRelease(m, Qt::LeftButton, Qt::NoModifier, QPoint(100, 25));
         move(QPoint(100, 26));
-        QCOMPARE(m->overTitleBand, 0);
-        move(QPoint(m->lbKucukURL->x(), 10)); // the small link's left edge is outside the band
-        QCOMPARE(m->overTitleBand, 0);
+        QCOMPARE(m->overTitleBand(), 0);
+        move(QPoint(control<LinkLabel>(m, "lbKucukURL")->x(), 10)); // the small link's left edge is outside the band
+        QCOMPARE(m->overTitleBand(), 0);
 
         m->ekranObjeleriGizle();
         app().currentCategory = 1;
@@ -358,9 +358,9 @@ private slots:
         m->ekranObjeleriAyarla();
         QVERIFY(f.stage());
         move(QPoint(100, 10));
-        QCOMPARE(m->overTitleBand, 1);
+        QCOMPARE(m->overTitleBand(), 1);
         QTest::mousePress(m, Qt::LeftButton, Qt::NoModifier, QPoint(100, 10));
-        QCOMPARE(m->dragStarts, 1);
+        QCOMPARE(m->dragStarts(), 1);
     }
 
     void languageChoice()
@@ -369,32 +369,32 @@ private slots:
         f.start();
         MainWindow *m = f.main();
         const QStringList items = languageBoxItems();
-        m->comLanguage->setCurrentIndex(1);
+        control<QComboBox>(m, "comLanguage")->setCurrentIndex(1);
         m->comLanguage_Click();
         QCOMPARE(app().languageIndex, 2);
         QCOMPARE(getLanguageText("Title"), QStringLiteral("TAVRELON-SIMULATOR"));
         QCOMPARE(getLanguageText("Category1"), QStringLiteral("SPIELKARTEN"));
-        QCOMPARE(m->lbLanguage->text(), QStringLiteral("Language :"));
-        QCOMPARE(m->lbURL->text(), fixed::competitionHost);
+        QCOMPARE(control<AutoLabel>(m, "lbLanguage")->text(), QStringLiteral("Language :"));
+        QCOMPARE(control<LinkLabel>(m, "lbURL")->text(), fixed::competitionHost);
         // Typing into the box's text part never adds a sixth item.
-        m->comLanguage->lineEdit()->setText(QStringLiteral("Klingon"));
-        QTest::keyClick(m->comLanguage->lineEdit(), Qt::Key_Return);
-        QCOMPARE(m->comLanguage->count(), 5);
+        control<QComboBox>(m, "comLanguage")->lineEdit()->setText(QStringLiteral("Klingon"));
+        QTest::keyClick(control<QComboBox>(m, "comLanguage")->lineEdit(), Qt::Key_Return);
+        QCOMPARE(control<QComboBox>(m, "comLanguage")->count(), 5);
         for (int i = 0; i < 5; ++i)
-            QCOMPARE(m->comLanguage->itemText(i), items.at(i));
+            QCOMPARE(control<QComboBox>(m, "comLanguage")->itemText(i), items.at(i));
         QCOMPARE(app().languageIndex, 2);
         // The stage captions follow the language.
         f.clickCategory(SpeedCards);
-        QCOMPARE(m->btnControl01->caption(), QStringLiteral("ZURÜCK"));
+        QCOMPARE(control<SkinButton>(m, "btnControl01")->caption(), QStringLiteral("ZURÜCK"));
     }
 
     void linksOpenTheCompetitionSite()
     {
         ProgramFixture f;
         f.start();
-        ProgramFixture::click(f.main()->lbURL);
-        ProgramFixture::click(f.main()->lbKucukURL);
-        ProgramFixture::click(f.main()->lbURLGolge);
+        ProgramFixture::click(control<LinkLabel>(f.main(), "lbURL"));
+        ProgramFixture::click(control<LinkLabel>(f.main(), "lbKucukURL"));
+        ProgramFixture::click(control<AutoLabel>(f.main(), "lbURLGolge"));
         QCOMPARE(f.openedUrls, (QStringList{fixed::competitionUrl, fixed::competitionUrl}));
     }
 };

@@ -40,7 +40,7 @@ QImage previewOnSettingsScreen(int category, QSize screen)
     f.start(screen);
     f.clickCategory(category);
     if (category == NamesFaces)
-        ProgramFixture::clickButton(f.main()->btnControl01); // CONTINUE
+        ProgramFixture::clickButton(control<SkinButton>(f.main(), "btnControl01")); // CONTINUE
     const int x = nearestInt((f.main()->width() - skin::previewWidth) / 2.0);
     return f.main()->persistentImage().copy(QRect(QPoint(x, 100), cellSize)).convertToFormat(QImage::Format_RGB32);
 }

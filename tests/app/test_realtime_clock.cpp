@@ -137,17 +137,17 @@ private slots:
         f.start();
         f.clickCategory(CalendarDates);
         MainWindow *m = f.main();
-        QComboBox *concentration = m->comSet[settingsCount(CalendarDates)];
+        QComboBox *concentration = control<QComboBox>(m, settingsRowName("comSet", settingsCount(CalendarDates)));
         const int fiveSeconds = concentration->findText(QStringLiteral("5"));
         QVERIFY(fiveSeconds >= 0);
         concentration->setCurrentIndex(fiveSeconds);
         emit concentration->activated(fiveSeconds);
 
         clock::setSource(nullptr); // the real monotonic clock from here on
-        ProgramFixture::clickButton(m->btnControl02); // START
+        ProgramFixture::clickButton(control<SkinButton>(m, "btnControl02")); // START
         QCOMPARE(app().currentScreen, int(CountdownScreen));
-        const double countdownStart = m->concentrationStart;
-        const double seconds = m->concentrationSeconds;
+        const double countdownStart = m->concentrationStart();
+        const double seconds = m->concentrationSeconds();
         QCOMPARE(seconds, 5.0);
 
         // The countdown: 05 .. 01, then the stage opens by itself at zero.
@@ -158,7 +158,7 @@ private slots:
                 QVERIFY2(look.after >= countdownStart + seconds - 0.005, "the stage opened early");
                 break;
             }
-            const int shown = m->countdownShown.toInt();
+            const int shown = m->countdownShown().toInt();
             const QString at = QStringLiteral("countdown %1 at %2 s").arg(shown).arg(look.after - countdownStart);
             QVERIFY2(shown >= countdownFace(seconds, countdownStart, look.after), qPrintable(at + ": early"));
             QVERIFY2(!countdownBehind.tooLong(look, shown > countdownFace(seconds, countdownStart, look.before - lateness)

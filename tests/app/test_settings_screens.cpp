@@ -41,20 +41,20 @@ SettingsPlaces openSettings(ProgramFixture &f, int category)
     f.clickCategory(category);
     MainWindow *m = f.main();
     if (category == NamesFaces)
-        ProgramFixture::clickButton(m->btnControl01); // CONTINUE
+        ProgramFixture::clickButton(control<SkinButton>(m, "btnControl01")); // CONTINUE
     SettingsPlaces p;
     for (int i = 1; i <= 8; ++i)
-        for (QWidget *w : {static_cast<QWidget *>(m->lbSet[i]), static_cast<QWidget *>(m->comSet[i])})
+        for (QWidget *w : {static_cast<QWidget *>(control<AutoLabel>(m, settingsRowName("lbSet", i))), static_cast<QWidget *>(control<QComboBox>(m, settingsRowName("comSet", i)))})
             if (!w->isHidden())
                 p.rows << w->geometry();
-    for (QWidget *w : {static_cast<QWidget *>(m->optSet01), static_cast<QWidget *>(m->optSet02),
-                       static_cast<QWidget *>(m->picSet01), static_cast<QWidget *>(m->picSet02)})
+    for (QWidget *w : {static_cast<QWidget *>(control<QRadioButton>(m, "optSet01")), static_cast<QWidget *>(control<QRadioButton>(m, "optSet02")),
+                       static_cast<QWidget *>(control<PictureBox>(m, "picSet01")), static_cast<QWidget *>(control<PictureBox>(m, "picSet02"))})
         if (!w->isHidden())
             p.rows << w->geometry();
-    for (SkinButton *b : {m->btnControl01, m->btnControl02, m->btnControl03})
+    for (SkinButton *b : {control<SkinButton>(m, "btnControl01"), control<SkinButton>(m, "btnControl02"), control<SkinButton>(m, "btnControl03")})
         p.buttons << b->geometry();
-    p.firstTop = m->lbSet[1]->y();
-    ProgramFixture::clickButton(m->btnControl01); // BACK
+    p.firstTop = control<AutoLabel>(m, "lbSet01")->y();
+    ProgramFixture::clickButton(control<SkinButton>(m, "btnControl01")); // BACK
     return p;
 }
 } // namespace
@@ -68,25 +68,25 @@ private slots:
         f.start();
         f.clickCategory(SpeedCards);
         MainWindow *m = f.main();
-        QCOMPARE(m->comSet[1]->currentText(), QStringLiteral("1"));
-        QVERIFY(m->optSet01->isChecked());
-        QCOMPARE(m->comSet[2]->currentText(), QStringLiteral("Yes"));
-        QCOMPARE(m->comSet[3]->currentText(), QStringLiteral("60"));
-        QCOMPARE(m->lbSet[1]->y(), 475);
-        QCOMPARE(m->lbSet[2]->y(), 525);
-        QCOMPARE(m->lbSet[3]->y(), 575);
+        QCOMPARE(control<QComboBox>(m, "comSet01")->currentText(), QStringLiteral("1"));
+        QVERIFY(control<QRadioButton>(m, "optSet01")->isChecked());
+        QCOMPARE(control<QComboBox>(m, "comSet02")->currentText(), QStringLiteral("Yes"));
+        QCOMPARE(control<QComboBox>(m, "comSet03")->currentText(), QStringLiteral("60"));
+        QCOMPARE(control<AutoLabel>(m, "lbSet01")->y(), 475);
+        QCOMPARE(control<AutoLabel>(m, "lbSet02")->y(), 525);
+        QCOMPARE(control<AutoLabel>(m, "lbSet03")->y(), 575);
         for (int i = 1; i <= 4; ++i)
-            QCOMPARE(m->lbSet[i]->geometry().right() + 1, 640);
-        QCOMPARE(m->lbSet[1]->text(), QStringLiteral("Number of cards shown at each time :"));
-        QCOMPARE(m->comSet[1]->x(), 652);
-        QCOMPARE(m->picSet01->geometry(), QRect(652 + 19, 525 + 4 - 12, 133, 45));
-        QCOMPARE(m->picSet01->persistentImage().copy(0, 0, 133, 45),
+            QCOMPARE(control<AutoLabel>(m, settingsRowName("lbSet", i))->geometry().right() + 1, 640);
+        QCOMPARE(control<AutoLabel>(m, "lbSet01")->text(), QStringLiteral("Number of cards shown at each time :"));
+        QCOMPARE(control<QComboBox>(m, "comSet01")->x(), 652);
+        QCOMPARE(control<PictureBox>(m, "picSet01")->geometry(), QRect(652 + 19, 525 + 4 - 12, 133, 45));
+        QCOMPARE(control<PictureBox>(m, "picSet01")->persistentImage().copy(0, 0, 133, 45),
                  pictures::skinSheet().copy(skin::cardLettersRdvOption));
         // The button bar: BACK, INSTRUCTIONS, START, 60 below the fourth row's top.
-        QCOMPARE(m->btnControl01->geometry(), QRect(300, m->lbSet[4]->y() + 60, 180, 50));
-        QCOMPARE(m->btnControl03->geometry(), QRect(540, m->lbSet[4]->y() + 60, 200, 50));
-        QCOMPARE(m->btnControl02->geometry(), QRect(800, m->lbSet[4]->y() + 60, 180, 50));
-        QCOMPARE(m->btnControl03->caption(), QStringLiteral("INSTRUCTIONS"));
+        QCOMPARE(control<SkinButton>(m, "btnControl01")->geometry(), QRect(300, control<AutoLabel>(m, "lbSet04")->y() + 60, 180, 50));
+        QCOMPARE(control<SkinButton>(m, "btnControl03")->geometry(), QRect(540, control<AutoLabel>(m, "lbSet04")->y() + 60, 200, 50));
+        QCOMPARE(control<SkinButton>(m, "btnControl02")->geometry(), QRect(800, control<AutoLabel>(m, "lbSet04")->y() + 60, 180, 50));
+        QCOMPARE(control<SkinButton>(m, "btnControl03")->caption(), QStringLiteral("INSTRUCTIONS"));
         // The preview of the category.
         const QPoint cell = skin::previewCell(SpeedCards);
         QCOMPARE(m->persistentImage().copy(440, 100, 400, 300),
@@ -99,19 +99,19 @@ private slots:
         f.start();
         f.clickCategory(SpeedCards);
         MainWindow *m = f.main();
-        ProgramFixture::click(m->picSet02);
-        QVERIFY(m->optSet02->isChecked());
-        QVERIFY(!m->optSet01->isChecked());
-        ProgramFixture::clickButton(m->btnControl02); // START
+        ProgramFixture::click(control<PictureBox>(m, "picSet02"));
+        QVERIFY(control<QRadioButton>(m, "optSet02")->isChecked());
+        QVERIFY(!control<QRadioButton>(m, "optSet01")->isChecked());
+        ProgramFixture::clickButton(control<SkinButton>(m, "btnControl02")); // START
         QCOMPARE(setting(SpeedCards, 2), QStringLiteral("2"));
-        ProgramFixture::clickButton(m->btnControl01); // CANCEL
-        QVERIFY(m->optSet02->isChecked());
+        ProgramFixture::clickButton(control<SkinButton>(m, "btnControl01")); // CANCEL
+        QVERIFY(control<QRadioButton>(m, "optSet02")->isChecked());
         // On a screen without option pictures a click selects nothing.
-        ProgramFixture::clickButton(m->btnControl01); // BACK
+        ProgramFixture::clickButton(control<SkinButton>(m, "btnControl01")); // BACK
         f.clickCategory(MentalAddition);
-        m->optSet01->setChecked(true);
+        control<QRadioButton>(m, "optSet01")->setChecked(true);
         m->picSet02_Click();
-        QVERIFY(m->optSet01->isChecked());
+        QVERIFY(control<QRadioButton>(m, "optSet01")->isChecked());
     }
 
     void digitDependentRows()
@@ -120,31 +120,31 @@ private slots:
         f.start();
         f.clickCategory(NumbersMarathon);
         MainWindow *m = f.main();
-        QVERIFY(!m->comSet[2]->isEnabled());
-        QVERIFY(!m->lbSet[2]->isEnabled());
-        QVERIFY(!m->comSet[4]->isEnabled());
-        choose(m->comSet[1], "3");
-        QVERIFY(m->comSet[2]->isEnabled());
-        QVERIFY(m->lbSet[2]->isEnabled());
-        choose(m->comSet[1], "4");
-        QVERIFY(!m->comSet[2]->isEnabled());
-        choose(m->comSet[3], "2");
-        QVERIFY(m->comSet[4]->isEnabled());
-        QCOMPARE(m->lbSet[1]->y(), 405);
+        QVERIFY(!control<QComboBox>(m, "comSet02")->isEnabled());
+        QVERIFY(!control<AutoLabel>(m, "lbSet02")->isEnabled());
+        QVERIFY(!control<QComboBox>(m, "comSet04")->isEnabled());
+        choose(control<QComboBox>(m, "comSet01"), "3");
+        QVERIFY(control<QComboBox>(m, "comSet02")->isEnabled());
+        QVERIFY(control<AutoLabel>(m, "lbSet02")->isEnabled());
+        choose(control<QComboBox>(m, "comSet01"), "4");
+        QVERIFY(!control<QComboBox>(m, "comSet02")->isEnabled());
+        choose(control<QComboBox>(m, "comSet03"), "2");
+        QVERIFY(control<QComboBox>(m, "comSet04")->isEnabled());
+        QCOMPARE(control<AutoLabel>(m, "lbSet01")->y(), 405);
         for (int i = 2; i <= 8; ++i)
-            QCOMPARE(m->lbSet[i]->y(), m->lbSet[i - 1]->y() + m->lbSet[i - 1]->height() + 15);
+            QCOMPARE(control<AutoLabel>(m, settingsRowName("lbSet", i))->y(), control<AutoLabel>(m, settingsRowName("lbSet", i - 1))->y() + control<AutoLabel>(m, settingsRowName("lbSet", i - 1))->height() + 15);
         // A disabled row's value is stored like any other.
-        choose(m->comSet[1], "5");
-        QVERIFY(!m->comSet[2]->isEnabled());
-        ProgramFixture::clickButton(m->btnControl02);
+        choose(control<QComboBox>(m, "comSet01"), "5");
+        QVERIFY(!control<QComboBox>(m, "comSet02")->isEnabled());
+        ProgramFixture::clickButton(control<SkinButton>(m, "btnControl02"));
         QCOMPARE(setting(NumbersMarathon, 1), QStringLiteral("5"));
         QCOMPARE(setting(NumbersMarathon, 2), QStringLiteral("1"));
-        ProgramFixture::clickButton(m->btnControl01); // CANCEL
-        ProgramFixture::clickButton(m->btnControl01); // BACK
+        ProgramFixture::clickButton(control<SkinButton>(m, "btnControl01")); // CANCEL
+        ProgramFixture::clickButton(control<SkinButton>(m, "btnControl01")); // BACK
         // Leaving with a disabled row leaves rows 1 to 7 enabled elsewhere.
         f.clickCategory(CalendarDates);
         for (int i = 1; i <= 7; ++i)
-            QVERIFY(m->comSet[i]->isEnabled());
+            QVERIFY(control<QComboBox>(m, settingsRowName("comSet", i))->isEnabled());
     }
 
     void binaryDependentRows_data()
@@ -163,24 +163,24 @@ private slots:
         f.start();
         f.clickCategory(BinaryDigits);
         MainWindow *m = f.main();
-        QCOMPARE(m->comSet[1]->currentText(), QStringLiteral("3"));
-        QCOMPARE(m->comSet[1]->count(), 12);
-        QCOMPARE(m->comSet[7]->count(), 4); // no "60"
-        choose(m->comSet[1], QString::number(columns));
-        QCOMPARE(m->comSet[2]->isEnabled(), row2);
+        QCOMPARE(control<QComboBox>(m, "comSet01")->currentText(), QStringLiteral("3"));
+        QCOMPARE(control<QComboBox>(m, "comSet01")->count(), 12);
+        QCOMPARE(control<QComboBox>(m, "comSet07")->count(), 4); // no "60"
+        choose(control<QComboBox>(m, "comSet01"), QString::number(columns));
+        QCOMPARE(control<QComboBox>(m, "comSet02")->isEnabled(), row2);
     }
 
     void germanDigitScreenWidensRowTwo()
     {
         ProgramFixture f;
         f.start();
-        f.main()->comLanguage->setCurrentIndex(1);
+        control<QComboBox>(f.main(), "comLanguage")->setCurrentIndex(1);
         f.main()->comLanguage_Click();
         f.clickCategory(NumbersMarathon);
         MainWindow *m = f.main();
-        QCOMPARE(m->comSet[2]->width(), 570);
+        QCOMPARE(control<QComboBox>(m, "comSet02")->width(), 570);
         for (int i = 1; i <= 8; ++i)
-            QVERIFY(m->comSet[i]->geometry().right() < 1280 - 25);
+            QVERIFY(control<QComboBox>(m, settingsRowName("comSet", i))->geometry().right() < 1280 - 25);
     }
 
     // Every settings screen on the full-size window and on the smallest screen
@@ -213,7 +213,7 @@ private slots:
             ProgramFixture f;
             f.start(screen);
             QCOMPARE(f.main()->size(), screen);
-            f.main()->comLanguage->setCurrentIndex(language - 1);
+            control<QComboBox>(f.main(), "comLanguage")->setCurrentIndex(language - 1);
             f.main()->comLanguage_Click();
             const QRect window(QPoint(0, 0), screen);
             const QRect preview((screen.width() - 400) / 2, 100, 400, 300);
@@ -255,34 +255,34 @@ private slots:
         f.start();
         f.clickCategory(MentalAddition);
         MainWindow *m = f.main();
-        QCOMPARE(m->lbSet[1]->y(), 500);
-        choose(m->comSet[1], "left to right");
-        choose(m->comSet[2], "2");
-        choose(m->comSet[3], "No");
-        choose(m->comSet[4], "30");
-        ProgramFixture::clickButton(m->btnControl02);
+        QCOMPARE(control<AutoLabel>(m, "lbSet01")->y(), 500);
+        choose(control<QComboBox>(m, "comSet01"), "left to right");
+        choose(control<QComboBox>(m, "comSet02"), "2");
+        choose(control<QComboBox>(m, "comSet03"), "No");
+        choose(control<QComboBox>(m, "comSet04"), "30");
+        ProgramFixture::clickButton(control<SkinButton>(m, "btnControl02"));
         QCOMPARE(app().currentScreen, int(CountdownScreen));
         QCOMPARE(setting(MentalAddition, 1), QStringLiteral("2"));
         QCOMPARE(setting(MentalAddition, 2), QStringLiteral("2"));
         QCOMPARE(setting(MentalAddition, 3), QStringLiteral("2"));
         QCOMPARE(setting(MentalAddition, 4), QStringLiteral("30"));
-        QCOMPARE(m->concentrationSeconds, 30.0);
-        QCOMPARE(m->countdownShown, QStringLiteral("30"));
-        QCOMPARE(m->btnControl01->caption(), QStringLiteral("CANCEL"));
-        QCOMPARE(m->btnControl01->geometry(), QRect(550, 600, 180, 50));
-        QVERIFY(m->btnControl02->isHidden());
-        ProgramFixture::clickButton(m->btnControl01); // CANCEL
+        QCOMPARE(m->concentrationSeconds(), 30.0);
+        QCOMPARE(m->countdownShown(), QStringLiteral("30"));
+        QCOMPARE(control<SkinButton>(m, "btnControl01")->caption(), QStringLiteral("CANCEL"));
+        QCOMPARE(control<SkinButton>(m, "btnControl01")->geometry(), QRect(550, 600, 180, 50));
+        QVERIFY(control<SkinButton>(m, "btnControl02")->isHidden());
+        ProgramFixture::clickButton(control<SkinButton>(m, "btnControl01")); // CANCEL
         QCOMPARE(app().currentScreen, int(SettingsScreen));
-        QVERIFY(!m->trmSure.isActive());
-        QCOMPARE(m->comSet[1]->currentText(), QStringLiteral("left to right"));
-        QCOMPARE(m->comSet[2]->currentText(), QStringLiteral("2"));
-        QCOMPARE(m->comSet[3]->currentText(), QStringLiteral("No"));
-        QCOMPARE(m->comSet[4]->currentText(), QStringLiteral("30"));
+        QVERIFY(!control<QTimer>(m, "trmSure")->isActive());
+        QCOMPARE(control<QComboBox>(m, "comSet01")->currentText(), QStringLiteral("left to right"));
+        QCOMPARE(control<QComboBox>(m, "comSet02")->currentText(), QStringLiteral("2"));
+        QCOMPARE(control<QComboBox>(m, "comSet03")->currentText(), QStringLiteral("No"));
+        QCOMPARE(control<QComboBox>(m, "comSet04")->currentText(), QStringLiteral("30"));
         // BACK discards what was chosen.
-        choose(m->comSet[4], "5");
-        ProgramFixture::clickButton(m->btnControl01);
+        choose(control<QComboBox>(m, "comSet04"), "5");
+        ProgramFixture::clickButton(control<SkinButton>(m, "btnControl01"));
         f.clickCategory(MentalAddition);
-        QCOMPARE(m->comSet[4]->currentText(), QStringLiteral("30"));
+        QCOMPARE(control<QComboBox>(m, "comSet04")->currentText(), QStringLiteral("30"));
         QCOMPARE(setting(MentalAddition, 4), QStringLiteral("30"));
     }
 
@@ -292,16 +292,16 @@ private slots:
         f.start();
         MainWindow *m = f.main();
         f.clickCategory(MentalMultiplication);
-        QCOMPARE(m->lbSet[1]->y(), 475);
-        QCOMPARE(m->lbSet[3]->y(), m->lbSet[2]->y() + 48);
-        QCOMPARE(m->optSet01->y(), m->lbSet[2]->y() + 4);
-        QCOMPARE(m->picSet01->size(), QSize(58, 34));
-        QCOMPARE(m->picSet02->x(), m->optSet02->x() + 19);
-        ProgramFixture::clickButton(m->btnControl01);
+        QCOMPARE(control<AutoLabel>(m, "lbSet01")->y(), 475);
+        QCOMPARE(control<AutoLabel>(m, "lbSet03")->y(), control<AutoLabel>(m, "lbSet02")->y() + 48);
+        QCOMPARE(control<QRadioButton>(m, "optSet01")->y(), control<AutoLabel>(m, "lbSet02")->y() + 4);
+        QCOMPARE(control<PictureBox>(m, "picSet01")->size(), QSize(58, 34));
+        QCOMPARE(control<PictureBox>(m, "picSet02")->x(), control<QRadioButton>(m, "optSet02")->x() + 19);
+        ProgramFixture::clickButton(control<SkinButton>(m, "btnControl01"));
         f.clickCategory(MentalSquareRoot);
-        QCOMPARE(m->lbSet[1]->y(), 510);
-        QCOMPARE(m->comSet[1]->width(), 120);
-        QCOMPARE(m->comSet[2]->width(), 91);
+        QCOMPARE(control<AutoLabel>(m, "lbSet01")->y(), 510);
+        QCOMPARE(control<QComboBox>(m, "comSet01")->width(), 120);
+        QCOMPARE(control<QComboBox>(m, "comSet02")->width(), 91);
     }
 
     void calendarStoresPositions()
@@ -310,19 +310,19 @@ private slots:
         f.start();
         f.clickCategory(CalendarDates);
         MainWindow *m = f.main();
-        QCOMPARE(m->lbSet[1]->y(), 430);
+        QCOMPARE(control<AutoLabel>(m, "lbSet01")->y(), 430);
         for (int i = 1; i <= 7; ++i) {
-            QCOMPARE(m->lbSet[i]->geometry().right() + 1, 640);
-            QCOMPARE(m->comSet[i]->x(), 652);
+            QCOMPARE(control<AutoLabel>(m, settingsRowName("lbSet", i))->geometry().right() + 1, 640);
+            QCOMPARE(control<QComboBox>(m, settingsRowName("comSet", i))->x(), 652);
         }
-        QCOMPARE(m->comSet[2]->currentText(), QStringLiteral("MONDAY"));
-        QCOMPARE(m->comSet[5]->currentText(), QStringLiteral("18-05-1972"));
-        choose(m->comSet[2], "TUESDAY");
-        choose(m->comSet[7], "45");
-        ProgramFixture::clickButton(m->btnControl02);
+        QCOMPARE(control<QComboBox>(m, "comSet02")->currentText(), QStringLiteral("MONDAY"));
+        QCOMPARE(control<QComboBox>(m, "comSet05")->currentText(), QStringLiteral("18-05-1972"));
+        choose(control<QComboBox>(m, "comSet02"), "TUESDAY");
+        choose(control<QComboBox>(m, "comSet07"), "45");
+        ProgramFixture::clickButton(control<SkinButton>(m, "btnControl02"));
         QCOMPARE(setting(CalendarDates, 2), QStringLiteral("2"));
         QCOMPARE(setting(CalendarDates, 7), QStringLiteral("45"));
-        QCOMPARE(m->concentrationSeconds, 45.0);
+        QCOMPARE(m->concentrationSeconds(), 45.0);
         QVERIFY(!settingsElement(CalendarDates).hasAttribute("set08"));
     }
 
@@ -332,25 +332,25 @@ private slots:
         f.start();
         f.clickCategory(SpeedCards);
         MainWindow *m = f.main();
-        ProgramFixture::clickButton(m->btnControl02);
-        QVERIFY(m->trmSure.isActive());
+        ProgramFixture::clickButton(control<SkinButton>(m, "btnControl02"));
+        QVERIFY(control<QTimer>(m, "trmSure")->isActive());
         f.advance(0.01);
-        QCOMPARE(m->countdownShown, QStringLiteral("60"));
+        QCOMPARE(m->countdownShown(), QStringLiteral("60"));
         f.advance(60 - 0.01 - 3.5); // 3.5 left
-        QCOMPARE(m->countdownShown, QStringLiteral("04"));
+        QCOMPARE(m->countdownShown(), QStringLiteral("04"));
         f.advance(1.0); // 2.5 left
-        QCOMPARE(m->countdownShown, QStringLiteral("02"));
+        QCOMPARE(m->countdownShown(), QStringLiteral("02"));
         f.advance(2.1); // 0.4 left
-        QCOMPARE(m->countdownShown, QStringLiteral("00"));
+        QCOMPARE(m->countdownShown(), QStringLiteral("00"));
         QCOMPARE(app().currentScreen, int(CountdownScreen));
         QVERIFY(!f.stage());
         f.advance(0.4); // zero: the stage opens by itself
-        QCOMPARE(m->countdownShown, QStringLiteral("00"));
-        QVERIFY(!m->trmSure.isActive());
+        QCOMPARE(m->countdownShown(), QStringLiteral("00"));
+        QVERIFY(!control<QTimer>(m, "trmSure")->isActive());
         QCOMPARE(app().currentScreen, int(MemorizationScreen));
         QVERIFY(f.stage());
-        QVERIFY(m->picTime->isHidden());
-        QVERIFY(m->btnControl01->isHidden());
+        QVERIFY(control<PictureBox>(m, "picCountdown")->isHidden());
+        QVERIFY(control<SkinButton>(m, "btnControl01")->isHidden());
     }
 
     void countdownPreparesTheQuestionElement()
@@ -378,7 +378,7 @@ private slots:
         } watch;
         watch.builtNow = [&] { return built(NumbersMarathon); };
         f.main()->installEventFilter(&watch);
-        ProgramFixture::clickButton(f.main()->btnControl02);
+        ProgramFixture::clickButton(control<SkinButton>(f.main(), "btnControl02"));
         f.settle();
         f.main()->removeEventFilter(&watch);
         QCOMPARE(app().currentScreen, int(CountdownScreen));
@@ -397,9 +397,9 @@ private slots:
         f.start();
         f.clickCategory(SpeedCards);
         MainWindow *m = f.main();
-        ProgramFixture::clickButton(m->btnControl02);
-        const double start = m->concentrationStart;
-        const double total = m->concentrationSeconds;
+        ProgramFixture::clickButton(control<SkinButton>(m, "btnControl02"));
+        const double start = m->concentrationStart();
+        const double total = m->concentrationSeconds();
         const auto shown = [total](double t) {
             const double left = round2(total - t);
             return left <= 0 ? QStringLiteral("00") : twoDigits(nearestInt(left));
@@ -408,9 +408,9 @@ private slots:
         for (double t = 0.003; t < total - 0.01; t += 0.0917) {
             f.clock.set(start + t);
             m->trmSure_Timer();
-            QVERIFY(m->trmSure.isActive());
-            QCOMPARE(m->countdownShown, shown(t));
-            const double justBefore = t + m->trmSure.interval() / 1000.0 - 0.0101;
+            QVERIFY(control<QTimer>(m, "trmSure")->isActive());
+            QCOMPARE(m->countdownShown(), shown(t));
+            const double justBefore = t + control<QTimer>(m, "trmSure")->interval() / 1000.0 - 0.0101;
             QVERIFY2(round2(total - justBefore) > 0, qPrintable(QStringLiteral("end missed at %1").arg(t)));
             QVERIFY2(shown(justBefore) == shown(t), qPrintable(QStringLiteral("change missed at %1").arg(t)));
             ++wakes;
@@ -424,16 +424,16 @@ private slots:
         f.start();
         f.clickCategory(MentalSquareRoot);
         MainWindow *m = f.main();
-        ProgramFixture::clickButton(m->btnControl02);
+        ProgramFixture::clickButton(control<SkinButton>(m, "btnControl02"));
         f.advance(20);
-        QCOMPARE(m->countdownShown, QStringLiteral("40"));
-        ProgramFixture::clickButton(m->btnControl01); // CANCEL
-        QVERIFY(!m->trmSure.isActive());
+        QCOMPARE(m->countdownShown(), QStringLiteral("40"));
+        ProgramFixture::clickButton(control<SkinButton>(m, "btnControl01")); // CANCEL
+        QVERIFY(!control<QTimer>(m, "trmSure")->isActive());
         f.advance(100);
         QVERIFY(!f.stage());
-        ProgramFixture::clickButton(m->btnControl02);
+        ProgramFixture::clickButton(control<SkinButton>(m, "btnControl02"));
         f.advance(0.01);
-        QCOMPARE(m->countdownShown, QStringLiteral("60"));
+        QCOMPARE(m->countdownShown(), QStringLiteral("60"));
         f.advance(60);
         QCOMPARE(app().currentScreen, int(RecallScreen)); // categories 5 to 8 go to their competition
         QVERIFY(f.stage());
@@ -458,12 +458,12 @@ private slots:
         QFETCH(QString, file);
         ProgramFixture f;
         f.start();
-        f.main()->comLanguage->setCurrentIndex(language - 1);
+        control<QComboBox>(f.main(), "comLanguage")->setCurrentIndex(language - 1);
         f.main()->comLanguage_Click();
         f.clickCategory(category);
         if (category == NamesFaces)
-            ProgramFixture::clickButton(f.main()->btnControl01);
-        ProgramFixture::clickButton(f.main()->btnControl03);
+            ProgramFixture::clickButton(control<SkinButton>(f.main(), "btnControl01"));
+        ProgramFixture::clickButton(control<SkinButton>(f.main(), "btnControl03"));
         QVERIFY(helpWindow());
         QVERIFY(helpWindow()->isVisible());
         QCOMPARE(QFileInfo(helpWindowFile()).fileName(), file);
@@ -492,7 +492,7 @@ private slots:
         ProgramFixture f;
         f.start();
         setHelpDirectory(dir.path());
-        f.main()->comLanguage->setCurrentIndex(3); // French
+        control<QComboBox>(f.main(), "comLanguage")->setCurrentIndex(3); // French
         f.main()->comLanguage_Click();
         f.clickCategory(SpeedCards);
         QString text, title;
@@ -503,7 +503,7 @@ private slots:
             critical = b->icon() == QMessageBox::Critical;
             b->accept();
         });
-        ProgramFixture::clickButton(f.main()->btnControl03);
+        ProgramFixture::clickButton(control<SkinButton>(f.main(), "btnControl03"));
         QCOMPARE(text, QStringLiteral("The file 'Tavrelon_fr.html' could not be found!"));
         QCOMPARE(title, QStringLiteral("TAVRELON"));
         QVERIFY(critical);
@@ -543,7 +543,7 @@ private slots:
             critical = b->icon() == QMessageBox::Critical;
             b->accept();
         });
-        ProgramFixture::clickButton(f.main()->btnControl03);
+        ProgramFixture::clickButton(control<SkinButton>(f.main(), "btnControl03"));
         QCOMPARE(text, QStringLiteral("The file 'Tavrelon_en.html' could not be found!"));
         QVERIFY(critical);
         QVERIFY(!helpWindow() || !helpWindow()->isVisible());
@@ -554,8 +554,8 @@ private slots:
             text = b->text();
             b->accept();
         });
-        QTest::mouseClick(f.main()->btnControl03, Qt::LeftButton, Qt::NoModifier,
-                          f.main()->btnControl03->rect().center());
+        QTest::mouseClick(control<SkinButton>(f.main(), "btnControl03"), Qt::LeftButton, Qt::NoModifier,
+                          control<SkinButton>(f.main(), "btnControl03")->rect().center());
         QCOMPARE(text, QStringLiteral("The file 'Tavrelon_en.html' could not be found!"));
         QVERIFY(!helpWindow() || !helpWindow()->isVisible());
         setHelpDirectory(saved);
@@ -567,7 +567,7 @@ private slots:
         f.start();
         f.clickCategory(NamesFaces);
         MainWindow *m = f.main();
-        CellGrid *g = m->gAciklama;
+        CellGrid *g = control<CellGrid>(m, "gIntroduction");
         QVERIFY(!g->isHidden());
         QCOMPARE(g->rows(), 12);
         QCOMPARE(g->cols(), 3);
@@ -578,19 +578,19 @@ private slots:
         QCOMPARE(g->textMatrix(1, 1), getLanguageText("Aciklama3"));
         QCOMPARE(g->textMatrix(8, 1), fixed::practiceUrl);
         QVERIFY(getLanguageText("Aciklama11").contains(fixed::practiceUrl));
-        QCOMPARE(m->btnControl01->caption(), QStringLiteral("CONTINUE"));
-        QCOMPARE(m->btnControl01->geometry(), QRect(550, g->y() + g->height() + 30, 180, 50));
-        QVERIFY(m->btnControl02->isHidden());
+        QCOMPARE(control<SkinButton>(m, "btnControl01")->caption(), QStringLiteral("CONTINUE"));
+        QCOMPARE(control<SkinButton>(m, "btnControl01")->geometry(), QRect(550, g->y() + g->height() + 30, 180, 50));
+        QVERIFY(control<SkinButton>(m, "btnControl02")->isHidden());
         // Row 8 is the link, in any column; other rows do nothing.
         const int y8 = g->rowPos(8) / 15 + 5;
         QTest::mouseClick(g->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(3, y8));
         QTest::mouseClick(g->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(400, g->rowPos(2) / 15 + 5));
         QCOMPARE(f.openedUrls, QStringList{fixed::practiceUrl});
-        ProgramFixture::clickButton(m->btnControl01);
+        ProgramFixture::clickButton(control<SkinButton>(m, "btnControl01"));
         QCOMPARE(app().currentScreen, int(SettingsScreen));
         QVERIFY(g->isHidden());
         // BACK on this settings screen returns to the start screen.
-        ProgramFixture::clickButton(m->btnControl01);
+        ProgramFixture::clickButton(control<SkinButton>(m, "btnControl01"));
         QCOMPARE(app().currentCategory, 0);
         QCOMPARE(app().currentScreen, 0);
     }
@@ -599,11 +599,11 @@ private slots:
     {
         ProgramFixture f;
         f.start();
-        f.main()->comLanguage->setCurrentIndex(1);
+        control<QComboBox>(f.main(), "comLanguage")->setCurrentIndex(1);
         f.main()->comLanguage_Click();
         f.clickCategory(NamesFaces);
-        QCOMPARE(f.main()->gAciklama->textMatrix(3, 1), QString());
-        QVERIFY(f.main()->gAciklama->rowHeight(3) < f.main()->gAciklama->rowHeight(2));
+        QCOMPARE(control<CellGrid>(f.main(), "gIntroduction")->textMatrix(3, 1), QString());
+        QVERIFY(control<CellGrid>(f.main(), "gIntroduction")->rowHeight(3) < control<CellGrid>(f.main(), "gIntroduction")->rowHeight(2));
     }
 };
 

@@ -63,7 +63,7 @@ void stageTimeIs(ProgramFixture &f, double e)
 
 void clickQuestion(frmCalendarDates_Main *w, int q)
 {
-    CellGrid *g = w->gCevaplar;
+    CellGrid *g = control<CellGrid>(w, "gCevaplar");
     const QPoint p(g->colPos(frmCalendarDates_Main::blockColOf(q) + 1) / 15 + 10,
                    g->rowPos(frmCalendarDates_Main::rowOf(q)) / 15 + 8);
     QTest::mouseMove(g->viewport(), p);
@@ -92,9 +92,9 @@ void TestCalendarE2e::competitionToResultsAndBack()
     QCOMPARE(app().currentScreen, int(SettingsScreen));
     const int choice[6] = {2, 7, 7, 2, 2, 1};
     for (int i = 0; i < 6; ++i)
-        f.main()->comSet[i + 1]->setCurrentIndex(choice[i] - 1);
-    f.main()->comSet[7]->setCurrentIndex(f.main()->comSet[7]->findText("5"));
-    ProgramFixture::clickButton(f.main()->btnControl02); // START
+        control<QComboBox>(f.main(), settingsRowName("comSet", i + 1))->setCurrentIndex(choice[i] - 1);
+    control<QComboBox>(f.main(), "comSet07")->setCurrentIndex(control<QComboBox>(f.main(), "comSet07")->findText("5"));
+    ProgramFixture::clickButton(control<SkinButton>(f.main(), "btnControl02")); // START
     QCOMPARE(app().currentScreen, int(CountdownScreen));
     QCOMPARE(setting(CalendarDates, 3), QStringLiteral("7"));
     QCOMPARE(setting(CalendarDates, 5), QStringLiteral("2"));
@@ -108,10 +108,10 @@ void TestCalendarE2e::competitionToResultsAndBack()
     QCOMPARE(w->currentQuestion(), 1);
     QCOMPARE(w->settings().keyZeroDay, 6);
     QVERIFY(w->dateShown().contains(QRegularExpression("^\\d\\d-[A-Z][a-z][a-z]-\\d{4}$")));
-    QCOMPARE(w->btnDates[6]->caption(), QStringLiteral("SU"));
+    QCOMPARE(control<SkinButton>(w, "btnDates_6")->caption(), QStringLiteral("SU"));
     int leftmost = 0;
     for (int k = 1; k < 7; ++k)
-        if (w->btnDates[k]->x() < w->btnDates[leftmost]->x())
+        if (control<SkinButton>(w, QStringLiteral("btnDates_%1").arg(k))->x() < control<SkinButton>(w, QStringLiteral("btnDates_%1").arg(leftmost))->x())
             leftmost = k;
     QCOMPARE(leftmost, 6);
 
@@ -120,7 +120,7 @@ void TestCalendarE2e::competitionToResultsAndBack()
     stageTimeIs(f, 1.2);
     for (int q = 1; q <= 10; ++q) {
         QCOMPARE(w->currentQuestion(), q);
-        ProgramFixture::clickButton(w->btnDates[correct(q)]);
+        ProgramFixture::clickButton(control<SkinButton>(w, QStringLiteral("btnDates_%1").arg(correct(q))));
     }
     for (int q = 11; q <= 20; ++q)
         press(f, digitFor(correct(q), 6));
@@ -128,9 +128,9 @@ void TestCalendarE2e::competitionToResultsAndBack()
         press(f, digitFor(correct(q), 6), Qt::KeypadModifier);
     QCOMPARE(w->currentQuestion(), 26);
     // 26 is wrong; 27 and 28 are skipped (Enter, SKIP); 29..40 right.
-    ProgramFixture::clickButton(w->btnDates[(correct(26) + 1) % 7]);
+    ProgramFixture::clickButton(control<SkinButton>(w, QStringLiteral("btnDates_%1").arg((correct(26) + 1) % 7)));
     press(f, Qt::Key_Return);
-    ProgramFixture::clickButton(w->btnSkip);
+    ProgramFixture::clickButton(control<SkinButton>(w, "btnSkip"));
     for (int q = 29; q <= 40; ++q)
         press(f, digitFor(correct(q), 6));
     // 60 out of order: back to the lowest empty question, 41.
@@ -141,7 +141,7 @@ void TestCalendarE2e::competitionToResultsAndBack()
     stageTimeIs(f, 30.0);
     for (int q = 41; q <= 75; ++q)
         if (q != 60)
-            ProgramFixture::clickButton(w->btnDates[correct(q)]);
+            ProgramFixture::clickButton(control<SkinButton>(w, QStringLiteral("btnDates_%1").arg(correct(q))));
     // No empty question is left: the skipped ones come back.
     QCOMPARE(w->currentQuestion(), 27);
     QCOMPARE(w->answerCell(27), QStringLiteral("-1"));
@@ -173,10 +173,10 @@ void TestCalendarE2e::competitionToResultsAndBack()
     QVERIFY(fin);
     QCOMPARE(fin->score().correctCount, 73);
     QCOMPARE(fin->score().score, 26.0f);
-    QCOMPARE(fin->gScore->textMatrix(2, 0), QStringLiteral("26"));
-    QCOMPARE(fin->gScore->textMatrix(1, 2), QStringLiteral("60.00"));
-    QCOMPARE(fin->gScore->textMatrix(2, 2), QStringLiteral("73"));
-    CellGrid *g = fin->gSonuclar;
+    QCOMPARE(control<CellGrid>(fin, "gScore")->textMatrix(2, 0), QStringLiteral("26"));
+    QCOMPARE(control<CellGrid>(fin, "gScore")->textMatrix(1, 2), QStringLiteral("60.00"));
+    QCOMPARE(control<CellGrid>(fin, "gScore")->textMatrix(2, 2), QStringLiteral("73"));
+    CellGrid *g = control<CellGrid>(fin, "gSonuclar");
     const auto display = [g](int n, int col) {
         return g->cell(CellGrid::CellTextDisplay, frmCalendarDates_Fin::reviewRowOf(n), frmCalendarDates_Fin::reviewColOf(n) + col)
             .toString();
@@ -199,7 +199,7 @@ void TestCalendarE2e::competitionToResultsAndBack()
     ProgramFixture::clickButton(fin->btnFinish());
     ProgramFixture::settle();
     QCOMPARE(app().currentScreen, int(SettingsScreen));
-    QCOMPARE(f.main()->comSet[3]->currentIndex(), 6);
+    QCOMPARE(control<QComboBox>(f.main(), "comSet03")->currentIndex(), 6);
 }
 
 void TestCalendarE2e::secondRunFinishedThroughTheFinishQuestion()
@@ -211,14 +211,14 @@ void TestCalendarE2e::secondRunFinishedThroughTheFinishQuestion()
     QVERIFY(w);
     // Default settings: the key 0 is Monday, the whole row is highlighted.
     QCOMPARE(w->settings().keyZeroDay, 0);
-    QCOMPARE(w->gCevaplar->cell(CellGrid::CellBackColor, 0, 1).value<QColor>(), frmCalendarDates_Main::highlightColor());
+    QCOMPARE(control<CellGrid>(w, "gCevaplar")->cell(CellGrid::CellBackColor, 0, 1).value<QColor>(), frmCalendarDates_Main::highlightColor());
     stageTimeIs(f, 3);
     for (int n = 1; n <= 73; ++n)
         press(f, digitFor(correct(n), 0));
     // Questions 74 and 75: 74 wrong by a button, then the last one right; the
     // finish question comes, No keeps question 1, then a new answer to
     // question 1 and Yes.
-    ProgramFixture::clickButton(w->btnDates[(correct(74) + 3) % 7]);
+    ProgramFixture::clickButton(control<SkinButton>(w, QStringLiteral("btnDates_%1").arg((correct(74) + 3) % 7)));
     stageTimeIs(f, 42.126);
     ProgramFixture::answerNextBox(AnswerNo);
     press(f, digitFor(correct(75), 0));
@@ -235,7 +235,7 @@ void TestCalendarE2e::secondRunFinishedThroughTheFinishQuestion()
     QVERIFY(fin);
     QCOMPARE(fin->score().correctCount, 73);
     QCOMPARE(fin->score().score, 72.0f); // 2..73 before the second miss at 74
-    QCOMPARE(fin->gScore->textMatrix(1, 2), QStringLiteral("44.50"));
+    QCOMPARE(control<CellGrid>(fin, "gScore")->textMatrix(1, 2), QStringLiteral("44.50"));
 }
 
 QTEST_MAIN(TestCalendarE2e)

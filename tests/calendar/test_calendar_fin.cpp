@@ -51,21 +51,21 @@ struct FinRun {
 
     QString text(int n, int column) const
     {
-        return fin->gSonuclar->textMatrix(frmCalendarDates_Fin::reviewRowOf(n), frmCalendarDates_Fin::reviewColOf(n) + column);
+        return control<CellGrid>(fin, "gSonuclar")->textMatrix(frmCalendarDates_Fin::reviewRowOf(n), frmCalendarDates_Fin::reviewColOf(n) + column);
     }
     QString shown(int n, int column) const
     {
-        return fin->gSonuclar
+        return control<CellGrid>(fin, "gSonuclar")
             ->cell(CellGrid::CellTextDisplay, frmCalendarDates_Fin::reviewRowOf(n), frmCalendarDates_Fin::reviewColOf(n) + column)
             .toString();
     }
     bool ticked(int n) const
     {
-        const QVariant v = fin->gSonuclar->cell(CellGrid::CellPicture, frmCalendarDates_Fin::reviewRowOf(n),
+        const QVariant v = control<CellGrid>(fin, "gSonuclar")->cell(CellGrid::CellPicture, frmCalendarDates_Fin::reviewRowOf(n),
                                                 frmCalendarDates_Fin::reviewColOf(n) + 3);
         return !v.value<QPixmap>().isNull();
     }
-    QString panel(int r, int c) const { return fin->gScore->textMatrix(r, c); }
+    QString panel(int r, int c) const { return control<CellGrid>(fin, "gScore")->textMatrix(r, c); }
 };
 
 // Answers that make the listed questions misses: "" (none) or a wrong weekday.
@@ -133,8 +133,8 @@ void TestCalendarFin::scorePanel()
     QCOMPARE(run.panel(2, 2), correct);
     QCOMPARE(run.panel(0, 1), QString());
     QCOMPARE(run.panel(3, 2), QString());
-    QCOMPARE(run.fin->gScore->fontSize(), 15.75);
-    QCOMPARE(run.fin->gScore->cell(CellGrid::CellForeColor, 2, 0).value<QColor>(), bgr(0x000000FF));
+    QCOMPARE(control<CellGrid>(run.fin, "gScore")->fontSize(), 15.75);
+    QCOMPARE(control<CellGrid>(run.fin, "gScore")->cell(CellGrid::CellForeColor, 2, 0).value<QColor>(), bgr(0x000000FF));
 }
 
 void TestCalendarFin::reviewShowsTickDashOrGivenDay()
@@ -155,11 +155,11 @@ void TestCalendarFin::reviewShowsTickDashOrGivenDay()
     for (int n : {1, 26, 50, 75}) {
         QVERIFY(run.ticked(n));
         QCOMPARE(run.text(n, 3), QString());
-        QCOMPARE(run.fin->gSonuclar->cell(CellGrid::CellPictureAlignment, frmCalendarDates_Fin::reviewRowOf(n),
+        QCOMPARE(control<CellGrid>(run.fin, "gSonuclar")->cell(CellGrid::CellPictureAlignment, frmCalendarDates_Fin::reviewRowOf(n),
                                           frmCalendarDates_Fin::reviewColOf(n) + 3).toInt(),
                  int(CellGrid::AlignCenterCenter));
     }
-    const QImage tick = run.fin->gSonuclar->cell(CellGrid::CellPicture, 1, 3).value<QPixmap>().toImage();
+    const QImage tick = control<CellGrid>(run.fin, "gSonuclar")->cell(CellGrid::CellPicture, 1, 3).value<QPixmap>().toImage();
     QCOMPARE(tick.size(), QSize(26, 26));
     QCOMPARE(run.fin->score().correctCount, 73);
     QCOMPARE(run.fin->score().score, 4.0f); // 1..4 before the second miss
@@ -169,7 +169,7 @@ void TestCalendarFin::reviewTitlesAndBlocks()
 {
     FinRun run({}, "12.5");
     QVERIFY(run.fin);
-    CellGrid *g = run.fin->gSonuclar;
+    CellGrid *g = control<CellGrid>(run.fin, "gSonuclar");
     QCOMPARE(g->rows(), 26);
     QCOMPARE(g->cols(), 12);
     QCOMPARE(g->fontSize(), 11.0);
@@ -229,17 +229,17 @@ void TestCalendarFin::layout()
     QFETCH(QPoint, review);
     FinRun run({}, "60", 1, screen);
     QVERIFY(run.fin);
-    QCOMPARE(run.fin->gSonuclar->rowHeight(0), rowTwips);
-    QCOMPARE(run.fin->gSonuclar->rowHeight(25), rowTwips);
+    QCOMPARE(control<CellGrid>(run.fin, "gSonuclar")->rowHeight(0), rowTwips);
+    QCOMPARE(control<CellGrid>(run.fin, "gSonuclar")->rowHeight(25), rowTwips);
     QVERIFY(qAbs(run.fin->reviewRect().height() - gridHeight) < 0.001);
-    QCOMPARE(run.fin->gScore->geometry(), score);
+    QCOMPARE(control<CellGrid>(run.fin, "gScore")->geometry(), score);
     QCOMPARE(run.fin->btnFinish()->geometry(), finish);
-    QCOMPARE(run.fin->gSonuclar->pos(), review);
-    QCOMPARE(run.fin->gSonuclar->width(), 954);
+    QCOMPARE(control<CellGrid>(run.fin, "gSonuclar")->pos(), review);
+    QCOMPARE(control<CellGrid>(run.fin, "gSonuclar")->width(), 954);
     // The grid is as large as its rows: no scroll bar.
-    QVERIFY(run.fin->gSonuclar->verticalScrollBar()->isHidden()
-            || run.fin->gSonuclar->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOff);
-    QCOMPARE(run.fin->gSonuclar->bottomRow(), 25);
+    QVERIFY(control<CellGrid>(run.fin, "gSonuclar")->verticalScrollBar()->isHidden()
+            || control<CellGrid>(run.fin, "gSonuclar")->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOff);
+    QCOMPARE(control<CellGrid>(run.fin, "gSonuclar")->bottomRow(), 25);
 }
 
 void TestCalendarFin::finishReturnsToSettings()

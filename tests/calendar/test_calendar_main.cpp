@@ -45,16 +45,16 @@ struct Run {
     {
         f.start(screen);
         if (o.language != 1) {
-            f.main()->comLanguage->setCurrentIndex(o.language - 1);
-            emit f.main()->comLanguage->activated(o.language - 1);
+            control<QComboBox>(f.main(), "comLanguage")->setCurrentIndex(o.language - 1);
+            emit control<QComboBox>(f.main(), "comLanguage")->activated(o.language - 1);
             ProgramFixture::settle();
         }
         f.clickCategory(CalendarDates);
         const int values[6] = {o.abbrevSet, o.leftmost, o.keyZero, o.highlightRow, o.format, o.timer};
         for (int i = 0; i < 6; ++i)
-            f.main()->comSet[i + 1]->setCurrentIndex(values[i] - 1);
-        f.main()->comSet[7]->setCurrentIndex(f.main()->comSet[7]->findText("5"));
-        ProgramFixture::clickButton(f.main()->btnControl02); // START
+            control<QComboBox>(f.main(), settingsRowName("comSet", i + 1))->setCurrentIndex(values[i] - 1);
+        control<QComboBox>(f.main(), "comSet07")->setCurrentIndex(control<QComboBox>(f.main(), "comSet07")->findText("5"));
+        ProgramFixture::clickButton(control<SkinButton>(f.main(), "btnControl02")); // START
         f.advance(5.01);
         ProgramFixture::settle();
         w = qobject_cast<frmCalendarDates_Main *>(f.stage());
@@ -90,7 +90,7 @@ struct Run {
     // A click in the grid on a cell of question q (column 0 number, 1 date, 2 answer).
     void clickQuestion(int q, int part = 1)
     {
-        CellGrid *g = w->gCevaplar;
+        CellGrid *g = control<CellGrid>(w, "gCevaplar");
         const int c = frmCalendarDates_Main::blockColOf(q) + part;
         const int r = frmCalendarDates_Main::rowOf(q);
         const QPoint p(g->colPos(c) / 15 + 5, g->rowPos(r) / 15 + 5);
@@ -100,14 +100,14 @@ struct Run {
 
     QColor back(int q, int part) const
     {
-        return w->gCevaplar->cell(CellGrid::CellBackColor, frmCalendarDates_Main::rowOf(q),
+        return control<CellGrid>(w, "gCevaplar")->cell(CellGrid::CellBackColor, frmCalendarDates_Main::rowOf(q),
                                   frmCalendarDates_Main::blockColOf(q) + part)
             .value<QColor>();
     }
 
     QString shown(int q) const
     {
-        return w->gCevaplar->cell(CellGrid::CellTextDisplay, frmCalendarDates_Main::rowOf(q),
+        return control<CellGrid>(w, "gCevaplar")->cell(CellGrid::CellTextDisplay, frmCalendarDates_Main::rowOf(q),
                                   frmCalendarDates_Main::blockColOf(q) + 2)
             .toString();
     }
@@ -163,26 +163,26 @@ void TestCalendarMain::layoutLarge()
     QCOMPARE(w->size(), QSize(1280, 775));
     QVERIFY(w->largeLayout());
     QCOMPARE(w->answerGridWidth(), 624);
-    QCOMPARE(w->gCevaplar->fontSize(), 12.0);
-    QCOMPARE(w->gCevaplar->rowHeight(0), 404);
-    QCOMPARE(w->gCevaplar->rowHeight(24), 404);
+    QCOMPARE(control<CellGrid>(w, "gCevaplar")->fontSize(), 12.0);
+    QCOMPARE(control<CellGrid>(w, "gCevaplar")->rowHeight(0), 404);
+    QCOMPARE(control<CellGrid>(w, "gCevaplar")->rowHeight(24), 404);
     QCOMPARE(w->gridRect().x(), 40.0);
     QVERIFY(qAbs(w->gridRect().y() - 72.8333) < 0.001);
     QCOMPARE(w->gridRect().width(), 624.0);
     QVERIFY(qAbs(w->gridRect().height() - 673.3333) < 0.001);
-    QCOMPARE(w->gCevaplar->geometry(), QRect(40, 73, 624, 673));
+    QCOMPARE(control<CellGrid>(w, "gCevaplar")->geometry(), QRect(40, 73, 624, 673));
     // The 25 rows (26 or 27 pixels each) fill the grid exactly: all show, no
     // scroll bar, nothing left over.
-    QCOMPARE(w->gCevaplar->bottomRow(), 24);
-    QCOMPARE(w->gCevaplar->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
-    QCOMPARE(w->gCevaplar->rowPos(24) + w->gCevaplar->rowHeight(24), 25 * 404);
+    QCOMPARE(control<CellGrid>(w, "gCevaplar")->bottomRow(), 24);
+    QCOMPARE(control<CellGrid>(w, "gCevaplar")->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    QCOMPARE(control<CellGrid>(w, "gCevaplar")->rowPos(24) + control<CellGrid>(w, "gCevaplar")->rowHeight(24), 25 * 404);
     QCOMPARE(w->dayButtonWidth(), 79);
     QCOMPARE(w->dayButtonsLeft(), 679);
     const int xs[7] = {679, 761, 843, 925, 1007, 1089, 1171};
     for (int k = 0; k < 7; ++k)
-        QCOMPARE(w->btnDates[k]->geometry(), QRect(xs[k], 375, 79, 50));
-    QCOMPARE(w->btnSkip->geometry(), QRect(864, 445, 200, 50));
-    QCOMPARE(w->pDatePanel->geometry(), QRect(683, 205, 563, 150));
+        QCOMPARE(control<SkinButton>(w, QStringLiteral("btnDates_%1").arg(k))->geometry(), QRect(xs[k], 375, 79, 50));
+    QCOMPARE(control<SkinButton>(w, "btnSkip")->geometry(), QRect(864, 445, 200, 50));
+    QCOMPARE(control<PictureBox>(w, "pDatePanel")->geometry(), QRect(683, 205, 563, 150));
     QCOMPARE(w->backRect().x(), 787.0);
     QVERIFY(qAbs(w->backRect().y() - 700.1667) < 0.001);
     QCOMPARE(w->finishRect().x(), 987.0);
@@ -199,18 +199,18 @@ void TestCalendarMain::layoutSmall()
     QCOMPARE(w->size(), QSize(1024, 743));
     QVERIFY(!w->largeLayout());
     QCOMPARE(w->answerGridWidth(), 492);
-    QCOMPARE(w->gCevaplar->fontSize(), 10.0);
-    QCOMPARE(w->gCevaplar->colWidth(0), 330);
-    QCOMPARE(w->gCevaplar->colWidth(4), 1470);
-    QCOMPARE(w->gCevaplar->colWidth(8), 660);
-    QCOMPARE(w->gCevaplar->rowHeight(0), 385);
+    QCOMPARE(control<CellGrid>(w, "gCevaplar")->fontSize(), 10.0);
+    QCOMPARE(control<CellGrid>(w, "gCevaplar")->colWidth(0), 330);
+    QCOMPARE(control<CellGrid>(w, "gCevaplar")->colWidth(4), 1470);
+    QCOMPARE(control<CellGrid>(w, "gCevaplar")->colWidth(8), 660);
+    QCOMPARE(control<CellGrid>(w, "gCevaplar")->rowHeight(0), 385);
     QVERIFY(qAbs(w->gridRect().y() - 72.6667) < 0.001);
     QVERIFY(qAbs(w->gridRect().height() - 641.6667) < 0.001);
     QCOMPARE(w->dayButtonWidth(), 61);
     QCOMPARE(w->dayButtonsLeft(), 548);
-    QCOMPARE(w->btnDates[1]->x(), 548 + 64);
-    QCOMPARE(w->btnSkip->geometry(), QRect(670, 445, 200, 50));
-    QCOMPARE(w->pDatePanel->geometry(), QRect(552, 205, 437, 150));
+    QCOMPARE(control<SkinButton>(w, "btnDates_1")->x(), 548 + 64);
+    QCOMPARE(control<SkinButton>(w, "btnSkip")->geometry(), QRect(670, 445, 200, 50));
+    QCOMPARE(control<PictureBox>(w, "pDatePanel")->geometry(), QRect(552, 205, 437, 150));
     QCOMPARE(w->backRect().x(), 593.0);
     QVERIFY(qAbs(w->backRect().y() - 668.3333) < 0.001);
     QCOMPARE(w->finishRect().x(), 793.0);
@@ -220,7 +220,7 @@ void TestCalendarMain::gridHoldsTheRunsDates()
 {
     Run run;
     QVERIFY(run.w);
-    CellGrid *g = run.w->gCevaplar;
+    CellGrid *g = control<CellGrid>(run.w, "gCevaplar");
     QCOMPARE(g->rows(), 25);
     QCOMPARE(g->cols(), 9);
     for (int q = 1; q <= QuestionCount; ++q) {
@@ -280,10 +280,10 @@ void TestCalendarMain::datePanelTextFits()
             QVERIFY(!w->dateShown().at(3).isDigit());
         const double pts = w->datePoints();
         probe.setDrawFont(tav::font("Verdana", pts, true));
-        QVERIFY(probe.textWidth(w->dateShown()) + 10 < w->pDatePanel->width());
+        QVERIFY(probe.textWidth(w->dateShown()) + 10 < control<PictureBox>(w, "pDatePanel")->width());
         if (pts < 48) {
             probe.setDrawFont(tav::font("Verdana", pts + 1, true));
-            QVERIFY(probe.textWidth(w->dateShown()) + 10 >= w->pDatePanel->width());
+            QVERIFY(probe.textWidth(w->dateShown()) + 10 >= control<PictureBox>(w, "pDatePanel")->width());
         }
         smallest = std::min(smallest, pts);
     }
@@ -313,13 +313,15 @@ void TestCalendarMain::weekdayButtonsStartAtTheLeftmostDay()
     o.abbrevSet = abbrevSet;
     Run run(o);
     QVERIFY(run.w);
-    QList<SkinButton *> byPlace(std::begin(run.w->btnDates), std::end(run.w->btnDates));
+    QList<SkinButton *> byPlace;
+    for (int k = 0; k < 7; ++k)
+        byPlace << control<SkinButton>(run.w, QStringLiteral("btnDates_%1").arg(k));
     std::sort(byPlace.begin(), byPlace.end(), [](SkinButton *a, SkinButton *b) { return a->x() < b->x(); });
     QStringList shown;
     for (SkinButton *b : byPlace)
         shown << b->caption();
     QCOMPARE(shown, captions);
-    QCOMPARE(byPlace.first(), run.w->btnDates[leftmost - 1]);
+    QCOMPARE(byPlace.first(), control<SkinButton>(run.w, QStringLiteral("btnDates_%1").arg(leftmost - 1)));
 
     // Each button answers its own weekday, wherever it stands.
     ProgramFixture::clickButton(byPlace.first());
@@ -440,7 +442,7 @@ void TestCalendarMain::answeringMovesToTheLowestEmptyQuestion()
     QCOMPARE(run.w->currentQuestion(), 3);
     run.clickQuestion(40, 0);
     QCOMPARE(run.w->currentQuestion(), 40);
-    ProgramFixture::clickButton(run.w->btnDates[6]);
+    ProgramFixture::clickButton(control<SkinButton>(run.w, "btnDates_6"));
     QCOMPARE(run.w->answerCell(40), QStringLiteral("6"));
     QCOMPARE(run.w->currentQuestion(), 3);
     // Enter skips: the cell shows a blank and the window goes on.
@@ -462,7 +464,7 @@ void TestCalendarMain::skippedQuestionsComeBackLast()
 {
     Run run;
     QVERIFY(run.w);
-    ProgramFixture::clickButton(run.w->btnSkip); // question 1 skipped
+    ProgramFixture::clickButton(control<SkinButton>(run.w, "btnSkip")); // question 1 skipped
     QCOMPARE(run.w->currentQuestion(), 2);
     run.clickQuestion(30);
     run.key(Qt::Key_Return); // question 30 skipped
@@ -480,7 +482,7 @@ void TestCalendarMain::skippedQuestionsComeBackLast()
     QVERIFY(!app().msgBoxOpen);
     // Skipping an answered question turns it into a skipped one.
     run.clickQuestion(60);
-    ProgramFixture::clickButton(run.w->btnSkip);
+    ProgramFixture::clickButton(control<SkinButton>(run.w, "btnSkip"));
     QCOMPARE(run.w->answerCell(60), QStringLiteral("-1"));
     QCOMPARE(run.w->currentQuestion(), 30);
     QVERIFY(run.w);
@@ -502,7 +504,7 @@ void TestCalendarMain::lastAnswerAsksToFinishAndNoStaysOnQuestionOne()
     run.key(Qt::Key_Return); // skip 75: it comes straight back
     QVERIFY(!asked);
     QCOMPARE(run.w->currentQuestion(), 75);
-    ProgramFixture::clickButton(run.w->btnDates[run.correct(75)]);
+    ProgramFixture::clickButton(control<SkinButton>(run.w, QStringLiteral("btnDates_%1").arg(run.correct(75))));
     QVERIFY(asked);
     QVERIFY(run.w);
     QCOMPARE(app().currentScreen, int(RecallScreen));
@@ -555,7 +557,7 @@ void TestCalendarMain::highlightNumberCellOrWholeRow()
     int marked = 0;
     for (int r = 0; r < 25; ++r)
         for (int c = 0; c < 9; ++c)
-            if (run.w->gCevaplar->cell(CellGrid::CellBackColor, r, c).value<QColor>() == hi)
+            if (control<CellGrid>(run.w, "gCevaplar")->cell(CellGrid::CellBackColor, r, c).value<QColor>() == hi)
                 ++marked;
     QCOMPARE(marked, setting == 1 ? 3 : 1);
 }
@@ -564,7 +566,7 @@ void TestCalendarMain::gridClickAndPointer()
 {
     Run run;
     QVERIFY(run.w);
-    CellGrid *g = run.w->gCevaplar;
+    CellGrid *g = control<CellGrid>(run.w, "gCevaplar");
     run.clickQuestion(26, 1);
     QCOMPARE(run.w->currentQuestion(), 26);
     QCOMPARE(run.w->dateShown(), Run::soru(26, "soru"));
@@ -614,7 +616,7 @@ void TestCalendarMain::finishStoresTimeAndAnswers()
     run.clickQuestion(9);
     run.key(Qt::Key_Return);                      // 9 skipped
     run.clickQuestion(2);
-    ProgramFixture::clickButton(run.w->btnSkip);  // 2 answered, then skipped
+    ProgramFixture::clickButton(control<SkinButton>(run.w, "btnSkip"));  // 2 answered, then skipped
     run.timeIs(37.25);
     ProgramFixture::answerNextBox(AnswerYes);
     ProgramFixture::clickButton(run.w->btnFinish());
@@ -697,7 +699,7 @@ void TestCalendarMain::backYesWritesNothing()
         QCOMPARE(Run::soru(n, "cevap"), QString());
     QCOMPARE(Run::soru(1, "soru"), firstDate);
     // The next start draws new dates.
-    ProgramFixture::clickButton(run.f.main()->btnControl02);
+    ProgramFixture::clickButton(control<SkinButton>(run.f.main(), "btnControl02"));
     run.f.advance(5.01);
     ProgramFixture::settle();
     QVERIFY(qobject_cast<frmCalendarDates_Main *>(run.f.stage()));
@@ -767,7 +769,7 @@ void TestCalendarMain::randomInputSurvives()
     for (int step = 0; step < 500; ++step) {
         const int screenNow = app().currentScreen;
         if (screenNow == SettingsScreen) {
-            ProgramFixture::clickButton(run.f.main()->btnControl02);
+            ProgramFixture::clickButton(control<SkinButton>(run.f.main(), "btnControl02"));
             run.f.advance(5.01);
             ProgramFixture::settle();
         } else if (StageWindow *s = run.f.stage()) {
@@ -798,7 +800,7 @@ void TestCalendarMain::randomInputSurvives()
             }
             case 4:
                 if (auto *w = qobject_cast<frmCalendarDates_Main *>(s))
-                    QTest::mouseMove(w->gCevaplar->viewport(), QPoint(pick(w->gCevaplar->width() + 40), pick(700)));
+                    QTest::mouseMove(control<CellGrid>(w, "gCevaplar")->viewport(), QPoint(pick(control<CellGrid>(w, "gCevaplar")->width() + 40), pick(700)));
                 break;
             case 5:
                 if (auto *w = qobject_cast<frmCalendarDates_Main *>(s))

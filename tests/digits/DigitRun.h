@@ -51,15 +51,15 @@ struct DigitRun {
         MainWindow *m = f.main();
         const auto choose = [](QComboBox *box, const QString &text) { box->setCurrentIndex(box->findText(text)); };
         if (c.cols > 0)
-            choose(m->comSet[1], QString::number(c.cols));
-        m->comSet[2]->setCurrentIndex(c.set02 - 1);
-        choose(m->comSet[3], QString::number(c.rows));
-        m->comSet[4]->setCurrentIndex(c.set04 - 1);
-        m->comSet[5]->setCurrentIndex(c.set05 - 1);
-        m->comSet[6]->setCurrentIndex(c.timer ? 0 : 1);
-        choose(m->comSet[7], QString::number(c.minutes));
-        choose(m->comSet[8], QStringLiteral("5"));
-        ProgramFixture::clickButton(m->btnControl02);
+            choose(control<QComboBox>(m, "comSet01"), QString::number(c.cols));
+        control<QComboBox>(m, "comSet02")->setCurrentIndex(c.set02 - 1);
+        choose(control<QComboBox>(m, "comSet03"), QString::number(c.rows));
+        control<QComboBox>(m, "comSet04")->setCurrentIndex(c.set04 - 1);
+        control<QComboBox>(m, "comSet05")->setCurrentIndex(c.set05 - 1);
+        control<QComboBox>(m, "comSet06")->setCurrentIndex(c.timer ? 0 : 1);
+        choose(control<QComboBox>(m, "comSet07"), QString::number(c.minutes));
+        choose(control<QComboBox>(m, "comSet08"), QStringLiteral("5"));
+        ProgramFixture::clickButton(control<SkinButton>(m, "btnControl02"));
         if (app().currentScreen != CountdownScreen)
             return nullptr;
         f.advance(5.01);

@@ -51,7 +51,7 @@ using Typed = std::map<std::pair<int, int>, QString>;
 // should hold, except at the typing positions in `wrong`; records them.
 void typeAlong(DigitRun &run, DigitRecallWindow *rec, int count, const std::set<int> &wrong, Typed &typed)
 {
-    CellGrid *g = rec->gCevap;
+    CellGrid *g = control<CellGrid>(rec, "gCevap");
     const int base = run.spec().digitBase;
     for (int i = 0; i < count; ++i) {
         const int k = rec->geometry().digitRowOf(g->row());
@@ -93,19 +93,19 @@ private slots:
         // --- the settings screen of the category, its lists, our choices.
         run.f.clickCategory(NumbersMarathon);
         QCOMPARE(app().currentScreen, int(SettingsScreen));
-        QCOMPARE(itemsOf(m->comSet[1]), (QStringList{"1", "2", "3", "4", "5", "6"}));
-        QCOMPARE(itemsOf(m->comSet[7]), (QStringList{"1", "5", "10", "30", "60"}));
-        QCOMPARE(m->comSet[7]->currentText(), QStringLiteral("60"));
-        QCOMPARE(m->comSet[1]->currentText(), QStringLiteral("2"));
-        QVERIFY(!m->comSet[2]->isEnabled());
-        pick(m->comSet[1], 2); // 3 columns: 40 does not divide, set02 offered
-        QVERIFY(m->comSet[2]->isEnabled());
-        pick(m->comSet[2], 1); // overflows to the next rows
-        pick(m->comSet[3], 1); // 2 rows: 25 does not divide, set04 offered
-        QVERIFY(m->comSet[4]->isEnabled());
-        pick(m->comSet[7], 1); // 5 minutes
-        pick(m->comSet[8], 0); // 5 seconds of concentration
-        ProgramFixture::clickButton(m->btnControl02);
+        QCOMPARE(itemsOf(control<QComboBox>(m, "comSet01")), (QStringList{"1", "2", "3", "4", "5", "6"}));
+        QCOMPARE(itemsOf(control<QComboBox>(m, "comSet07")), (QStringList{"1", "5", "10", "30", "60"}));
+        QCOMPARE(control<QComboBox>(m, "comSet07")->currentText(), QStringLiteral("60"));
+        QCOMPARE(control<QComboBox>(m, "comSet01")->currentText(), QStringLiteral("2"));
+        QVERIFY(!control<QComboBox>(m, "comSet02")->isEnabled());
+        pick(control<QComboBox>(m, "comSet01"), 2); // 3 columns: 40 does not divide, set02 offered
+        QVERIFY(control<QComboBox>(m, "comSet02")->isEnabled());
+        pick(control<QComboBox>(m, "comSet02"), 1); // overflows to the next rows
+        pick(control<QComboBox>(m, "comSet03"), 1); // 2 rows: 25 does not divide, set04 offered
+        QVERIFY(control<QComboBox>(m, "comSet04")->isEnabled());
+        pick(control<QComboBox>(m, "comSet07"), 1); // 5 minutes
+        pick(control<QComboBox>(m, "comSet08"), 0); // 5 seconds of concentration
+        ProgramFixture::clickButton(control<SkinButton>(m, "btnControl02"));
         QCOMPARE(app().currentScreen, int(CountdownScreen));
         QCOMPARE(setting(NumbersMarathon, 1), QStringLiteral("3"));
         QCOMPARE(setting(NumbersMarathon, 2), QStringLiteral("2"));
@@ -119,7 +119,7 @@ private slots:
         QPointer<frmNumberMrth_Mem> mem = qobject_cast<frmNumberMrth_Mem *>(run.f.stage());
         QVERIFY(mem);
         QCOMPARE(app().currentScreen, int(MemorizationScreen));
-        CellGrid *gs = mem->gSoru;
+        CellGrid *gs = control<CellGrid>(mem, "gSoru");
         QCOMPARE(gs->fixedRows(), 0);
         QCOMPARE(gs->rows(), 130);
         QCOMPARE(mem->groups().count(), 840);
@@ -150,7 +150,7 @@ private slots:
         ProgramFixture::answerNextBox(AnswerYes);
         ProgramFixture::clickButton(mem->btnFinish());
         QCOMPARE(run.questions().attribute("mem_time"), QStringLiteral("83.47"));
-        QVERIFY(!mem->gAciklama->isHidden());
+        QVERIFY(!control<CellGrid>(mem, "gAciklama")->isHidden());
         run.at(91);
         ProgramFixture::clickButton(mem->btnCevabaGec());
         ProgramFixture::settle();
@@ -160,7 +160,7 @@ private slots:
         QVERIFY(rec);
         QCOMPARE(app().currentScreen, int(RecallScreen));
         QCOMPARE(run.f.main()->findChildren<DigitMemorizationWindow *>().size(), 0);
-        CellGrid *g = rec->gCevap;
+        CellGrid *g = control<CellGrid>(rec, "gCevap");
         QCOMPARE(rec->timeLimit(), 600);
         QCOMPARE(QPoint(g->row(), g->col()), QPoint(1, 3));
         Typed typed;
@@ -211,10 +211,10 @@ private slots:
         }
         QVERIFY(total >= 40);
         QCOMPARE(fin->totalPoints(), total);
-        QCOMPARE(fin->gScore->textMatrix(2, 0), QString::number(total));
-        QCOMPARE(fin->gScore->textMatrix(0, 2), QStringLiteral("83.47"));
-        QCOMPARE(fin->gScore->textMatrix(2, 2), QStringLiteral("187.34"));
-        CellGrid *r = fin->gSonuclar;
+        QCOMPARE(control<CellGrid>(fin, "gScore")->textMatrix(2, 0), QString::number(total));
+        QCOMPARE(control<CellGrid>(fin, "gScore")->textMatrix(0, 2), QStringLiteral("83.47"));
+        QCOMPARE(control<CellGrid>(fin, "gScore")->textMatrix(2, 2), QStringLiteral("187.34"));
+        CellGrid *r = control<CellGrid>(fin, "gSonuclar");
         const DigitGridGeometry &geom = fin->geometry();
         int right = 0, wrongCells = 0, blank = 0;
         for (int k = 1; k <= 125; ++k)
@@ -253,22 +253,22 @@ private slots:
         QVERIFY(run.f.main());
         MainWindow *m = run.f.main();
         run.f.clickCategory(BinaryDigits);
-        QCOMPARE(itemsOf(m->comSet[1]).size(), 12);
-        QCOMPARE(itemsOf(m->comSet[7]), (QStringList{"1", "5", "10", "30"}));
-        QCOMPARE(m->comSet[7]->currentText(), QStringLiteral("30"));
-        QCOMPARE(m->comSet[1]->currentText(), QStringLiteral("3"));
-        pick(m->comSet[1], 3); // 4 columns
-        pick(m->comSet[2], 1); // overflowing
-        pick(m->comSet[6], 1); // the timer hidden
-        pick(m->comSet[7], 0); // 1 minute
-        pick(m->comSet[8], 0);
-        ProgramFixture::clickButton(m->btnControl02);
+        QCOMPARE(itemsOf(control<QComboBox>(m, "comSet01")).size(), 12);
+        QCOMPARE(itemsOf(control<QComboBox>(m, "comSet07")), (QStringList{"1", "5", "10", "30"}));
+        QCOMPARE(control<QComboBox>(m, "comSet07")->currentText(), QStringLiteral("30"));
+        QCOMPARE(control<QComboBox>(m, "comSet01")->currentText(), QStringLiteral("3"));
+        pick(control<QComboBox>(m, "comSet01"), 3); // 4 columns
+        pick(control<QComboBox>(m, "comSet02"), 1); // overflowing
+        pick(control<QComboBox>(m, "comSet06"), 1); // the timer hidden
+        pick(control<QComboBox>(m, "comSet07"), 0); // 1 minute
+        pick(control<QComboBox>(m, "comSet08"), 0);
+        ProgramFixture::clickButton(control<SkinButton>(m, "btnControl02"));
         run.f.advance(5.01);
 
         // --- memorization: the clock stays blank, Enter pages, time-up.
         QPointer<frmBinary_Mem> mem = qobject_cast<frmBinary_Mem *>(run.f.stage());
         QVERIFY(mem);
-        CellGrid *gs = mem->gSoru;
+        CellGrid *gs = control<CellGrid>(mem, "gSoru");
         QCOMPARE(mem->groups().count(), 1313);
         QCOMPARE(mem->groups().group(8)->main, (GroupRect{1, 1, 31, 32}));
         for (int k = 1; k <= 175; k += 29)
@@ -293,7 +293,7 @@ private slots:
         // --- recall: two rows and a bit, wrong digits, a Binary "2" refused.
         QPointer<frmBinary_Rec> rec = qobject_cast<frmBinary_Rec *>(run.f.stage());
         QVERIFY(rec);
-        CellGrid *g = rec->gCevap;
+        CellGrid *g = control<CellGrid>(rec, "gCevap");
         QCOMPARE(rec->timeLimit(), 120);
         Typed typed;
         typeAlong(run, rec, 31, {}, typed);
@@ -337,9 +337,9 @@ private slots:
                  QString::number(std::count_if(typed.begin(), typed.end(), [&](const auto &t) {
                      return t.second == run.soru(t.first.first, t.first.second);
                  })));
-        QCOMPARE(fin->gScore->textMatrix(0, 2), QStringLiteral("60.00"));
-        QCOMPARE(fin->gScore->textMatrix(2, 2), QStringLiteral("120.00"));
-        CellGrid *r = fin->gSonuclar;
+        QCOMPARE(control<CellGrid>(fin, "gScore")->textMatrix(0, 2), QStringLiteral("60.00"));
+        QCOMPARE(control<CellGrid>(fin, "gScore")->textMatrix(2, 2), QStringLiteral("120.00"));
+        CellGrid *r = control<CellGrid>(fin, "gSonuclar");
         QCOMPARE(r->textMatrix(1, 1), QStringLiteral("Page 1"));
         QCOMPARE(r->textMatrix(1, 32), QStringLiteral("Page 1"));
         QCOMPARE(r->cell(CellGrid::CellForeColor, 1, 1).value<QColor>(), bgrColor(0x800000));

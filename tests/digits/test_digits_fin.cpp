@@ -32,7 +32,7 @@ DigitResultsWindow *results(DigitRun &run, const DigitChoices &c, double recallT
     const DigitGridGeometry &geom = rec->geometry();
     const int base = run.spec().digitBase;
     const auto answer = [&](int k, int col, const QString &text) {
-        rec->gCevap->setTextMatrix(geom.gridRowOf(k), geom.gridColOf(col), text);
+        control<CellGrid>(rec, "gCevap")->setTextMatrix(geom.gridRowOf(k), geom.gridColOf(col), text);
     };
     for (int k = 1; k <= 4; ++k)
         for (int col = 1; col <= run.spec().digitsPerRow; ++col)
@@ -69,7 +69,7 @@ private slots:
         QPointer<DigitResultsWindow> fin = results(run, {});
         QVERIFY(fin);
         const DigitCategorySpec &spec = run.spec();
-        CellGrid *g = fin->gSonuclar;
+        CellGrid *g = control<CellGrid>(fin, "gSonuclar");
         QCOMPARE(g->rows(), spec.resultsGridRowCount());
         QCOMPARE(g->cols(), spec.gridCols());
         QCOMPARE(g->fixedRows(), 1);
@@ -118,7 +118,7 @@ private slots:
         for (int c = 0; c < g->cols(); ++c)
             QCOMPARE(g->mergeCol(c), c == 0);
         QVERIFY(!g->mergeRow(2));
-        QCOMPARE(fin->lbAciklama->text(), getLanguageText("Aciklama2"));
+        QCOMPARE(control<QLabel>(fin, "lbAciklama")->text(), getLanguageText("Aciklama2"));
         // The first activation: group 1 marked, the grid has the keyboard.
         QCOMPARE(fin->currentGroup(), 1);
         QCOMPARE(QPoint(g->row(), g->col()), QPoint(2, 2));
@@ -142,7 +142,7 @@ private slots:
         setDecimalSeparator(separator);
         QPointer<DigitResultsWindow> fin = results(run, {}, recallTime);
         QVERIFY(fin);
-        CellGrid *s = fin->gScore;
+        CellGrid *s = control<CellGrid>(fin, "gScore");
         QCOMPARE(s->rows(), 4);
         QCOMPARE(s->textMatrix(0, 0), getLanguageText("ResultTitle0"));
         QCOMPARE(s->textMatrix(2, 0), QStringLiteral("132"));
@@ -191,7 +191,7 @@ private slots:
         DigitRun run(category, 5, screen);
         QPointer<DigitResultsWindow> fin = results(run, {set[0], set[1], set[2]});
         QVERIFY(fin);
-        CellGrid *g = fin->gSonuclar;
+        CellGrid *g = control<CellGrid>(fin, "gSonuclar");
         const int H = screen.height() - 25;
         QTEST(g->rowHeight(2), "rowHeight");
         QTEST(g->colWidth(2), "digitWidth");
@@ -205,9 +205,9 @@ private slots:
         QCOMPARE(g->geometry(), grid);
         QCOMPARE(H - (grid.bottom() + 1), 55);
         // The score panel and FINISH above the grid, the notice below it.
-        QCOMPARE(fin->gScore->geometry(), QRect(grid.x(), grid.y() - 156, 700, 136));
+        QCOMPARE(control<CellGrid>(fin, "gScore")->geometry(), QRect(grid.x(), grid.y() - 156, 700, 136));
         QCOMPARE(fin->btnFinish()->geometry(), QRect(grid.right() + 1 - 150, grid.y() - 70, 150, 50));
-        const QRect label = fin->lbAciklama->geometry();
+        const QRect label = control<QLabel>(fin, "lbAciklama")->geometry();
         QCOMPARE(label.y(), grid.bottom() + 11);
         QVERIFY(qAbs(label.center().x() - screen.width() / 2) <= 1);
         // Ten digit rows and the page row show below the header.
@@ -222,7 +222,7 @@ private slots:
         DigitRun run(BinaryDigits);
         QPointer<DigitResultsWindow> fin = results(run, {3, 1, 2});
         QVERIFY(fin);
-        CellGrid *g = fin->gSonuclar;
+        CellGrid *g = control<CellGrid>(fin, "gSonuclar");
         const QColor lit = bgrColor(colors::activeLabelBack);
         QVERIFY(!g->colHidden(0));
         QCOMPARE(backOf(g, 2, 0), lit);

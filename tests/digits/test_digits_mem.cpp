@@ -52,7 +52,7 @@ private slots:
         DigitRun run(category);
         QPointer<DigitMemorizationWindow> mem = run.memorization({});
         QVERIFY(mem);
-        CellGrid *g = mem->gSoru;
+        CellGrid *g = control<CellGrid>(mem, "gSoru");
         const DigitCategorySpec &spec = run.spec();
         QCOMPARE(g->rows(), spec.gridRowCount() + 1);
         QCOMPARE(g->cols(), spec.gridCols());
@@ -140,7 +140,7 @@ private slots:
         QPointer<DigitMemorizationWindow> mem = run.memorization({cols, set02, rows});
         QVERIFY(mem);
         QCOMPARE(mem->size(), QSize(screen.width(), screen.height() - 25));
-        CellGrid *g = mem->gSoru;
+        CellGrid *g = control<CellGrid>(mem, "gSoru");
         QTEST(g->rowHeight(5), "rowHeight");
         QTEST(g->colWidth(3), "digitWidth");
         QTEST(g->colWidth(g->cols() - 1), "digitWidth");
@@ -160,7 +160,7 @@ private slots:
         const QImage corner = pictures::skinSheet().copy(skin::panelFrameTopLeft);
         QCOMPARE(mem->persistentImage().copy(table.x() - 4, table.y() - 4, 10, 10), corner);
         // The notice and START RECALL STAGE have their places already.
-        QCOMPARE(mem->gAciklama->geometry().x(), (screen.width() - 700) / 2);
+        QCOMPARE(control<CellGrid>(mem, "gAciklama")->geometry().x(), (screen.width() - 700) / 2);
         QCOMPARE(mem->btnCevabaGec()->x(), (screen.width() - 500) / 2);
     }
 
@@ -170,7 +170,7 @@ private slots:
         DigitRun run(NumbersMarathon);
         QPointer<DigitMemorizationWindow> mem = run.memorization({6, 1, 4});
         QVERIFY(mem);
-        CellGrid *g = mem->gSoru;
+        CellGrid *g = control<CellGrid>(mem, "gSoru");
         QCOMPARE(mem->currentGroup(), 1);
         // Group 1 is digits 1-6 of rows 1-4: its last cell is the cursor cell.
         QCOMPARE(QPoint(g->row(), g->col()), QPoint(5, 8));
@@ -210,7 +210,7 @@ private slots:
         DigitRun run(NumbersMarathon);
         QPointer<DigitMemorizationWindow> mem = run.memorization({});
         QVERIFY(mem);
-        CellGrid *g = mem->gSoru;
+        CellGrid *g = control<CellGrid>(mem, "gSoru");
         for (int i = 0; i < 5; ++i)
             mem->nextGroup();
         QCOMPARE(mem->currentGroup(), 6);
@@ -237,7 +237,7 @@ private slots:
         DigitRun run(NumbersMarathon);
         QPointer<DigitMemorizationWindow> mem = run.memorization({2, 1, 2});
         QVERIFY(mem);
-        CellGrid *g = mem->gSoru;
+        CellGrid *g = control<CellGrid>(mem, "gSoru");
         const QColor active = bgrColor(colors::activeBack), lit = bgrColor(colors::activeLabelBack);
         QCOMPARE(backOf(g, 2, 3), active);
         QCOMPARE(g->cell(CellGrid::CellForeColor, 3, 4).value<QColor>(), bgrColor(colors::activeFore));
@@ -272,7 +272,7 @@ private slots:
         DigitRun run(NumbersMarathon);
         QPointer<DigitMemorizationWindow> mem = run.memorization({2, 1, 3, 2});
         QVERIFY(mem);
-        CellGrid *g = mem->gSoru;
+        CellGrid *g = control<CellGrid>(mem, "gSoru");
         while (mem->currentGroup() < 161)
             mem->nextGroup();
         QCOMPARE(mem->groups().group(161)->main, (GroupRect{26, 29, 3, 4}));
@@ -300,7 +300,7 @@ private slots:
         DigitRun run(NumbersMarathon);
         QPointer<DigitMemorizationWindow> mem = run.memorization({3, 2, 1});
         QVERIFY(mem);
-        CellGrid *g = mem->gSoru;
+        CellGrid *g = control<CellGrid>(mem, "gSoru");
         QCOMPARE(g->fixedRows(), 0);
         while (mem->currentGroup() < 14)
             mem->nextGroup();
@@ -338,7 +338,7 @@ private slots:
         DigitRun run(NumbersMarathon);
         QPointer<DigitMemorizationWindow> mem = run.memorization({3, set02, 1});
         QVERIFY(mem);
-        CellGrid *g = mem->gSoru;
+        CellGrid *g = control<CellGrid>(mem, "gSoru");
         // Reach the first row by a step the snap leaves alone.
         g->setTopRow(from + 40);
         g->setTopRow(from);
@@ -354,7 +354,7 @@ private slots:
         DigitRun run(BinaryDigits);
         QPointer<DigitMemorizationWindow> mem = run.memorization({});
         QVERIFY(mem);
-        CellGrid *g = mem->gSoru;
+        CellGrid *g = control<CellGrid>(mem, "gSoru");
         QCOMPARE(g->topRow(), 1);
         typeKey(g, Qt::Key_PageDown);
         QCOMPARE(g->topRow(), 27);
@@ -435,14 +435,14 @@ private slots:
         QVERIFY(mem->finishedEarly());
         QVERIFY(!mem->stageEnded());
         QVERIFY(mem->clockRunning());
-        QVERIFY(mem->gSoru->isHidden());
+        QVERIFY(control<CellGrid>(mem, "gSoru")->isHidden());
         QVERIFY(mem->btnBack()->isHidden());
         QVERIFY(mem->btnFinish()->isHidden());
-        QVERIFY(!mem->gAciklama->isHidden());
+        QVERIFY(!control<CellGrid>(mem, "gAciklama")->isHidden());
         QVERIFY(!mem->btnCevabaGec()->isHidden());
-        QCOMPARE(mem->gAciklama->textMatrix(1, 1), getLanguageText("Aciklama12"));
-        QCOMPARE(mem->gAciklama->textMatrix(6, 1), getLanguageText("Aciklama17"));
-        const QRect notice = mem->gAciklama->geometry();
+        QCOMPARE(control<CellGrid>(mem, "gAciklama")->textMatrix(1, 1), getLanguageText("Aciklama12"));
+        QCOMPARE(control<CellGrid>(mem, "gAciklama")->textMatrix(6, 1), getLanguageText("Aciklama17"));
+        const QRect notice = control<CellGrid>(mem, "gAciklama")->geometry();
         QCOMPARE(notice.size(), QSize(700, mem->noticeHeight()));
         QCOMPARE(mem->btnCevabaGec()->geometry(), QRect(390, notice.bottom() + 51, 500, 50));
         const QImage corner = pictures::skinSheet().copy(skin::panelFrameTopLeft);
@@ -484,7 +484,7 @@ private slots:
         ProgramFixture::clickButton(mem->btnFinish());
         QVERIFY(!mem->finishedEarly());
         QVERIFY(mem->clockRunning());
-        QVERIFY(!mem->gSoru->isHidden());
+        QVERIFY(!control<CellGrid>(mem, "gSoru")->isHidden());
         QVERIFY(!run.questions().hasAttribute("mem_time"));
         QCOMPARE(run.f.stage(), mem.data());
     }
@@ -559,7 +559,7 @@ private slots:
         run.cellOf(3, 3).setAttribute("cevap", "1");
         ProgramFixture::answerNextBox(AnswerYes);
         ProgramFixture::clickButton(mem->btnBack());
-        ProgramFixture::clickButton(run.f.main()->btnControl02);
+        ProgramFixture::clickButton(control<SkinButton>(run.f.main(), "btnControl02"));
         run.f.advance(5.01);
         QVERIFY(qobject_cast<DigitMemorizationWindow *>(run.f.stage()));
         QString second;

@@ -60,7 +60,7 @@ private slots:
         DigitRun run(category, 3, screen);
         QPointer<DigitRecallWindow> rec = run.recall({set[0], set[1], set[2]});
         QVERIFY(rec);
-        CellGrid *g = rec->gCevap;
+        CellGrid *g = control<CellGrid>(rec, "gCevap");
         QTEST(g->rowHeight(4), "rowHeight");
         QTEST(g->colWidth(5), "digitWidth");
         QCOMPARE(g->geometry(), table);
@@ -99,7 +99,7 @@ private slots:
         DigitRun run(category);
         QPointer<DigitRecallWindow> rec = run.recall({1, 1, 1});
         QVERIFY(rec);
-        CellGrid *g = rec->gCevap;
+        CellGrid *g = control<CellGrid>(rec, "gCevap");
         for (QChar ch : keys) {
             const int k = ch.isLetter() ? Qt::Key_A + (ch.toUpper().unicode() - 'A')
                           : ch.isDigit() ? Qt::Key_0 + (ch.unicode() - '0')
@@ -119,7 +119,7 @@ private slots:
         DigitRun run(NumbersMarathon);
         QPointer<DigitRecallWindow> rec = run.recall({});
         QVERIFY(rec);
-        CellGrid *g = rec->gCevap;
+        CellGrid *g = control<CellGrid>(rec, "gCevap");
         typeDigit(g, 4);
         typeDigit(g, 2);
         QCOMPARE(cursorOf(g), QPoint(2, 5));
@@ -171,7 +171,7 @@ private slots:
         DigitRun run(category);
         QPointer<DigitRecallWindow> rec = run.recall({set[0], set[1], set[2], set[3]});
         QVERIFY(rec);
-        CellGrid *g = rec->gCevap;
+        CellGrid *g = control<CellGrid>(rec, "gCevap");
         if (cursorOf(g) != start) {
             g->showCell(start.x(), start.y());
             clickCell(g, start.x(), start.y());
@@ -218,7 +218,7 @@ private slots:
         DigitRun run(NumbersMarathon);
         QPointer<DigitRecallWindow> rec = run.recall({3, set02, 1});
         QVERIFY(rec);
-        CellGrid *g = rec->gCevap;
+        CellGrid *g = control<CellGrid>(rec, "gCevap");
         g->select(from.x(), from.y());
         QCOMPARE(cursorOf(g), from);
         g->showCell(click.x(), click.y());
@@ -233,7 +233,7 @@ private slots:
         DigitRun run(BinaryDigits);
         QPointer<DigitRecallWindow> rec = run.recall({});
         QVERIFY(rec);
-        CellGrid *g = rec->gCevap;
+        CellGrid *g = control<CellGrid>(rec, "gCevap");
         typeKey(g, Qt::Key_Up);
         QCOMPARE(cursorOf(g), QPoint(2, 3));
         g->select(26, 4);
@@ -264,7 +264,7 @@ private slots:
         DigitRun run(BinaryDigits);
         QPointer<DigitRecallWindow> rec = run.recall({4, set02, 1});
         QVERIFY(rec);
-        CellGrid *g = rec->gCevap;
+        CellGrid *g = control<CellGrid>(rec, "gCevap");
         g->setTopRow(from + 40);
         g->setTopRow(from);
         QCOMPARE(g->topRow(), from);
@@ -321,7 +321,7 @@ private slots:
         setDecimalSeparator(separator);
         QPointer<DigitRecallWindow> rec = run.recall({cols, set02, 1});
         QVERIFY(rec);
-        CellGrid *g = rec->gCevap;
+        CellGrid *g = control<CellGrid>(rec, "gCevap");
         const int FR = g->fixedRows();
         QCOMPARE(FR, set02 == 1 ? 1 : 0);
         // Digits typed into the first, a middle and the last row of the grid.
@@ -365,7 +365,7 @@ private slots:
         DigitRun run(BinaryDigits);
         QPointer<DigitRecallWindow> rec = run.recall({});
         QVERIFY(rec);
-        CellGrid *g = rec->gCevap;
+        CellGrid *g = control<CellGrid>(rec, "gCevap");
         g->select(182, 32);
         QCOMPARE(rec->currentGroup(), 1750);
         typeDigit(g, 1);
@@ -398,8 +398,8 @@ private slots:
         QVERIFY(rec->clockRunning());
         QVERIFY(!run.questions().hasAttribute("rec_time"));
         // The keyboard is still the grid's.
-        typeDigit(rec->gCevap, 6);
-        QCOMPARE(rec->gCevap->textMatrix(2, 3), QStringLiteral("6"));
+        typeDigit(control<CellGrid>(rec, "gCevap"), 6);
+        QCOMPARE(control<CellGrid>(rec, "gCevap")->textMatrix(2, 3), QStringLiteral("6"));
     }
 
     // The limit reached while the FINISH question is open: the stage ends
@@ -416,7 +416,7 @@ private slots:
         DigitRun run(BinaryDigits);
         QPointer<DigitRecallWindow> rec = run.recall({3, 1, 1, 1, 1, true, 1});
         QVERIFY(rec);
-        typeDigit(rec->gCevap, 1);
+        typeDigit(control<CellGrid>(rec, "gCevap"), 1);
         run.at(117);
         bool heldAtTheLimit = false;
         ProgramFixture::whenBoxOpens([&](QMessageBox *box) {

@@ -102,7 +102,7 @@ private slots:
             QCOMPARE(captions, (QStringList{"No", "Yes"}));
         }
         // German interface, the same English buttons.
-        f.main()->comLanguage->setCurrentIndex(1);
+        control<QComboBox>(f.main(), "comLanguage")->setCurrentIndex(1);
         f.main()->comLanguage_Click();
         MsgBoxRequest req;
         req.autoClick = true;
@@ -327,7 +327,7 @@ private slots:
         QCOMPARE(ended.at(0).at(0).toInt(), int(SettingsScreen));
         QCOMPARE(app().currentScreen, int(SettingsScreen));
         QCOMPARE(app().currentCategory, int(MentalAddition));
-        QVERIFY(!f.main()->btnControl02->isHidden()); // the settings screen is back
+        QVERIFY(!control<SkinButton>(f.main(), "btnControl02")->isHidden()); // the settings screen is back
         QCOMPARE(questionElement(MentalAddition).attribute("used_time", "none"), before);
         QCOMPARE(g_resultsOpened, 0);
         ProgramFixture::settle();

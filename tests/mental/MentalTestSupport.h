@@ -52,12 +52,12 @@ struct PaperRun {
         ProgramFixture::settle();
     }
 
-    void key(Qt::Key k, Qt::KeyboardModifiers mods = Qt::NoModifier) { QTest::keyClick(w->gSoru, k, mods); }
+    void key(Qt::Key k, Qt::KeyboardModifiers mods = Qt::NoModifier) { QTest::keyClick(control<CellGrid>(w, "gSoru"), k, mods); }
     void keypad(Qt::Key k) { key(k, Qt::KeypadModifier); }
     void type(const QString &text)
     {
         for (QChar ch : text)
-            QTest::keyClick(w->gSoru, ch.toLatin1());
+            QTest::keyClick(control<CellGrid>(w, "gSoru"), ch.toLatin1());
     }
 
     QDomElement question(int q) const { return mental::question(questionElement(category), q); }
@@ -66,8 +66,8 @@ struct PaperRun {
     QString correct(int q) const { return attr(q, "dogrucevap"); }
     QString usedTime() const { return questionElement(category).attribute(QStringLiteral("used_time")); }
 
-    int cursorCol() const { return w->gSoru->col(); }
-    QString cell(int r, int c) const { return w->gSoru->textMatrix(r, c); }
+    int cursorCol() const { return control<CellGrid>(w, "gSoru")->col(); }
+    QString cell(int r, int c) const { return control<CellGrid>(w, "gSoru")->textMatrix(r, c); }
     QColor back(CellGrid *g, int r, int c) const { return g->cell(CellGrid::CellBackColor, r, c).value<QColor>(); }
 
     // FINISH and the answer to the timed question.

@@ -37,13 +37,13 @@ private slots:
         PaperRun run(MentalAddition);
         QVERIFY(run.w);
         QCOMPARE(run.w->size(), QSize(1280, 775));
-        QCOMPARE(run.w->gTumSorular->geometry(), QRect(30, 154, 800, 527));
-        QCOMPARE(run.w->pSoruAlt->geometry(), QRect(875, 154, 350, 384));
-        QCOMPARE(run.w->gSoru->geometry(), QRect(4, 4, 342, 376));
+        QCOMPARE(control<CellGrid>(run.w, "gTumSorular")->geometry(), QRect(30, 154, 800, 527));
+        QCOMPARE(control<PictureBox>(run.w, "pSoruAlt")->geometry(), QRect(875, 154, 350, 384));
+        QCOMPARE(control<CellGrid>(run.w, "gSoru")->geometry(), QRect(4, 4, 342, 376));
         QCOMPARE(run.w->btnBack()->geometry(), QRect(875, 631, 130, 50));
         QCOMPARE(run.w->btnFinish()->geometry(), QRect(1095, 631, 130, 50));
-        QCOMPARE(run.w->gTumSorular->fontSize(), 11.0);
-        QCOMPARE(run.w->gSoru->fontSize(), 20.0);
+        QCOMPARE(control<CellGrid>(run.w, "gTumSorular")->fontSize(), 11.0);
+        QCOMPARE(control<CellGrid>(run.w, "gSoru")->fontSize(), 20.0);
         QCOMPARE(run.w->clockPanel()->geometry(), QRect(699, 0, 162, 81));
     }
 
@@ -53,13 +53,13 @@ private slots:
         QVERIFY(run.w);
         QCOMPARE(run.w->size(), QSize(1024, 743));
         QVERIFY(!run.w->largeLayout());
-        QCOMPARE(run.w->gTumSorular->fontSize(), 10.0);
-        QCOMPARE(run.w->gTumSorular->colWidth(3), 1350);
-        QCOMPARE(run.w->gSoru->fontSize(), 18.0);
-        QCOMPARE(run.w->gSoru->colWidth(5), 345);
-        QCOMPARE(run.w->gTumSorular->geometry(), QRect(30, 138, 690, 527));
+        QCOMPARE(control<CellGrid>(run.w, "gTumSorular")->fontSize(), 10.0);
+        QCOMPARE(control<CellGrid>(run.w, "gTumSorular")->colWidth(3), 1350);
+        QCOMPARE(control<CellGrid>(run.w, "gSoru")->fontSize(), 18.0);
+        QCOMPARE(control<CellGrid>(run.w, "gSoru")->colWidth(5), 345);
+        QCOMPARE(control<CellGrid>(run.w, "gTumSorular")->geometry(), QRect(30, 138, 690, 527));
         // 740 + (1024 - 1043) / 2 = 730.5, a half to the even 730.
-        QCOMPARE(run.w->pSoruAlt->geometry(), QRect(730, 138, 273, 384));
+        QCOMPARE(control<PictureBox>(run.w, "pSoruAlt")->geometry(), QRect(730, 138, 273, 384));
     }
 
     // Every load draws new problems and clears the answers of the last run.
@@ -137,7 +137,7 @@ private slots:
         PaperRun run(MentalAddition, {direction, columns});
         QVERIFY(run.w);
         run.type(QString(digits, QLatin1Char('5')));
-        CellGrid *g = run.w->gSoru;
+        CellGrid *g = control<CellGrid>(run.w, "gSoru");
         for (int c = 0; c <= 12; ++c) {
             const bool lit = highlighted.contains(c);
             QCOMPARE(run.back(g, 3, c) == bgr(Highlight), lit);
@@ -232,7 +232,7 @@ private slots:
         run.key(Qt::Key_Return);
         QCOMPARE(run.w->currentQuestion(), 10);
         QVERIFY(!run.w->stageEnded());
-        QVERIFY(run.w->gSoru->isEditing());
+        QVERIFY(control<CellGrid>(run.w, "gSoru")->isEditing());
         ProgramFixture::answerNextBox(AnswerYes);
         run.key(Qt::Key_Return);
         QCOMPARE(run.usedTime(), QString("44.44"));
@@ -267,13 +267,13 @@ private slots:
         QCOMPARE(run.cursorCol(), 10);
         run.key(Qt::Key_Up);
         run.key(Qt::Key_Down);
-        QCOMPARE(run.w->gSoru->row(), int(Row));
+        QCOMPARE(control<CellGrid>(run.w, "gSoru")->row(), int(Row));
         QCOMPARE(run.cursorCol(), 10);
         for (int i = 0; i < 15; ++i)
             run.key(Qt::Key_Left);
         QCOMPARE(run.cursorCol(), 1);
         // A click on a number cell does not move the cursor.
-        CellGrid *g = run.w->gSoru;
+        CellGrid *g = control<CellGrid>(run.w, "gSoru");
         QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, QPoint(g->colPos(4) / 15 + 5, g->rowPos(3) / 15 + 5));
         QCOMPARE(run.cursorCol(), 1);
         QCOMPARE(g->row(), int(Row));
@@ -287,7 +287,7 @@ private slots:
         PaperRun run(MentalAddition);
         QVERIFY(run.w);
         run.type("321");
-        CellGrid *o = run.w->gTumSorular;
+        CellGrid *o = control<CellGrid>(run.w, "gTumSorular");
         QCOMPARE(o->textMatrix(13, 2), QString("        123"));
         QCOMPARE(o->textMatrix(13, 3), QString("        123"));
         QCOMPARE(run.back(o, 13, 2), bgr(MirrorRowActive));
@@ -312,11 +312,11 @@ private slots:
     {
         PaperRun run(MentalAddition);
         QVERIFY(run.w);
-        QWidget *editor = run.w->gSoru->editorWidget();
+        QWidget *editor = control<CellGrid>(run.w, "gSoru")->editorWidget();
         QVERIFY(editor);
         QCOMPARE(QApplication::focusWidget(), editor);
         QTest::mouseClick(run.w, Qt::LeftButton, {}, QPoint(600, 740));
-        QTest::mouseClick(run.w->gTumSorular->viewport(), Qt::LeftButton, {}, QPoint(2, 2));
+        QTest::mouseClick(control<CellGrid>(run.w, "gTumSorular")->viewport(), Qt::LeftButton, {}, QPoint(2, 2));
         QCOMPARE(QApplication::focusWidget(), editor);
     }
 
@@ -365,7 +365,7 @@ private slots:
         run.finish(AnswerYes);
         QCOMPARE(run.usedTime(), stored);
         QVERIFY(run.results());
-        QCOMPARE(run.results()->gScore->textMatrix(1, 2), shown);
+        QCOMPARE(control<CellGrid>(run.results(), "gScore")->textMatrix(1, 2), shown);
     }
 
     // BACK and No keeps the stage running; BACK and Yes writes no used_time.

@@ -62,7 +62,7 @@ struct Keyboard {
     void press(Qt::Key k, Qt::KeyboardModifiers mods = Qt::NoModifier)
     {
         QWidget *target = QApplication::focusWidget();
-        QVERIFY2(target == w->gSoru->editorWidget(),
+        QVERIFY2(target == control<CellGrid>(w, "gSoru")->editorWidget(),
                  qPrintable(QStringLiteral("the keyboard is in %1 %2, not in the answer grid")
                                 .arg(target ? QString::fromLatin1(target->metaObject()->className()) : QString("nothing"),
                                      target ? target->objectName() : QString())));
@@ -72,7 +72,7 @@ struct Keyboard {
     {
         for (QChar ch : text) {
             QWidget *target = QApplication::focusWidget();
-            QVERIFY2(target == w->gSoru->editorWidget(), "the keyboard is not in the answer grid");
+            QVERIFY2(target == control<CellGrid>(w, "gSoru")->editorWidget(), "the keyboard is not in the answer grid");
             QTest::keyClick(target, ch.toLatin1());
         }
     }
@@ -94,7 +94,7 @@ Window *startPaper(ProgramFixture &f, int category, const std::function<void(Mai
     if (app().currentScreen != SettingsScreen)
         return nullptr;
     choose(f.main());
-    ProgramFixture::clickButton(f.main()->btnControl02); // START
+    ProgramFixture::clickButton(control<SkinButton>(f.main(), "btnControl02")); // START
     if (app().currentScreen != CountdownScreen)
         return nullptr;
     f.advance(4.0);
@@ -121,7 +121,7 @@ void stageTime(ProgramFixture &f, StageWindow *w, double e)
 
 QString scoreShown(MentalResultsWindow *r)
 {
-    return r->gScore->textMatrix(1, 0);
+    return control<CellGrid>(r, "gScore")->textMatrix(1, 0);
 }
 
 // The results window's FINISH: back to the settings screen.
@@ -145,9 +145,9 @@ private slots:
         f.start();
         // --- a perfect paper, one column from the right, finished early by Enter
         auto chooseDefaults = [](MainWindow *m) {
-            m->comSet[1]->setCurrentIndex(0); // right to left
-            setCombo(m->comSet[2], "1");
-            setCombo(m->comSet[4], "5");
+            control<QComboBox>(m, "comSet01")->setCurrentIndex(0); // right to left
+            setCombo(control<QComboBox>(m, "comSet02"), "1");
+            setCombo(control<QComboBox>(m, "comSet04"), "5");
         };
         QPointer<frmMentalAddition_Main> w = startPaper<frmMentalAddition_Main>(f, MentalAddition, chooseDefaults);
         QVERIFY(w);
@@ -169,13 +169,13 @@ private slots:
         for (int q = 1; q <= 10; ++q) {
             QCOMPARE(attr(MentalAddition, q, "cevap"), attr(MentalAddition, q, "dogrucevap"));
             const int r0 = 17 * ((q - 1) / 5), c0 = 5 * ((q - 1) % 5);
-            QVERIFY(sameImage(fin->gTumSorular->cell(CellGrid::CellPicture, r0 + 15, c0 + 2).value<QPixmap>().toImage(),
+            QVERIFY(sameImage(control<CellGrid>(fin, "gTumSorular")->cell(CellGrid::CellPicture, r0 + 15, c0 + 2).value<QPixmap>().toImage(),
                               tickPicture()));
         }
         leaveResults(fin);
 
         // --- two columns from the right: right, wrong, partly typed, erased, empty; the time runs out
-        auto chooseTwoColumns = [](MainWindow *m) { setCombo(m->comSet[2], "2"); };
+        auto chooseTwoColumns = [](MainWindow *m) { setCombo(control<QComboBox>(m, "comSet02"), "2"); };
         w = startPaper<frmMentalAddition_Main>(f, MentalAddition, chooseTwoColumns);
         QVERIFY(w);
         for (int q = 1; q <= 10; ++q)
@@ -205,7 +205,7 @@ private slots:
         kb.press(Qt::Key_Backspace);
         QCOMPARE(attr(MentalAddition, 4, "cevap"), QString(11, QLatin1Char(' ')));
         // A click on block 6 shows it; nothing typed there.
-        CellGrid *o = w->gTumSorular;
+        CellGrid *o = control<CellGrid>(w, "gTumSorular");
         QTest::mouseClick(o->viewport(), Qt::LeftButton, {}, QPoint(o->colPos(3) / 15 + 4, o->rowPos(20) / 15 + 4));
         QCOMPARE(w->currentQuestion(), 6);
         stageTime(f, w, 300);
@@ -216,13 +216,13 @@ private slots:
         fin = qobject_cast<frmMentalAddition_Fin *>(f.stage());
         QVERIFY(fin);
         QCOMPARE(scoreShown(fin), QString("1"));
-        QCOMPARE(fin->gScore->textMatrix(1, 2), QString("600.00"));
+        QCOMPARE(control<CellGrid>(fin, "gScore")->textMatrix(1, 2), QString("600.00"));
         QCOMPARE(attr(MentalAddition, 1, "cevap"), right);
         QCOMPARE(attr(MentalAddition, 2, "cevap"), wrong);
         QCOMPARE(attr(MentalAddition, 3, "cevap").size(), 5);
         for (int q = 4; q <= 10; ++q)
             QCOMPARE(attr(MentalAddition, q, "cevap"), QString());
-        CellGrid *g = fin->gTumSorular;
+        CellGrid *g = control<CellGrid>(fin, "gTumSorular");
         QCOMPARE(g->textMatrix(15, 3), QString(" "));
         QCOMPARE(g->textMatrix(15, 8), wrong);
         QCOMPARE(g->cell(CellGrid::CellForeColor, 15, 8).value<QColor>(), bgr(Red));
@@ -237,9 +237,9 @@ private slots:
         f.start();
         // --- a perfect paper, factors one above the other, from the right; FINISH at 300.50 s
         auto chooseFormat1 = [](MainWindow *m) {
-            m->comSet[1]->setCurrentIndex(0);
-            QTest::mouseClick(m->optSet01, Qt::LeftButton);
-            setCombo(m->comSet[3], "5");
+            control<QComboBox>(m, "comSet01")->setCurrentIndex(0);
+            QTest::mouseClick(control<QRadioButton>(m, "optSet01"), Qt::LeftButton);
+            setCombo(control<QComboBox>(m, "comSet03"), "5");
         };
         QPointer<frmMentalMultiplication_Main> w =
             startPaper<frmMentalMultiplication_Main>(f, MentalMultiplication, chooseFormat1);
@@ -262,15 +262,15 @@ private slots:
         for (int q = 1; q <= 10; ++q) {
             QCOMPARE(attr(MentalMultiplication, q, "cevap"), attr(MentalMultiplication, q, "dogrucevap"));
             const int r0 = 9 * ((q - 1) / 5), c0 = 5 * ((q - 1) % 5);
-            QVERIFY(sameImage(fin->gTumSorular->cell(CellGrid::CellPicture, r0 + 7, c0 + 2).value<QPixmap>().toImage(),
+            QVERIFY(sameImage(control<CellGrid>(fin, "gTumSorular")->cell(CellGrid::CellPicture, r0 + 7, c0 + 2).value<QPixmap>().toImage(),
                               tickPicture()));
         }
         leaveResults(fin);
 
         // --- factors on one line, from the left: right with a leading zero, wrong, partly typed, empty
         auto chooseFormat2 = [](MainWindow *m) {
-            m->comSet[1]->setCurrentIndex(1);
-            QTest::mouseClick(m->optSet02, Qt::LeftButton);
+            control<QComboBox>(m, "comSet01")->setCurrentIndex(1);
+            QTest::mouseClick(control<QRadioButton>(m, "optSet02"), Qt::LeftButton);
         };
         w = startPaper<frmMentalMultiplication_Main>(f, MentalMultiplication, chooseFormat2);
         QVERIFY(w);
@@ -298,7 +298,7 @@ private slots:
         QCOMPARE(attr(MentalMultiplication, 3, "cevap"), attr(MentalMultiplication, 3, "dogrucevap").left(6));
         for (int q = 4; q <= 10; ++q)
             QCOMPARE(attr(MentalMultiplication, q, "cevap"), QString());
-        CellGrid *g = fin->gTumSorular;
+        CellGrid *g = control<CellGrid>(fin, "gTumSorular");
         QVERIFY(sameImage(g->cell(CellGrid::CellPicture, 7, 2).value<QPixmap>().toImage(), tickPicture()));
         QCOMPARE(g->textMatrix(7, 8), wrong);
         QCOMPARE(g->textMatrix(7, 13), attr(MentalMultiplication, 3, "cevap"));
@@ -312,8 +312,8 @@ private slots:
         f.start();
         // --- a perfect paper, FINISH at 450 s
         auto chooseTimer = [](MainWindow *m) {
-            m->comSet[1]->setCurrentIndex(0);
-            setCombo(m->comSet[2], "5");
+            control<QComboBox>(m, "comSet01")->setCurrentIndex(0);
+            setCombo(control<QComboBox>(m, "comSet02"), "5");
         };
         QPointer<frmMentalSquareRoot_Main> w = startPaper<frmMentalSquareRoot_Main>(f, MentalSquareRoot, chooseTimer);
         QVERIFY(w);
@@ -382,8 +382,8 @@ private slots:
         for (int q = 4; q <= 10; ++q)
             QCOMPARE(attr(MentalSquareRoot, q, "puan"), QString("0"));
         QCOMPARE(scoreShown(fin), QString::number(total));
-        QCOMPARE(fin->gTumSorular->textMatrix(4, 10), attr(MentalSquareRoot, 1, "puan"));
-        QCOMPARE(fin->gTumSorular->textMatrix(16, 6), UnansweredRoot);
+        QCOMPARE(control<CellGrid>(fin, "gTumSorular")->textMatrix(4, 10), attr(MentalSquareRoot, 1, "puan"));
+        QCOMPARE(control<CellGrid>(fin, "gTumSorular")->textMatrix(16, 6), UnansweredRoot);
         leaveResults(fin);
     }
 };

@@ -82,11 +82,11 @@ private slots:
         PaperRun run(MentalMultiplication, {"1", format});
         auto *w = mul(run);
         QVERIFY(w);
-        QCOMPARE(w->gTumSorular->geometry(), overview);
-        QCOMPARE(w->pSoruAlt->geometry(), panel);
+        QCOMPARE(control<CellGrid>(w, "gTumSorular")->geometry(), overview);
+        QCOMPARE(control<PictureBox>(w, "pSoruAlt")->geometry(), panel);
         QCOMPARE(w->btnBack()->geometry(), back);
         QCOMPARE(w->btnFinish()->geometry(), finish);
-        QCOMPARE(w->gSoru->geometry(), grid);
+        QCOMPARE(control<CellGrid>(w, "gSoru")->geometry(), grid);
         QCOMPARE(w->pIsaret[0]->geometry(), QRect(marker0, QSize(32, 32)));
         QCOMPARE(w->pIsaret[7]->geometry(), QRect(marker7, QSize(32, 32)));
         if (format == "2") {
@@ -106,12 +106,12 @@ private slots:
         PaperRun run(MentalMultiplication, {"1", "2"}, QSize(1024, 768));
         auto *w = mul(run);
         QVERIFY(w);
-        QCOMPARE(w->gSoru->colWidth(20), 330);
-        QCOMPARE(w->gSoru->colWidth(9), 330);
-        QCOMPARE(w->gSoru->colWidth(18), 330);
-        QCOMPARE(w->gSoru->colWidth(5), 510);
+        QCOMPARE(control<CellGrid>(w, "gSoru")->colWidth(20), 330);
+        QCOMPARE(control<CellGrid>(w, "gSoru")->colWidth(9), 330);
+        QCOMPARE(control<CellGrid>(w, "gSoru")->colWidth(18), 330);
+        QCOMPARE(control<CellGrid>(w, "gSoru")->colWidth(5), 510);
         QCOMPARE(w->answerGridWidth(), 954);
-        QCOMPARE(w->gTumSorular->width(), 970);
+        QCOMPARE(control<CellGrid>(w, "gTumSorular")->width(), 970);
     }
 
     // Right to left: the empty answer opens on the last cell; each digit moves
@@ -185,7 +185,7 @@ private slots:
         run.key(Qt::Key_Right);
         run.type("6");
         QCOMPARE(run.cevap(1), QString("4 6"));
-        QCOMPARE(w->gTumSorular->textMatrix(5, 2), QString("  4 6           "));
+        QCOMPARE(control<CellGrid>(w, "gTumSorular")->textMatrix(5, 2), QString("  4 6           "));
         run.keypad(Qt::Key_Plus);
         run.keypad(Qt::Key_Minus);
         QCOMPARE(run.cell(5, 1), QString("4"));
@@ -222,9 +222,9 @@ private slots:
         auto *w = mul(run);
         QVERIFY(w);
         run.type("12");
-        QCOMPARE(run.back(w->gSoru, 5, 14), bgr(Highlight));
-        QCOMPARE(run.back(w->gSoru, 5, 15), bgr(AnswerCell));
-        QCOMPARE(run.back(w->gSoru, 5, 16), bgr(AnswerCell));
+        QCOMPARE(run.back(control<CellGrid>(w, "gSoru"), 5, 14), bgr(Highlight));
+        QCOMPARE(run.back(control<CellGrid>(w, "gSoru"), 5, 15), bgr(AnswerCell));
+        QCOMPARE(run.back(control<CellGrid>(w, "gSoru"), 5, 16), bgr(AnswerCell));
     }
 
     // Sixteen presses of numeric-pad * run the markers {0}, {0,1} .. {0..7},
@@ -241,8 +241,8 @@ private slots:
             if (i == 2) {
                 for (int c = 9; c <= 16; ++c) {
                     const bool lit = c >= 14;
-                    QCOMPARE(run.back(w->gSoru, 1, c) == bgr(Highlight), lit);
-                    QCOMPARE(run.back(w->gSoru, 2, c) == bgr(Highlight), lit);
+                    QCOMPARE(run.back(control<CellGrid>(w, "gSoru"), 1, c) == bgr(Highlight), lit);
+                    QCOMPARE(run.back(control<CellGrid>(w, "gSoru"), 2, c) == bgr(Highlight), lit);
                 }
             }
         }
@@ -267,10 +267,10 @@ private slots:
         int lit = 0;
         for (int r = 1; r <= 2; ++r)
             for (int c = 9; c <= 16; ++c)
-                if (run.back(w->gSoru, r, c) == bgr(Highlight))
+                if (run.back(control<CellGrid>(w, "gSoru"), r, c) == bgr(Highlight))
                     ++lit;
         QCOMPARE(lit, 4);
-        QCOMPARE(run.back(w->gSoru, 1, 13), bgr(Highlight));
+        QCOMPARE(run.back(control<CellGrid>(w, "gSoru"), 1, 13), bgr(Highlight));
         run.keypad(Qt::Key_Slash);
         QCOMPARE(setMarkers(w), (QList<int>{0, 3}));
         QTest::mouseClick(w->pIsaret[3], Qt::LeftButton);
@@ -291,8 +291,8 @@ private slots:
         QCOMPARE(visibleOptions(w), QList<int>{});
         QTest::mouseClick(w->pIsaret[2], Qt::LeftButton);
         QCOMPARE(visibleOptions(w), (QList<int>{5, 13}));
-        QCOMPARE(run.back(w->gSoru, 1, 6), bgr(Highlight));
-        QCOMPARE(run.back(w->gSoru, 1, 15), bgr(Highlight));
+        QCOMPARE(run.back(control<CellGrid>(w, "gSoru"), 1, 6), bgr(Highlight));
+        QCOMPARE(run.back(control<CellGrid>(w, "gSoru"), 1, 15), bgr(Highlight));
         run.keypad(Qt::Key_Slash);
         QVERIFY(w->markers().optionFilled[5] && w->markers().optionFilled[13]);
         QCOMPARE(w->pOpt[5]->picture(), optionFilledPicture());
@@ -305,7 +305,7 @@ private slots:
         run.keypad(Qt::Key_Plus);
         QCOMPARE(setMarkers(w), QList<int>{});
         QCOMPARE(visibleOptions(w), QList<int>{});
-        QCOMPARE(run.back(w->gSoru, 1, 6), bgr(GridBlue));
+        QCOMPARE(run.back(control<CellGrid>(w, "gSoru"), 1, 6), bgr(GridBlue));
     }
 
     // A click on the current block keeps the markers; a switch clears them.
@@ -315,7 +315,7 @@ private slots:
         auto *w = mul(run);
         QVERIFY(w);
         run.keypad(Qt::Key_Asterisk);
-        CellGrid *o = w->gTumSorular;
+        CellGrid *o = control<CellGrid>(w, "gTumSorular");
         QTest::mouseClick(o->viewport(), Qt::LeftButton, {}, QPoint(o->colPos(3) / 15 + 5, o->rowPos(2) / 15 + 5));
         QCOMPARE(w->currentQuestion(), 1);
         QCOMPARE(setMarkers(w), QList<int>{0});

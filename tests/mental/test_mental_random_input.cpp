@@ -96,7 +96,7 @@ private slots:
                     ProgramFixture::answerNextBox(pick(20) == 0 ? AnswerYes : AnswerNo);
                 run.keypad(k);
             } else if (kind < 85) {
-                CellGrid *g = pick(2) ? run.w->gSoru : run.w->gTumSorular;
+                CellGrid *g = pick(2) ? control<CellGrid>(run.w, "gSoru") : control<CellGrid>(run.w, "gTumSorular");
                 const QPoint p(pick(std::max(1, g->viewport()->width())), pick(std::max(1, g->viewport()->height())));
                 QTest::mouseClick(g->viewport(), pick(4) ? Qt::LeftButton : Qt::RightButton, {}, p);
             } else if (kind < 91) {

@@ -52,11 +52,11 @@ struct ResultsRun {
         return question(questionElement(category), q).attribute(QString::fromLatin1(name));
     }
     QString correct(int q) const { return attr(q, "dogrucevap"); }
-    QString scoreText() const { return r->gScore->textMatrix(1, 0); }
-    QString timeText() const { return r->gScore->textMatrix(1, 2); }
+    QString scoreText() const { return control<CellGrid>(r, "gScore")->textMatrix(1, 0); }
+    QString timeText() const { return control<CellGrid>(r, "gScore")->textMatrix(1, 2); }
     QImage picture(int row, int col) const
     {
-        return r->gTumSorular->cell(CellGrid::CellPicture, row, col).value<QPixmap>().toImage();
+        return control<CellGrid>(r, "gTumSorular")->cell(CellGrid::CellPicture, row, col).value<QPixmap>().toImage();
     }
 };
 
@@ -94,15 +94,15 @@ private slots:
         QFETCH(QString, shownTime);
         ResultsRun run(MentalAddition, [](int q) { return questionDocCorrect(MentalAddition, q); }, usedTime);
         QVERIFY(run.r);
-        QCOMPARE(run.r->gScore->geometry(), QRect(395, 55, 700, 100));
+        QCOMPARE(control<CellGrid>(run.r, "gScore")->geometry(), QRect(395, 55, 700, 100));
         QCOMPARE(run.r->btnFinish()->geometry(), QRect(185, 105, 150, 50));
-        QCOMPARE(run.r->gTumSorular->geometry(), QRect(185, 175, 910, 556));
+        QCOMPARE(control<CellGrid>(run.r, "gTumSorular")->geometry(), QRect(185, 175, 910, 556));
         QCOMPARE(run.scoreText(), score);
         QCOMPARE(run.timeText(), shownTime);
-        QCOMPARE(run.r->gScore->textMatrix(0, 0), QString("SCORE"));
-        QCOMPARE(run.r->gScore->textMatrix(1, 1), QString("Used Time (sec.) : "));
+        QCOMPARE(control<CellGrid>(run.r, "gScore")->textMatrix(0, 0), QString("SCORE"));
+        QCOMPARE(control<CellGrid>(run.r, "gScore")->textMatrix(1, 1), QString("Used Time (sec.) : "));
         // Every block: its sum, and a centred tick alone on the answer row.
-        CellGrid *g = run.r->gTumSorular;
+        CellGrid *g = control<CellGrid>(run.r, "gTumSorular");
         for (int q = 1; q <= 10; ++q) {
             const int r0 = 17 * ((q - 1) / 5), c0 = 5 * ((q - 1) % 5);
             QCOMPARE(g->textMatrix(r0 + 13, c0 + 3), run.correct(q));
@@ -120,11 +120,11 @@ private slots:
         ResultsRun run(MentalAddition, [](int) { return QString(); }, "600");
         QVERIFY(run.r);
         run.r->resize(1280, 785);
-        QCOMPARE(run.r->gScore->x(), 395);
+        QCOMPARE(control<CellGrid>(run.r, "gScore")->x(), 395);
         run.r->resize(1280, 786);
-        QCOMPARE(run.r->gScore->geometry(), QRect(185, 60, 700, 100));
+        QCOMPARE(control<CellGrid>(run.r, "gScore")->geometry(), QRect(185, 60, 700, 100));
         QCOMPARE(run.r->btnFinish()->geometry(), QRect(945, 110, 150, 50));
-        QCOMPARE(run.r->gTumSorular->geometry(), QRect(185, 180, 910, 556));
+        QCOMPARE(control<CellGrid>(run.r, "gTumSorular")->geometry(), QRect(185, 180, 910, 556));
     }
 
     // Nine right: 9, no time; the wrong answer in red, closed up; an untouched
@@ -141,7 +141,7 @@ private slots:
         }, "12.5");
         QVERIFY(run.r);
         QCOMPARE(run.scoreText(), QString("8"));
-        CellGrid *g = run.r->gTumSorular;
+        CellGrid *g = control<CellGrid>(run.r, "gTumSorular");
         QCOMPARE(g->textMatrix(15, 8), QString("123467890"));
         QCOMPARE(g->cell(CellGrid::CellForeColor, 15, 8).value<QColor>(), bgr(Red));
         QCOMPARE(g->cell(CellGrid::CellBackColor, 15, 8).value<QColor>(), bgr(ReviewAnswerRow));
@@ -170,11 +170,11 @@ private slots:
             return q == 3 ? QStringLiteral("0") + a : a;
         }, usedTime);
         QVERIFY(run.r);
-        QCOMPARE(run.r->gScore->geometry(), QRect(290, 90, 700, 140));
-        QCOMPARE(run.r->gTumSorular->geometry(), QRect(100, 310, 1080, 236));
+        QCOMPARE(control<CellGrid>(run.r, "gScore")->geometry(), QRect(290, 90, 700, 140));
+        QCOMPARE(control<CellGrid>(run.r, "gTumSorular")->geometry(), QRect(100, 310, 1080, 236));
         QCOMPARE(run.r->btnFinish()->geometry(), QRect(565, 596, 150, 50));
         QCOMPARE(run.scoreText(), score);
-        CellGrid *g = run.r->gTumSorular;
+        CellGrid *g = control<CellGrid>(run.r, "gTumSorular");
         QCOMPARE(g->textMatrix(5, 8), run.correct(2));
         QVERIFY(sameImage(run.picture(7, 12), tickPicture())); // the leading zero is right
         QCOMPARE(g->textMatrix(9 + 7, 23), QString(" "));
@@ -186,11 +186,11 @@ private slots:
                        QSize(1024, 768));
         QVERIFY(run.r);
         QCOMPARE(run.r->reviewGridWidth(), 950);
-        QCOMPARE(run.r->gTumSorular->geometry(), QRect(37, 310, 950, 236));
-        QCOMPARE(run.r->gTumSorular->fontSize(), 10.0);
+        QCOMPARE(control<CellGrid>(run.r, "gTumSorular")->geometry(), QRect(37, 310, 950, 236));
+        QCOMPARE(control<CellGrid>(run.r, "gTumSorular")->fontSize(), 10.0);
         QCOMPARE(run.scoreText(), QString("0"));
-        QCOMPARE(run.r->gTumSorular->textMatrix(7, 3), QString("42"));
-        QCOMPARE(run.r->gTumSorular->textMatrix(7, 8), QString(" "));
+        QCOMPARE(control<CellGrid>(run.r, "gTumSorular")->textMatrix(7, 3), QString("42"));
+        QCOMPARE(control<CellGrid>(run.r, "gTumSorular")->textMatrix(7, 8), QString(" "));
     }
 
     // ------------------------------------------------------------ square roots
@@ -206,10 +206,10 @@ private slots:
             return a;
         }, "450");
         QVERIFY(run.r);
-        QCOMPARE(run.r->gScore->geometry(), QRect(290, 85, 700, 140));
-        QCOMPARE(run.r->gTumSorular->geometry(), QRect(156, 255, 968, 360));
+        QCOMPARE(control<CellGrid>(run.r, "gScore")->geometry(), QRect(290, 85, 700, 140));
+        QCOMPARE(control<CellGrid>(run.r, "gTumSorular")->geometry(), QRect(156, 255, 968, 360));
         QCOMPARE(run.r->btnFinish()->geometry(), QRect(565, 645, 150, 50));
-        CellGrid *g = run.r->gTumSorular;
+        CellGrid *g = control<CellGrid>(run.r, "gTumSorular");
         QCOMPARE(g->textMatrix(1, 2), QString("Question"));
         QCOMPARE(g->textMatrix(1, 22), QString("Points"));
         // Question 4: the digits before the gap only; question 9: nothing.
@@ -240,12 +240,12 @@ private slots:
     {
         ResultsRun run(MentalSquareRoot, [](int) { return UnansweredRoot; }, "900");
         QVERIFY(run.r);
-        QCOMPARE(run.r->gTumSorular->cell(CellGrid::CellFontSize, 1, 8).toDouble(), 11.25);
+        QCOMPARE(control<CellGrid>(run.r, "gTumSorular")->cell(CellGrid::CellFontSize, 1, 8).toDouble(), 11.25);
         app().languageIndex = 2;
         frmMentalSquareRoot_Fin again(run.f.main(), run.f.main());
         again.load();
-        QCOMPARE(again.gTumSorular->cell(CellGrid::CellFontSize, 1, 8).toDouble(), 9.0);
-        QCOMPARE(again.gTumSorular->cell(CellGrid::CellFontSize, 1, 10).toDouble(), 11.25);
+        QCOMPARE(control<CellGrid>(&again, "gTumSorular")->cell(CellGrid::CellFontSize, 1, 8).toDouble(), 9.0);
+        QCOMPARE(control<CellGrid>(&again, "gTumSorular")->cell(CellGrid::CellFontSize, 1, 10).toDouble(), 11.25);
     }
 
     // FINISH returns to the settings screen, once.

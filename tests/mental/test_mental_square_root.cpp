@@ -41,9 +41,9 @@ private slots:
         PaperRun run(MentalSquareRoot);
         auto *w = sqrtWindow(run);
         QVERIFY(w);
-        QCOMPARE(w->gTumSorular->geometry(), QRect(368, 144, 544, 304));
-        QCOMPARE(w->pSoruAlt->geometry(), QRect(359, 508, 562, 112));
-        QCOMPARE(w->gSoru->geometry(), QRect(4, 50, 554, 58));
+        QCOMPARE(control<CellGrid>(w, "gTumSorular")->geometry(), QRect(368, 144, 544, 304));
+        QCOMPARE(control<PictureBox>(w, "pSoruAlt")->geometry(), QRect(359, 508, 562, 112));
+        QCOMPARE(control<CellGrid>(w, "gSoru")->geometry(), QRect(4, 50, 554, 58));
         QCOMPARE(w->btnBack()->geometry(), QRect(359, 660, 150, 50));
         QCOMPARE(w->btnFinish()->geometry(), QRect(771, 660, 150, 50));
         const int lefts[6] = {223, 189, 155, 121, 87, 53};
@@ -67,7 +67,7 @@ private slots:
             QCOMPARE(run.cursorCol(), cursor[i]);
         }
         QCOMPARE(run.cevap(1), QString("316.22777"));
-        QCOMPARE(w->gTumSorular->textMatrix(2, 4), QString("316.22777"));
+        QCOMPARE(control<CellGrid>(w, "gTumSorular")->textMatrix(2, 4), QString("316.22777"));
         QCOMPARE(run.cell(1, 12), QString("."));
     }
 
@@ -102,7 +102,7 @@ private slots:
             run.key(Qt::Key_Left);
         QCOMPARE(run.cursorCol(), 9);
         // Clicks on the point, the radicand and the root sign do not move it.
-        CellGrid *g = w->gSoru;
+        CellGrid *g = control<CellGrid>(w, "gSoru");
         for (int c : {12, 4, 1, 0}) {
             QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, QPoint(g->colPos(c) / 15 + 3, g->rowPos(1) / 15 + 10));
             QCOMPARE(run.cursorCol(), 9);
@@ -139,7 +139,7 @@ private slots:
         run.key(Qt::Key_Backspace);
         QCOMPARE(run.cevap(1), UnansweredRoot);
         QVERIFY(!w->allQuestionsAnswered());
-        QCOMPARE(w->gTumSorular->textMatrix(2, 4), UnansweredRoot);
+        QCOMPARE(control<CellGrid>(w, "gTumSorular")->textMatrix(2, 4), UnansweredRoot);
     }
 
     void cursorWhenShownAgain_data()
@@ -184,7 +184,7 @@ private slots:
         for (int i = 0; i < 3; ++i)
             run.keypad(Qt::Key_Asterisk);
         QCOMPARE(setMarkers(w), (QList<int>{3, 4, 5}));
-        QCOMPARE(w->gSoru->cell(CellGrid::CellPicture, 1, 2).value<QPixmap>().toImage().convertToFormat(QImage::Format_RGB32),
+        QCOMPARE(control<CellGrid>(w, "gSoru")->cell(CellGrid::CellPicture, 1, 2).value<QPixmap>().toImage().convertToFormat(QImage::Format_RGB32),
                  overlineMarkedPicture().convertToFormat(QImage::Format_RGB32));
         run.keypad(Qt::Key_Slash);
         QCOMPARE(setMarkers(w), (QList<int>{4, 5}));
@@ -195,7 +195,7 @@ private slots:
         QCOMPARE(setMarkers(w), (QList<int>{0, 2, 3, 4, 5}));
         run.type("4");
         QCOMPARE(run.cevap(1), QString("4__._____"));
-        CellGrid *o = w->gTumSorular;
+        CellGrid *o = control<CellGrid>(w, "gTumSorular");
         QTest::mouseClick(o->viewport(), Qt::LeftButton, {}, QPoint(o->colPos(2) / 15 + 5, o->rowPos(2) / 15 + 5));
         QCOMPARE(setMarkers(w), (QList<int>{0, 2, 3, 4, 5}));
         run.keypad(Qt::Key_Plus);
@@ -212,7 +212,7 @@ private slots:
         PaperRun run(MentalSquareRoot);
         auto *w = sqrtWindow(run);
         QVERIFY(w);
-        CellGrid *o = w->gTumSorular;
+        CellGrid *o = control<CellGrid>(w, "gTumSorular");
         QCOMPARE(o->textMatrix(2, 2), QStringLiteral("     ") + run.attr(1, "soru"));
         QCOMPARE(o->textMatrix(6, 8), QStringLiteral("     ") + run.attr(7, "soru"));
         QCOMPARE(run.back(o, 2, 2), bgr(ActiveBlock));

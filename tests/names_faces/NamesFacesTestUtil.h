@@ -20,10 +20,10 @@ namespace tav::test::nf {
 inline void startMemorization(ProgramFixture &f, bool timer = true)
 {
     f.clickCategory(NamesFaces);
-    ProgramFixture::clickButton(f.main()->btnControl01); // CONTINUE
-    f.main()->comSet[1]->setCurrentIndex(timer ? 0 : 1);
-    f.main()->comSet[2]->setCurrentIndex(f.main()->comSet[2]->findText(QStringLiteral("5")));
-    ProgramFixture::clickButton(f.main()->btnControl02); // START
+    ProgramFixture::clickButton(control<SkinButton>(f.main(), "btnControl01")); // CONTINUE
+    control<QComboBox>(f.main(), "comSet01")->setCurrentIndex(timer ? 0 : 1);
+    control<QComboBox>(f.main(), "comSet02")->setCurrentIndex(control<QComboBox>(f.main(), "comSet02")->findText(QStringLiteral("5")));
+    ProgramFixture::clickButton(control<SkinButton>(f.main(), "btnControl02")); // START
     f.advance(5.01);
 }
 

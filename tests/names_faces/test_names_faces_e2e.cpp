@@ -63,10 +63,10 @@ private slots:
         // --- introduction, settings, countdown.
         f.clickCategory(NamesFaces);
         QCOMPARE(app().currentScreen, int(StartScreen)); // the introduction page
-        ProgramFixture::clickButton(f.main()->btnControl01);
+        ProgramFixture::clickButton(control<SkinButton>(f.main(), "btnControl01"));
         QCOMPARE(app().currentScreen, int(SettingsScreen));
-        f.main()->comSet[2]->setCurrentIndex(f.main()->comSet[2]->findText(QStringLiteral("5")));
-        ProgramFixture::clickButton(f.main()->btnControl02);
+        control<QComboBox>(f.main(), "comSet02")->setCurrentIndex(control<QComboBox>(f.main(), "comSet02")->findText(QStringLiteral("5")));
+        ProgramFixture::clickButton(control<SkinButton>(f.main(), "btnControl02"));
         QCOMPARE(app().currentScreen, int(CountdownScreen));
         f.advance(5.01);
 
@@ -82,13 +82,13 @@ private slots:
             QCOMPARE(positions[i], i + 1);
         stageTimeIs(f, 20);
         QVERIFY(clockShows(mem, QStringLiteral("00:20")));
-        ProgramFixture::click(mem->btnNext);
-        ProgramFixture::click(mem->btnNext);
+        ProgramFixture::click(control<PageArrow>(mem, "btnNext"));
+        ProgramFixture::click(control<PageArrow>(mem, "btnNext"));
         QTest::keyClick(mem, Qt::Key_PageDown);
         QCOMPARE(mem->currentPage(), 4);
-        QCOMPARE(mem->gSoru->textMatrix(3, 2), faceN(31).attribute("name"));
+        QCOMPARE(control<CellGrid>(mem, "gSoru")->textMatrix(3, 2), faceN(31).attribute("name"));
         QTest::keyClick(mem, Qt::Key_Right);
-        clickCell(mem->gSoru, photoRow(9), photoCol(9));
+        clickCell(control<CellGrid>(mem, "gSoru"), photoRow(9), photoCol(9));
         QCOMPARE(mem->currentFace(), 9);
         QTest::keyClick(mem, Qt::Key_PageUp);
         QCOMPARE(mem->currentPage(), 3);
@@ -98,7 +98,7 @@ private slots:
         ProgramFixture::answerNextBox(AnswerYes);
         ProgramFixture::clickButton(mem->btnFinish());
         QCOMPARE(memTime(), QStringLiteral("61.23"));
-        QVERIFY(!mem->gAciklama->isHidden());
+        QVERIFY(!control<CellGrid>(mem, "gAciklama")->isHidden());
         stageTimeIs(f, 75);
         ProgramFixture::clickButton(mem->btnCevabaGec());
         ProgramFixture::settle();
@@ -108,7 +108,7 @@ private slots:
         QVERIFY(rec);
         QVERIFY(!mem);
         QCOMPARE(app().currentScreen, int(RecallScreen));
-        CellGrid *g = rec->gSoru;
+        CellGrid *g = control<CellGrid>(rec, "gSoru");
         QCOMPARE(tagOf(g, 3, 2), QString::number(questionNumber(atRecallPosition(1))));
         QHash<int, Typed> typed; // by recall position
 
@@ -141,7 +141,7 @@ private slots:
         // Page 5 through the arrow: face 10 (the lower right) by a click, the
         // surname by the Down key.
         for (int i = 0; i < 3; ++i)
-            ProgramFixture::click(rec->btnNext);
+            ProgramFixture::click(control<PageArrow>(rec, "btnNext"));
         QCOMPARE(rec->currentPage(), 5);
         clickCell(g, 10, 18);
         QCOMPARE(rec->currentFace(), 10);
@@ -183,16 +183,16 @@ private slots:
             expected += pointsOf(*it, atRecallPosition(it.key()));
         QVERIFY(expected > 10 && expected < 2 * typed.size());
         QCOMPARE(fin->score(), expected);
-        QCOMPARE(fin->gScore->textMatrix(2, 0), QString::number(expected));
-        QCOMPARE(fin->gScore->textMatrix(1, 2), QStringLiteral("61.23"));
-        QCOMPARE(fin->gScore->textMatrix(3, 2), QStringLiteral("734.56"));
+        QCOMPARE(control<CellGrid>(fin, "gScore")->textMatrix(2, 0), QString::number(expected));
+        QCOMPARE(control<CellGrid>(fin, "gScore")->textMatrix(1, 2), QStringLiteral("61.23"));
+        QCOMPARE(control<CellGrid>(fin, "gScore")->textMatrix(3, 2), QStringLiteral("734.56"));
         int marks = 0;
         for (int n = 1; n <= FaceCount; ++n)
             marks += faceN(n).attribute("addogru").toInt() + faceN(n).attribute("soyaddogru").toInt();
         QCOMPARE(marks, expected);
 
         // Every typed face on its review page, in generation order.
-        CellGrid *r = fin->gSoru;
+        CellGrid *r = control<CellGrid>(fin, "gSoru");
         for (auto it = typed.cbegin(); it != typed.cend(); ++it) {
             const QDomElement e = atRecallPosition(it.key());
             const int n = questionNumber(e);
@@ -200,7 +200,7 @@ private slots:
             while (fin->currentPage() < page)
                 QTest::keyClick(fin, Qt::Key_PageDown);
             while (fin->currentPage() > page)
-                ProgramFixture::click(fin->btnPrev);
+                ProgramFixture::click(control<PageArrow>(fin, "btnPrev"));
             const int face = (n - 1) % FacesPerPage + 1;
             const int row = resultPhotoRow(face), col = resultPhotoCol(face);
             QCOMPARE(r->textMatrix(row + 1, col), e.attribute("name"));

@@ -115,7 +115,7 @@ private slots:
         QFETCH(QList<int>, heights);
         FinRun run(-1, 100, [](int) { return Answer::Blank; }, screen);
         QVERIFY(run.fin);
-        CellGrid *g = run.fin->gSoru;
+        CellGrid *g = control<CellGrid>(run.fin, "gSoru");
         QCOMPARE(g->rows(), 15);
         QCOMPARE(g->cols(), 31);
         QCOMPARE(QSize(run.fin->gridWidthPx(), run.fin->gridHeightPx()), gridSize);
@@ -126,7 +126,7 @@ private slots:
         for (int r = 0; r < heights.size(); ++r)
             QCOMPARE(g->rowHeight(r), heights[r]);
         QCOMPARE(g->rowHeight(14), heights[0]);
-        QCOMPARE(run.fin->gScore->geometry(), QRect(score, QSize(700, 120)));
+        QCOMPARE(control<CellGrid>(run.fin, "gScore")->geometry(), QRect(score, QSize(700, 120)));
         QCOMPARE(g->geometry(), QRect(grid, gridSize));
         QCOMPARE(run.fin->btnFinish()->geometry(), QRect(finish, QSize(140, 50)));
         const bool wide = screen.width() >= 1280;
@@ -169,7 +169,7 @@ private slots:
         for (int n = 1; n <= FaceCount; ++n)
             expected += (mixed(n) <= Answer::Spaced) + (mixed(n + 1000) <= Answer::Spaced);
         QCOMPARE(run.fin->score(), expected);
-        CellGrid *s = run.fin->gScore;
+        CellGrid *s = control<CellGrid>(run.fin, "gScore");
         QCOMPARE(s->textMatrix(0, 0), QStringLiteral("SCORE"));
         QCOMPARE(s->textMatrix(2, 0), QString::number(expected));
         QCOMPARE(s->textMatrix(3, 0), QString::number(expected));
@@ -194,7 +194,7 @@ private slots:
         FinRun run(-1, 100, [answer](int) { return Answer(answer); });
         QVERIFY(run.fin);
         QCOMPARE(run.fin->score(), score);
-        QCOMPARE(run.fin->gScore->textMatrix(2, 0), QString::number(score));
+        QCOMPARE(control<CellGrid>(run.fin, "gScore")->textMatrix(2, 0), QString::number(score));
         const QString flag = score ? QStringLiteral("1") : QStringLiteral("0");
         for (int n = 1; n <= FaceCount; ++n) {
             QCOMPARE(faceN(n).attribute("addogru"), flag);
@@ -208,7 +208,7 @@ private slots:
     {
         FinRun run(-1, 100, mixed);
         QVERIFY(run.fin);
-        CellGrid *g = run.fin->gSoru;
+        CellGrid *g = control<CellGrid>(run.fin, "gSoru");
         for (int page : {1, 2, 11}) {
             while (run.fin->currentPage() < page)
                 run.fin->nextPage();
@@ -236,7 +236,7 @@ private slots:
                              .convertToFormat(QImage::Format_RGB32));
                 QCOMPARE(g->textMatrix(r, c + 1), QStringLiteral(" "));
             }
-            QCOMPARE(run.fin->lbPage->text(), QStringLiteral("Page : %1 / 11").arg(page));
+            QCOMPARE(control<QLabel>(run.fin, "lbPage")->text(), QStringLiteral("Page : %1 / 11").arg(page));
             QCOMPARE(run.fin->currentFace(), 1);
         }
     }
@@ -246,7 +246,7 @@ private slots:
         FinRun run(-1, 100, mixed);
         QVERIFY(run.fin);
         frmNamesFaces_Fin *w = run.fin;
-        CellGrid *g = w->gSoru;
+        CellGrid *g = control<CellGrid>(w, "gSoru");
         const auto answerColours = [g] {
             QList<QColor> l;
             for (int face = 1; face <= 10; ++face)
@@ -292,20 +292,20 @@ private slots:
         QCOMPARE(answerColours(), colours);
 
         // Paging: passive arrows at the ends, face 1 on every new page.
-        QCOMPARE(w->btnPrev->tag(), QStringLiteral("1"));
-        ProgramFixture::click(w->btnPrev);
+        QCOMPARE(control<PageArrow>(w, "btnPrev")->tag(), QStringLiteral("1"));
+        ProgramFixture::click(control<PageArrow>(w, "btnPrev"));
         QTest::keyClick(w, Qt::Key_PageUp);
         QCOMPARE(w->currentPage(), 1);
-        ProgramFixture::click(w->btnNext);
+        ProgramFixture::click(control<PageArrow>(w, "btnNext"));
         QCOMPARE(w->currentPage(), 2);
         QCOMPARE(w->currentFace(), 1);
         QVERIFY(active(1) && !active(7));
         for (int i = 0; i < 12; ++i)
             QTest::keyClick(w, Qt::Key_PageDown);
         QCOMPARE(w->currentPage(), 11);
-        QCOMPARE(w->btnNext->tag(), QStringLiteral("1"));
-        QCOMPARE(w->btnNext->persistentLook(), QStringLiteral("Pas"));
-        ProgramFixture::click(w->btnNext);
+        QCOMPARE(control<PageArrow>(w, "btnNext")->tag(), QStringLiteral("1"));
+        QCOMPARE(control<PageArrow>(w, "btnNext")->persistentLook(), QStringLiteral("Pas"));
+        ProgramFixture::click(control<PageArrow>(w, "btnNext"));
         QCOMPARE(w->currentPage(), 11);
     }
 

@@ -78,7 +78,7 @@ private slots:
     {
         MemRun run;
         QVERIFY(run.mem);
-        CellGrid *g = run.mem->gSoru;
+        CellGrid *g = control<CellGrid>(run.mem, "gSoru");
         QCOMPARE(g->rows(), 15);
         QCOMPARE(g->cols(), 21);
         QCOMPARE(run.mem->gridWidthPx(), 1008);
@@ -121,7 +121,7 @@ private slots:
     {
         MemRun run;
         QVERIFY(run.mem);
-        CellGrid *g = run.mem->gSoru;
+        CellGrid *g = control<CellGrid>(run.mem, "gSoru");
         const QDomElement e = faceN(3);
         const QImage pic = pictureOf(g, photoRow(3), photoCol(3));
         // The frame: the skin's etched frame pieces along the picture's edge.
@@ -202,16 +202,16 @@ private slots:
         QVERIFY(run.mem);
         QCOMPARE(run.mem->size(), QSize(screen.width(), screen.height() - 25));
         QCOMPARE(run.mem->gridWidthPx(), gridWidth);
-        QCOMPARE(run.mem->gSoru->geometry(), grid);
+        QCOMPARE(control<CellGrid>(run.mem, "gSoru")->geometry(), grid);
         QCOMPARE(run.mem->clockPanel()->geometry(), QRect(clock, QSize(162, 81)));
-        QCOMPARE(run.mem->btnPrev->geometry(), QRect(prev, QSize(60, 60)));
-        QCOMPARE(run.mem->btnNext->geometry(), QRect(next, QSize(60, 60)));
-        QCOMPARE(run.mem->lbPage->geometry(), page);
+        QCOMPARE(control<PageArrow>(run.mem, "btnPrev")->geometry(), QRect(prev, QSize(60, 60)));
+        QCOMPARE(control<PageArrow>(run.mem, "btnNext")->geometry(), QRect(next, QSize(60, 60)));
+        QCOMPARE(control<QLabel>(run.mem, "lbPage")->geometry(), page);
         QCOMPARE(run.mem->btnFinish()->geometry(), QRect(finish, QSize(140, 50)));
         QCOMPARE(run.mem->btnBack()->geometry(), QRect(back, QSize(140, 50)));
-        QCOMPARE(run.mem->lbPage->text(), QStringLiteral("Page : 1 / 11"));
+        QCOMPARE(control<QLabel>(run.mem, "lbPage")->text(), QStringLiteral("Page : 1 / 11"));
         // The content fits: no scroll bars.
-        QCOMPARE(run.mem->gSoru->viewport()->size(), grid.size());
+        QCOMPARE(control<CellGrid>(run.mem, "gSoru")->viewport()->size(), grid.size());
         // The page bar on the window, under the arrows.
         const QImage img = run.mem->persistentImage();
         const QImage &sheet = pictures::skinSheet();
@@ -235,12 +235,12 @@ private slots:
         QFETCH(QString, caption);
         ProgramFixture f;
         f.start();
-        f.main()->comLanguage->setCurrentIndex(language - 1);
+        control<QComboBox>(f.main(), "comLanguage")->setCurrentIndex(language - 1);
         f.main()->comLanguage_Click();
         startMemorization(f);
         auto *mem = qobject_cast<frmNamesFaces_Mem *>(f.stage());
         QVERIFY(mem);
-        QCOMPARE(mem->lbPage->text(), caption);
+        QCOMPARE(control<QLabel>(mem, "lbPage")->text(), caption);
     }
 
     // ------------------------------------------------------------ paging
@@ -252,47 +252,47 @@ private slots:
         frmNamesFaces_Mem *m = run.mem;
         run.at(1);
         // Page 1: the previous arrow is passive: no hover, a click does nothing.
-        QCOMPARE(m->btnPrev->tag(), QStringLiteral("1"));
-        QCOMPARE(m->btnPrev->persistentLook(), QStringLiteral("Pas"));
-        QCOMPARE(m->btnNext->tag(), QString());
-        QCOMPARE(m->btnNext->persistentLook(), QStringLiteral("N"));
-        ProgramFixture::click(m->btnPrev);
-        QVERIFY(!m->btnPrev->hoverFlag());
+        QCOMPARE(control<PageArrow>(m, "btnPrev")->tag(), QStringLiteral("1"));
+        QCOMPARE(control<PageArrow>(m, "btnPrev")->persistentLook(), QStringLiteral("Pas"));
+        QCOMPARE(control<PageArrow>(m, "btnNext")->tag(), QString());
+        QCOMPARE(control<PageArrow>(m, "btnNext")->persistentLook(), QStringLiteral("N"));
+        ProgramFixture::click(control<PageArrow>(m, "btnPrev"));
+        QVERIFY(!control<PageArrow>(m, "btnPrev")->hoverFlag());
         QCOMPARE(m->currentPage(), 1);
         QTest::keyClick(m, Qt::Key_PageUp);
         QCOMPARE(m->currentPage(), 1);
 
         // Every page change marks face 1.
         m->setActiveFace(7);
-        ProgramFixture::click(m->btnNext);
+        ProgramFixture::click(control<PageArrow>(m, "btnNext"));
         QCOMPARE(m->currentPage(), 2);
         QCOMPARE(m->currentFace(), 1);
-        verifyActiveBlock(m->gSoru, 1);
-        verifyPlainBlock(m->gSoru, 7);
-        QCOMPARE(m->btnPrev->tag(), QString());
-        QCOMPARE(m->btnPrev->persistentLook(), QStringLiteral("N"));
-        QCOMPARE(m->lbPage->text(), QStringLiteral("Page : 2 / 11"));
-        QCOMPARE(m->gSoru->textMatrix(3, 2), faceN(11).attribute("name"));
-        QCOMPARE(m->gSoru->textMatrix(12, 18), faceN(20).attribute("surname"));
+        verifyActiveBlock(control<CellGrid>(m, "gSoru"), 1);
+        verifyPlainBlock(control<CellGrid>(m, "gSoru"), 7);
+        QCOMPARE(control<PageArrow>(m, "btnPrev")->tag(), QString());
+        QCOMPARE(control<PageArrow>(m, "btnPrev")->persistentLook(), QStringLiteral("N"));
+        QCOMPARE(control<QLabel>(m, "lbPage")->text(), QStringLiteral("Page : 2 / 11"));
+        QCOMPARE(control<CellGrid>(m, "gSoru")->textMatrix(3, 2), faceN(11).attribute("name"));
+        QCOMPARE(control<CellGrid>(m, "gSoru")->textMatrix(12, 18), faceN(20).attribute("surname"));
 
         for (int i = 0; i < 8; ++i)
             QTest::keyClick(m, Qt::Key_PageDown);
         QCOMPARE(m->currentPage(), 10);
         m->setActiveFace(4);
-        ProgramFixture::click(m->btnNext);
+        ProgramFixture::click(control<PageArrow>(m, "btnNext"));
         QCOMPARE(m->currentPage(), 11);
         QCOMPARE(m->currentFace(), 1);
-        QCOMPARE(m->btnNext->tag(), QStringLiteral("1"));
-        QCOMPARE(m->btnNext->persistentLook(), QStringLiteral("Pas"));
-        QCOMPARE(m->gSoru->textMatrix(10, 18), faceN(110).attribute("name"));
+        QCOMPARE(control<PageArrow>(m, "btnNext")->tag(), QStringLiteral("1"));
+        QCOMPARE(control<PageArrow>(m, "btnNext")->persistentLook(), QStringLiteral("Pas"));
+        QCOMPARE(control<CellGrid>(m, "gSoru")->textMatrix(10, 18), faceN(110).attribute("name"));
         // Page Down and the passive arrow on page 11 change nothing.
         QTest::keyClick(m, Qt::Key_PageDown);
-        ProgramFixture::click(m->btnNext);
+        ProgramFixture::click(control<PageArrow>(m, "btnNext"));
         QCOMPARE(m->currentPage(), 11);
-        QCOMPARE(m->lbPage->text(), QStringLiteral("Page : 11 / 11"));
+        QCOMPARE(control<QLabel>(m, "lbPage")->text(), QStringLiteral("Page : 11 / 11"));
         QTest::keyClick(m, Qt::Key_PageUp);
         QCOMPARE(m->currentPage(), 10);
-        QCOMPARE(m->btnNext->tag(), QString());
+        QCOMPARE(control<PageArrow>(m, "btnNext")->tag(), QString());
     }
 
     void activeFaceByKeysAndMouse()
@@ -300,7 +300,7 @@ private slots:
         MemRun run;
         QVERIFY(run.mem);
         frmNamesFaces_Mem *m = run.mem;
-        CellGrid *g = m->gSoru;
+        CellGrid *g = control<CellGrid>(m, "gSoru");
         run.at(1);
         QTest::keyClick(m, Qt::Key_Left); // Left on face 1: nothing
         QCOMPARE(m->currentFace(), 1);
@@ -403,15 +403,15 @@ private slots:
         ProgramFixture::clickButton(m->btnFinish());
         QCOMPARE(memTime(), stored);
         QVERIFY(m->finishedEarly());
-        for (QWidget *w : std::initializer_list<QWidget *>{m->gSoru, m->btnBack(), m->btnFinish(), m->btnPrev,
-                                                            m->btnNext, m->lbPage})
+        for (QWidget *w : std::initializer_list<QWidget *>{control<CellGrid>(m, "gSoru"), m->btnBack(), m->btnFinish(), control<PageArrow>(m, "btnPrev"),
+                                                            control<PageArrow>(m, "btnNext"), control<QLabel>(m, "lbPage")})
             QVERIFY(w->isHidden());
-        QVERIFY(!m->gAciklama->isHidden());
+        QVERIFY(!control<CellGrid>(m, "gAciklama")->isHidden());
         QVERIFY(!m->btnCevabaGec()->isHidden());
-        QCOMPARE(m->gAciklama->geometry(),
+        QCOMPARE(control<CellGrid>(m, "gAciklama")->geometry(),
                  QRect(290, nearestInt((775 - (m->noticeHeight() + 160)) / 2.0) + 30, 700, m->noticeHeight()));
         QCOMPARE(m->btnCevabaGec()->geometry(),
-                 QRect(390, m->gAciklama->geometry().bottom() + 1 + 50, 500, 50));
+                 QRect(390, control<CellGrid>(m, "gAciklama")->geometry().bottom() + 1 + 50, 500, 50));
         // The page bar went with the faces.
         const QImage img = m->persistentImage();
         QCOMPARE(QColor(img.pixel(640, 775 - 50)), m->backColor());
@@ -453,7 +453,7 @@ private slots:
         });
         ProgramFixture::clickButton(run.mem->btnFinish());
         QVERIFY(!run.mem->finishedEarly());
-        QVERIFY(!run.mem->gSoru->isHidden());
+        QVERIFY(!control<CellGrid>(run.mem, "gSoru")->isHidden());
         QVERIFY(clockShows(run.mem, QStringLiteral("01:43")));
         QVERIFY(!questionElement(NamesFaces).hasAttribute("mem_time"));
     }
@@ -536,7 +536,7 @@ private slots:
         }
         ProgramFixture::answerNextBox(AnswerYes);
         ProgramFixture::clickButton(run.mem->btnBack());
-        ProgramFixture::clickButton(run.f.main()->btnControl02);
+        ProgramFixture::clickButton(control<SkinButton>(run.f.main(), "btnControl02"));
         run.f.advance(5.01);
         QVERIFY(qobject_cast<frmNamesFaces_Mem *>(run.f.stage()));
         QStringList second;

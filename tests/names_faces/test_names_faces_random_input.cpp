@@ -101,7 +101,7 @@ private slots:
             if (!s) {
                 // Back on the settings screen: start a new run.
                 QCOMPARE(app().currentScreen, int(SettingsScreen));
-                ProgramFixture::clickButton(f.main()->btnControl02);
+                ProgramFixture::clickButton(control<SkinButton>(f.main(), "btnControl02"));
                 f.advance(5.01);
                 continue;
             }

@@ -35,7 +35,7 @@ struct RecRun {
         ProgramFixture::settle();
         rec = qobject_cast<frmNamesFaces_Rec *>(f.stage());
         if (rec)
-            g = rec->gSoru;
+            g = control<CellGrid>(rec, "gSoru");
     }
     void at(double e) { stageTimeIs(f, e); }
     // The element an answer cell of the shown page stores into.
@@ -61,7 +61,7 @@ private slots:
         RecRun run;
         QVERIFY(run.rec);
         QVERIFY(run.rec->activated());
-        QCOMPARE(run.rec->gSoru->rows(), 15);
+        QCOMPARE(control<CellGrid>(run.rec, "gSoru")->rows(), 15);
         QCOMPARE(run.rec->gridWidthPx(), 1008);
         QCOMPARE(run.g->geometry(), QRect(136, 126, 1008, 524));
         QCOMPARE(run.rec->btnFinish()->geometry(), QRect(1004, 56, 140, 50));
@@ -341,7 +341,7 @@ private slots:
         // The page arrow, with the editor on another cell.
         clickCell(run.g, 12, 18);
         run.type("Cole");
-        ProgramFixture::click(run.rec->btnPrev);
+        ProgramFixture::click(control<PageArrow>(run.rec, "btnPrev"));
         QCOMPARE(run.rec->currentPage(), 1);
         QCOMPARE(run.rec->currentFace(), 1);
         QCOMPARE(run.cursor(), (GridCell{3, 2}));

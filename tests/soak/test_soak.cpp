@@ -496,7 +496,7 @@ void Soak::tickClocks()
 {
     if (!main())
         return;
-    if (main()->trmSure.isActive())
+    if (control<QTimer>(main(), "trmSure")->isActive())
         main()->trmSure_Timer();
     if (StageWindow *s = runningStage())
         if (s->clockRunning())
@@ -515,8 +515,8 @@ void Soak::jumpClock()
     } else if (s && s->clockRunning()) {
         // To the end of the stage, landing just before or just after it.
         seconds = qMax(0.01, timeLeft(s) + uniform() * 1.2 - 0.6);
-    } else if (main() && main()->trmSure.isActive()) {
-        seconds = qMax(0.01, main()->concentrationSeconds + uniform() * 1.2 - 0.6);
+    } else if (main() && control<QTimer>(main(), "trmSure")->isActive()) {
+        seconds = qMax(0.01, main()->concentrationSeconds() + uniform() * 1.2 - 0.6);
     } else {
         seconds = 5 + uniform() * 120;
     }

@@ -51,10 +51,10 @@ frmSpeedCards_Mem *startMemorization(ProgramFixture &f, int cards, bool systemTw
     f.clickCategory(SpeedCards);
     if (app().currentScreen != SettingsScreen)
         return nullptr;
-    f.main()->comSet[1]->setCurrentIndex(cards - 1);
-    QTest::mouseClick(systemTwo ? f.main()->optSet02 : f.main()->optSet01, Qt::LeftButton);
-    f.main()->comSet[3]->setCurrentIndex(f.main()->comSet[3]->findText("5"));
-    ProgramFixture::clickButton(f.main()->btnControl02);
+    control<QComboBox>(f.main(), "comSet01")->setCurrentIndex(cards - 1);
+    QTest::mouseClick(systemTwo ? control<QRadioButton>(f.main(), "optSet02") : control<QRadioButton>(f.main(), "optSet01"), Qt::LeftButton);
+    control<QComboBox>(f.main(), "comSet03")->setCurrentIndex(control<QComboBox>(f.main(), "comSet03")->findText("5"));
+    ProgramFixture::clickButton(control<SkinButton>(f.main(), "btnControl02"));
     if (app().currentScreen != CountdownScreen)
         return nullptr;
     f.advance(4.0);
@@ -67,8 +67,8 @@ frmSpeedCards_Mem *startMemorization(ProgramFixture &f, int cards, bool systemTw
 // Drags list card `code` onto slot `position` with the left button.
 void dragCard(frmSpeedCards_Rec *rec, int code, int position)
 {
-    ImageControl *card = rec->imgListe[listIndexOfCard(code)];
-    const QRect slot = rec->imgCevap[position - 1]->geometry().translated(rec->picCevaplarAlt->pos());
+    ImageControl *card = control<ImageControl>(rec, QStringLiteral("imgListe%1").arg(listIndexOfCard(code)));
+    const QRect slot = control<ImageControl>(rec, QStringLiteral("imgCevap%1").arg(position - 1))->geometry().translated(control<PictureBox>(rec, "picCevaplarAlt")->pos());
     const QPoint over = card->mapFrom(rec, slot.center() + QPoint(10, 3));
     QTest::mousePress(card, Qt::LeftButton, {}, QPoint(40, 22));
     QTest::mouseMove(card, QPoint(40, 5));
@@ -79,7 +79,7 @@ void dragCard(frmSpeedCards_Rec *rec, int code, int position)
 
 void clickCard(frmSpeedCards_Rec *rec, int code)
 {
-    QTest::mouseClick(rec->imgListe[listIndexOfCard(code)], Qt::LeftButton, {}, QPoint(50, 24));
+    QTest::mouseClick(control<ImageControl>(rec, QStringLiteral("imgListe%1").arg(listIndexOfCard(code))), Qt::LeftButton, {}, QPoint(50, 24));
 }
 
 } // namespace
@@ -101,7 +101,7 @@ private slots:
         QCOMPARE(setting(SpeedCards, 1), QStringLiteral("2"));
         QCOMPARE(setting(SpeedCards, 2), QStringLiteral("2"));
         QCOMPARE(mem->cardsPerView(), 2);
-        QCOMPARE(mem->lbKartNo[0]->text(), QStringLiteral("1"));
+        QCOMPARE(control<QLabel>(mem, "lbKartNo0")->text(), QStringLiteral("1"));
         QList<int> deck;
         for (int p = 1; p <= 52; ++p)
             deck << dealt(p);
@@ -114,18 +114,18 @@ private slots:
         // Page through by NEXT, the Right key and the left button on a card.
         stageTimeIs(f, 10);
         for (int i = 0; i < 8; ++i)
-            ProgramFixture::clickButton(mem->btnNext);
+            ProgramFixture::clickButton(control<SkinButton>(mem, "btnNext"));
         for (int i = 0; i < 8; ++i)
             QTest::keyClick(mem, Qt::Key_Right);
         QCOMPARE(mem->firstShownCard(), 33);
         stageTimeIs(f, 40);
         for (int i = 0; i < 9; ++i)
-            QTest::mouseClick(mem->imgBuyukKart[1], Qt::LeftButton); // pages on the press
+            QTest::mouseClick(control<ImageControl>(mem, "imgBuyukKart1"), Qt::LeftButton); // pages on the press
         QCOMPARE(mem->firstShownCard(), 51);
-        QVERIFY(mem->btnNext->isHidden());
+        QVERIFY(control<SkinButton>(mem, "btnNext")->isHidden());
         QVERIFY(mem->lastCardSeen());
         // Back to an earlier group through its tile, then on again.
-        QTest::mouseClick(mem->imgKucukKart[4], Qt::LeftButton);
+        QTest::mouseClick(control<ImageControl>(mem, "imgKucukKart4"), Qt::LeftButton);
         QCOMPARE(mem->firstShownCard(), 5);
         QTest::keyClick(mem, Qt::Key_Left);
         QCOMPARE(mem->firstShownCard(), 3);
@@ -134,7 +134,7 @@ private slots:
         ProgramFixture::answerNextBox(AnswerYes);
         QTest::keyClick(mem, Qt::Key_Return);
         QCOMPARE(questionElement(SpeedCards).attribute("mem_time"), QStringLiteral("61.23"));
-        QVERIFY(!mem->gAciklama->isHidden());
+        QVERIFY(!control<CellGrid>(mem, "gAciklama")->isHidden());
         stageTimeIs(f, 70);
         ProgramFixture::clickButton(mem->btnCevabaGec());
         ProgramFixture::settle();
@@ -150,7 +150,7 @@ private slots:
             if (p == 12) {
                 clickCard(rec, deck[20]); // the wrong card...
                 QCOMPARE(rec->slotTag(11), QString::number(deck[20]));
-                QTest::mouseClick(rec->imgCevap[11], Qt::LeftButton); // ...taken back
+                QTest::mouseClick(control<ImageControl>(rec, "imgCevap11"), Qt::LeftButton); // ...taken back
                 QCOMPARE(rec->slotTag(11), QString());
             }
             clickCard(rec, deck[p - 1]);
@@ -166,14 +166,14 @@ private slots:
             QVERIFY(!rec->dragging());
         }
         QCOMPARE(rec->cursorSlot(), 51);
-        QTest::mouseClick(rec->imgBos, Qt::LeftButton);
+        QTest::mouseClick(control<ImageControl>(rec, "imgBos"), Qt::LeftButton);
         // The last empty slot took a "?": it is cleared and is the cursor again.
         QCOMPARE(rec->slotTag(50), QString());
         QCOMPARE(rec->cursorSlot(), 51);
         // A drop on a filled slot is refused.
         dragCard(rec, deck[50], 7);
         QCOMPARE(rec->slotTag(6), QString::number(deck[6]));
-        QVERIFY(!rec->imgListe[listIndexOfCard(deck[50])]->isHidden());
+        QVERIFY(!control<ImageControl>(rec, QStringLiteral("imgListe%1").arg(listIndexOfCard(deck[50])))->isHidden());
 
         // FINISH, Yes at 187.344 s.
         stageTimeIs(f, 187.344);
@@ -195,13 +195,13 @@ private slots:
         QVERIFY(!rec);
         QCOMPARE(app().currentScreen, int(ResultsScreen));
         QCOMPARE(fin->score().correctRun, 40);
-        QCOMPARE(fin->gScore->textMatrix(2, 0), QStringLiteral("76.92"));
-        QCOMPARE(fin->gScore->textMatrix(1, 2), QStringLiteral("61.23"));
-        QCOMPARE(fin->gScore->textMatrix(2, 2), QStringLiteral("187.34"));
-        QCOMPARE(fin->gScore->textMatrix(3, 2), QStringLiteral("40"));
+        QCOMPARE(control<CellGrid>(fin, "gScore")->textMatrix(2, 0), QStringLiteral("76.92"));
+        QCOMPARE(control<CellGrid>(fin, "gScore")->textMatrix(1, 2), QStringLiteral("61.23"));
+        QCOMPARE(control<CellGrid>(fin, "gScore")->textMatrix(2, 2), QStringLiteral("187.34"));
+        QCOMPARE(control<CellGrid>(fin, "gScore")->textMatrix(3, 2), QStringLiteral("40"));
         int ticks = 0;
         for (int p = 1; p <= 52; ++p)
-            ticks += fin->gSonuclar->textMatrix((p - 1) % 13 + 1, 5 * ((p - 1) / 13) + 3) == QLatin1String(" ");
+            ticks += control<CellGrid>(fin, "gSonuclar")->textMatrix((p - 1) % 13 + 1, 5 * ((p - 1) / 13) + 3) == QLatin1String(" ");
         QCOMPARE(ticks, 49);
         ProgramFixture::clickButton(fin->btnFinish());
         ProgramFixture::settle();
@@ -216,8 +216,8 @@ private slots:
         f.start();
         QPointer<frmSpeedCards_Mem> mem = startMemorization(f, 3, false);
         QVERIFY(mem);
-        while (!mem->btnNext->isHidden())
-            ProgramFixture::clickButton(mem->btnNext);
+        while (!control<SkinButton>(mem, "btnNext")->isHidden())
+            ProgramFixture::clickButton(control<SkinButton>(mem, "btnNext"));
         stageTimeIs(f, 47.13);
         ProgramFixture::answerNextBox(AnswerYes);
         ProgramFixture::clickButton(mem->btnFinish());
@@ -228,7 +228,7 @@ private slots:
         QVERIFY(rec);
         for (int p = 1; p <= 52; ++p)
             dragCard(rec, dealt(p), p);
-        QVERIFY(rec->pBosAlt->isHidden());
+        QVERIFY(control<QWidget>(rec, "pBosAlt")->isHidden());
         QCOMPARE(rec->cursorSlot(), 0);
         // Time up: the answers are stored by the clock.
         stageTimeIs(f, 300);
@@ -236,9 +236,9 @@ private slots:
         QPointer<frmSpeedCards_Fin> fin = qobject_cast<frmSpeedCards_Fin *>(f.stage());
         QVERIFY(fin);
         QCOMPARE(fin->score().correctRun, 52);
-        QCOMPARE(fin->gScore->textMatrix(2, 0), QStringLiteral("636.54"));
-        QCOMPARE(fin->gSonuclar->textMatrix(1, 2), rankText(dealt(1), 1));
-        QCOMPARE(fin->gSonuclar->textMatrix(13, 17), rankText(dealt(52), 1));
+        QCOMPARE(control<CellGrid>(fin, "gScore")->textMatrix(2, 0), QStringLiteral("636.54"));
+        QCOMPARE(control<CellGrid>(fin, "gSonuclar")->textMatrix(1, 2), rankText(dealt(1), 1));
+        QCOMPARE(control<CellGrid>(fin, "gSonuclar")->textMatrix(13, 17), rankText(dealt(52), 1));
     }
 };
 

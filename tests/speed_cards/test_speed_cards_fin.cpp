@@ -66,12 +66,12 @@ struct FinRun {
     QString review(int position, int column) const
     {
         const int r = (position - 1) % 13 + 1;
-        return fin->gSonuclar->textMatrix(r, 5 * ((position - 1) / 13) + column);
+        return control<CellGrid>(fin, "gSonuclar")->textMatrix(r, 5 * ((position - 1) / 13) + column);
     }
     QImage reviewPicture(int position, int column) const
     {
         const int r = (position - 1) % 13 + 1;
-        return fin->gSonuclar->cell(CellGrid::CellPicture, r, 5 * ((position - 1) / 13) + column)
+        return control<CellGrid>(fin, "gSonuclar")->cell(CellGrid::CellPicture, r, 5 * ((position - 1) / 13) + column)
             .value<QPixmap>()
             .toImage()
             .convertToFormat(QImage::Format_ARGB32);
@@ -105,8 +105,8 @@ private slots:
         QFETCH(QPoint, finish);
         FinRun run(allRight(), screen);
         QVERIFY(run.fin);
-        QCOMPARE(run.fin->gSonuclar->geometry(), QRect(review, QSize(882, 500)));
-        QCOMPARE(run.fin->gScore->geometry(), QRect(score, QSize(700, 136)));
+        QCOMPARE(control<CellGrid>(run.fin, "gSonuclar")->geometry(), QRect(review, QSize(882, 500)));
+        QCOMPARE(control<CellGrid>(run.fin, "gScore")->geometry(), QRect(score, QSize(700, 136)));
         QCOMPARE(run.fin->btnFinish()->geometry(), QRect(finish, QSize(150, 50)));
     }
 
@@ -143,7 +143,7 @@ private slots:
             r.answers[wrongAt - 1] = QString::number(wrongAt % 52 + 1);
         FinRun run(r, QSize(1280, 800), separator);
         QVERIFY(run.fin);
-        CellGrid *g = run.fin->gScore;
+        CellGrid *g = control<CellGrid>(run.fin, "gScore");
         QCOMPARE(g->textMatrix(0, 0), getLanguageText("ResultTitle0"));
         QCOMPARE(g->textMatrix(1, 0), g->textMatrix(0, 0));
         QCOMPARE(g->textMatrix(2, 0), score);
@@ -175,7 +175,7 @@ private slots:
         r.answers[0].clear();                 // position 1 left empty (or "?")
         FinRun run(r);
         QVERIFY(run.fin);
-        CellGrid *g = run.fin->gSonuclar;
+        CellGrid *g = control<CellGrid>(run.fin, "gSonuclar");
         QCOMPARE(g->rows(), 14);
         QCOMPARE(g->cols(), 20);
         QCOMPARE(g->textMatrix(0, 1), getLanguageText("SettingsCaption4"));
@@ -216,7 +216,7 @@ private slots:
         QCOMPARE(app().currentScreen, int(SettingsScreen));
         QCOMPARE(app().currentCategory, int(SpeedCards));
         QCOMPARE(run.f.stage(), nullptr);
-        QVERIFY(!run.f.main()->btnControl02->isHidden());
+        QVERIFY(!control<SkinButton>(run.f.main(), "btnControl02")->isHidden());
     }
 };
 

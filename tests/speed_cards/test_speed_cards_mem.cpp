@@ -34,10 +34,10 @@ struct MemRun {
     {
         f.start(screen);
         f.clickCategory(SpeedCards);
-        f.main()->comSet[1]->setCurrentIndex(cards - 1);
-        (system == 1 ? f.main()->optSet01 : f.main()->optSet02)->setChecked(true);
-        f.main()->comSet[2]->setCurrentIndex(timer ? 0 : 1);
-        ProgramFixture::clickButton(f.main()->btnControl02);
+        control<QComboBox>(f.main(), "comSet01")->setCurrentIndex(cards - 1);
+        (system == 1 ? control<QRadioButton>(f.main(), "optSet01") : control<QRadioButton>(f.main(), "optSet02"))->setChecked(true);
+        control<QComboBox>(f.main(), "comSet02")->setCurrentIndex(timer ? 0 : 1);
+        ProgramFixture::clickButton(control<SkinButton>(f.main(), "btnControl02"));
         f.advance(60.01);
         mem = qobject_cast<frmSpeedCards_Mem *>(f.stage());
     }
@@ -82,15 +82,17 @@ bool clockShows(StageWindow *s, const QString &text)
 QColor tileBackground(frmSpeedCards_Mem *mem, int position)
 {
     // A point of the tile away from its number, symbol and rank.
-    const QImage &img = mem->imgKucukKart[position - 1]->picture();
+    const QImage &img = control<ImageControl>(mem, QStringLiteral("imgKucukKart%1").arg(position - 1))->picture();
     return img.pixelColor(img.width() - 12, img.height() / 2 + 10);
 }
 
 QList<int> shownNumbers(frmSpeedCards_Mem *mem)
 {
     QList<int> l;
-    for (QLabel *label : mem->lbKartNo)
+    for (int i = 0; i < mem->cardsPerView(); ++i) {
+        const QLabel *label = control<QLabel>(mem, QStringLiteral("lbKartNo%1").arg(i));
         l << (label->text().isEmpty() ? 0 : label->text().toInt());
+    }
     return l;
 }
 
@@ -144,24 +146,24 @@ private slots:
         QPointer<frmSpeedCards_Mem> mem = run.mem;
         QVERIFY(mem);
         QCOMPARE(mem->size(), screen - QSize(0, 25));
-        QCOMPARE(mem->picAcilanKartlar->geometry(), strip);
+        QCOMPARE(control<PictureBox>(mem, "picAcilanKartlar")->geometry(), strip);
         QCOMPARE(QSize(mem->stripTileWidth(), mem->stripTileHeight()), tile);
-        QCOMPARE(mem->imgKucukKart[0]->size(), tile);
-        QCOMPARE(mem->imgKucukKart[51]->geometry().bottomRight(),
+        QCOMPARE(control<ImageControl>(mem, "imgKucukKart0")->size(), tile);
+        QCOMPARE(control<ImageControl>(mem, "imgKucukKart51")->geometry().bottomRight(),
                  QPoint((strip.width() + 13 * tile.width()) / 2 - 1, 4 * tile.height() - 1));
-        QCOMPARE(mem->imgBuyukKart.size(), cards);
+        QCOMPARE(mem->findChildren<ImageControl *>(QRegularExpression(QStringLiteral("^imgBuyukKart\\d+$"))).size(), cards);
         for (int i = 0; i < cards; ++i) {
-            QCOMPARE(mem->imgBuyukKart[i]->geometry(), QRect(cardLefts[i], cardTop, 169, 267));
+            QCOMPARE(control<ImageControl>(mem, QStringLiteral("imgBuyukKart%1").arg(i))->geometry(), QRect(cardLefts[i], cardTop, 169, 267));
             // The number sits in the 48 pixels ending 6 before its card.
-            QCOMPARE(mem->lbKartNo[i]->geometry(), QRect(cardLefts[i] - 54, cardTop + 111, 48, 45));
+            QCOMPARE(control<QLabel>(mem, QStringLiteral("lbKartNo%1").arg(i))->geometry(), QRect(cardLefts[i] - 54, cardTop + 111, 48, 45));
         }
-        QCOMPARE(mem->btnPrev->pos(), prev);
-        QCOMPARE(mem->btnNext->pos(), next);
+        QCOMPARE(control<SkinButton>(mem, "btnPrev")->pos(), prev);
+        QCOMPARE(control<SkinButton>(mem, "btnNext")->pos(), next);
         QCOMPARE(mem->btnFinish()->geometry(), QRect(finish, QSize(140, 50)));
         QCOMPARE(mem->btnBack()->geometry(), QRect(back, QSize(140, 50)));
         QCOMPARE(mem->clockPanel()->geometry(), QRect((screen.width() - 162) / 2, 0, 162, 81));
         // The big card is cut 1:1 from card sheet 1.
-        QCOMPARE(mem->imgBuyukKart[0]->picture(),
+        QCOMPARE(control<ImageControl>(mem, "imgBuyukKart0")->picture(),
                  pictures::picture("cards1.png").copy(skin::cardCell(run.dealt(1))));
     }
 
@@ -172,18 +174,18 @@ private slots:
         QPointer<frmSpeedCards_Mem> mem = run.mem;
         QVERIFY(mem);
         QCOMPARE(shownNumbers(mem), (QList<int>{1, 2, 3}));
-        QVERIFY(mem->btnPrev->isHidden());
-        QVERIFY(!mem->btnNext->isHidden());
+        QVERIFY(control<SkinButton>(mem, "btnPrev")->isHidden());
+        QVERIFY(!control<SkinButton>(mem, "btnNext")->isHidden());
         QVERIFY(clockShows(mem, QString()));
         for (int i = 0; i < 3; ++i)
-            QCOMPARE(mem->imgBuyukKart[i]->picture(),
+            QCOMPARE(control<ImageControl>(mem, QStringLiteral("imgBuyukKart%1").arg(i))->picture(),
                      pictures::picture("cards2.png").copy(skin::cardCell(run.dealt(i + 1))));
         for (int p = 1; p <= 3; ++p) {
             QCOMPARE(tileBackground(mem, p), QColor::fromRgb(skin::tileCurrentRgb));
-            QCOMPARE(mem->imgKucukKart[p - 1]->tag(), QStringLiteral("1"));
+            QCOMPARE(control<ImageControl>(mem, QStringLiteral("imgKucukKart%1").arg(p - 1))->tag(), QStringLiteral("1"));
         }
         QCOMPARE(tileBackground(mem, 4), QColor::fromRgb(skin::tileNormalRgb));
-        QCOMPARE(mem->imgKucukKart[3]->tag(), QString());
+        QCOMPARE(control<ImageControl>(mem, "imgKucukKart3")->tag(), QString());
         run.at(30);
         QVERIFY(clockShows(mem, QString()));
     }
@@ -207,11 +209,11 @@ private slots:
         QPointer<frmSpeedCards_Mem> mem = run.mem;
         QVERIFY(mem);
         int shown = 1;
-        while (!mem->btnNext->isHidden()) {
+        while (!control<SkinButton>(mem, "btnNext")->isHidden()) {
             QVERIFY(!mem->lastCardSeen());
-            ProgramFixture::clickButton(mem->btnNext);
+            ProgramFixture::clickButton(control<SkinButton>(mem, "btnNext"));
             ++shown;
-            QVERIFY(!mem->btnPrev->isHidden());
+            QVERIFY(!control<SkinButton>(mem, "btnPrev")->isHidden());
         }
         QCOMPARE(shown, groups);
         QCOMPARE(shownNumbers(mem), lastGroup);
@@ -219,23 +221,23 @@ private slots:
         // Past the end nothing moves: neither the key nor the left button.
         const int last = mem->firstShownCard();
         QTest::keyClick(mem, Qt::Key_Right);
-        QTest::mouseClick(mem->imgBuyukKart[0], Qt::LeftButton);
+        QTest::mouseClick(control<ImageControl>(mem, "imgBuyukKart0"), Qt::LeftButton);
         QCOMPARE(mem->firstShownCard(), last);
         // Back to the start by key and right button; the end stays seen.
         QTest::keyClick(mem, Qt::Key_Left);
         QCOMPARE(mem->firstShownCard(), last - cards);
         // (The press pages; each press is released again, as a hand does, so
         // no button stays held for the tests that follow.)
-        while (!mem->btnPrev->isHidden())
-            QTest::mouseClick(mem->imgBuyukKart[0], Qt::RightButton);
+        while (!control<SkinButton>(mem, "btnPrev")->isHidden())
+            QTest::mouseClick(control<ImageControl>(mem, "imgBuyukKart0"), Qt::RightButton);
         QCOMPARE(mem->firstShownCard(), 1);
-        QTest::mouseClick(mem->imgBuyukKart[0], Qt::RightButton);
+        QTest::mouseClick(control<ImageControl>(mem, "imgBuyukKart0"), Qt::RightButton);
         QTest::keyClick(mem, Qt::Key_Left);
         QCOMPARE(mem->firstShownCard(), 1);
         QVERIFY(mem->lastCardSeen());
         // Every tile has been opened; the ones left are in the seen look.
         QCOMPARE(tileBackground(mem, 52), QColor::fromRgb(skin::tileNormalRgb));
-        QCOMPARE(mem->imgKucukKart[51]->tag(), QStringLiteral("1"));
+        QCOMPARE(control<ImageControl>(mem, "imgKucukKart51")->tag(), QStringLiteral("1"));
         QCOMPARE(tileBackground(mem, 1), QColor::fromRgb(skin::tileCurrentRgb));
     }
 
@@ -248,24 +250,24 @@ private slots:
         QVERIFY(mem);
         const QPoint onNext(70, 25);
         QTest::mouseMove(mem, QPoint(5, 5)); // from elsewhere on the window
-        QTest::mouseMove(mem->btnNext, onNext); // the pointer goes there and stays
+        QTest::mouseMove(control<SkinButton>(mem, "btnNext"), onNext); // the pointer goes there and stays
         for (int i = 0; i < 5; ++i)
-            QTest::mouseClick(mem->btnNext, Qt::LeftButton, Qt::NoModifier, onNext);
+            QTest::mouseClick(control<SkinButton>(mem, "btnNext"), Qt::LeftButton, Qt::NoModifier, onNext);
         QCOMPARE(mem->firstShownCard(), 11);
         QCOMPARE(shownNumbers(mem), (QList<int>{11, 12}));
-        QVERIFY(mem->btnNext->hoverFlag());
+        QVERIFY(control<SkinButton>(mem, "btnNext")->hoverFlag());
         const QPoint onPrev(70, 25);
-        QTest::mouseMove(mem->btnPrev, onPrev);
+        QTest::mouseMove(control<SkinButton>(mem, "btnPrev"), onPrev);
         for (int i = 0; i < 3; ++i)
-            QTest::mouseClick(mem->btnPrev, Qt::LeftButton, Qt::NoModifier, onPrev);
+            QTest::mouseClick(control<SkinButton>(mem, "btnPrev"), Qt::LeftButton, Qt::NoModifier, onPrev);
         QCOMPARE(mem->firstShownCard(), 5);
         // PREVIOUS disappears on the first group: the click that gets there is
         // the last one it takes.
         for (int i = 0; i < 3; ++i)
-            QTest::mouseClick(mem->btnPrev, Qt::LeftButton, Qt::NoModifier, onPrev);
+            QTest::mouseClick(control<SkinButton>(mem, "btnPrev"), Qt::LeftButton, Qt::NoModifier, onPrev);
         QCOMPARE(mem->firstShownCard(), 1);
-        QVERIFY(mem->btnPrev->isHidden());
-        QVERIFY(!mem->btnPrev->hoverFlag());
+        QVERIFY(control<SkinButton>(mem, "btnPrev")->isHidden());
+        QVERIFY(!control<SkinButton>(mem, "btnPrev")->hoverFlag());
     }
 
     void tileClicks_data()
@@ -284,20 +286,20 @@ private slots:
         QPointer<frmSpeedCards_Mem> mem = run.mem;
         QVERIFY(mem);
         // An unopened tile does nothing.
-        QTest::mouseClick(mem->imgKucukKart[49], Qt::LeftButton);
+        QTest::mouseClick(control<ImageControl>(mem, "imgKucukKart49"), Qt::LeftButton);
         QCOMPARE(mem->firstShownCard(), 1);
-        while (!mem->btnNext->isHidden())
+        while (!control<SkinButton>(mem, "btnNext")->isHidden())
             QTest::keyClick(mem, Qt::Key_Right);
-        QTest::mouseClick(mem->imgKucukKart[49], Qt::LeftButton);
+        QTest::mouseClick(control<ImageControl>(mem, "imgKucukKart49"), Qt::LeftButton);
         QCOMPARE(mem->firstShownCard(), firstShown);
-        QCOMPARE(mem->lbKartNo[0]->text(), QString::number(firstShown));
+        QCOMPARE(control<QLabel>(mem, "lbKartNo0")->text(), QString::number(firstShown));
         // A tile of the group on screen shows the same group, still current.
-        QTest::mouseClick(mem->imgKucukKart[firstShown - 1], Qt::LeftButton);
+        QTest::mouseClick(control<ImageControl>(mem, QStringLiteral("imgKucukKart%1").arg(firstShown - 1)), Qt::LeftButton);
         QCOMPARE(mem->firstShownCard(), firstShown);
         QCOMPARE(tileBackground(mem, firstShown), QColor::fromRgb(skin::tileCurrentRgb));
         // The last group, left behind, is in the seen look.
         QCOMPARE(tileBackground(mem, 52), QColor::fromRgb(skin::tileNormalRgb));
-        QCOMPARE(mem->imgKucukKart[51]->tag(), QStringLiteral("1"));
+        QCOMPARE(control<ImageControl>(mem, "imgKucukKart51")->tag(), QStringLiteral("1"));
     }
 
     void aNewSizeKeepsWhatWasOpened()
@@ -306,22 +308,22 @@ private slots:
         QPointer<frmSpeedCards_Mem> mem = run.mem;
         QVERIFY(mem);
         for (int i = 0; i < 3; ++i)
-            ProgramFixture::clickButton(mem->btnNext);
+            ProgramFixture::clickButton(control<SkinButton>(mem, "btnNext"));
         run.f.main()->resize(1024, 768);
         ProgramFixture::settle();
-        QCOMPARE(mem->picAcilanKartlar->geometry(), QRect(24, 365, 975, 356));
-        QCOMPARE(mem->imgKucukKart[0]->size(), QSize(75, 89));
+        QCOMPARE(control<PictureBox>(mem, "picAcilanKartlar")->geometry(), QRect(24, 365, 975, 356));
+        QCOMPARE(control<ImageControl>(mem, "imgKucukKart0")->size(), QSize(75, 89));
         QCOMPARE(tileBackground(mem, 1), QColor::fromRgb(skin::tileNormalRgb));
-        QCOMPARE(mem->imgKucukKart[0]->tag(), QStringLiteral("1"));
+        QCOMPARE(control<ImageControl>(mem, "imgKucukKart0")->tag(), QStringLiteral("1"));
         QCOMPARE(tileBackground(mem, 10), QColor::fromRgb(skin::tileCurrentRgb));
-        QCOMPARE(mem->imgKucukKart[12]->tag(), QString());
+        QCOMPARE(control<ImageControl>(mem, "imgKucukKart12")->tag(), QString());
         QCOMPARE(shownNumbers(mem), (QList<int>{10, 11, 12}));
         // After an early finish the notice keeps its frame through a new layout.
         ProgramFixture::answerNextBox(AnswerYes);
         ProgramFixture::clickButton(mem->btnFinish());
         run.f.main()->resize(1280, 800);
         ProgramFixture::settle();
-        const QRect notice = mem->gAciklama->geometry();
+        const QRect notice = control<CellGrid>(mem, "gAciklama")->geometry();
         QCOMPARE(mem->persistentImage().copy(notice.x() - 4, notice.y() - 4, 10, 10),
                  pictures::skinSheet().copy(skin::panelFrameTopLeft));
     }
@@ -335,8 +337,8 @@ private slots:
         QTest::keyClick(mem, Qt::Key_Return);
         QVERIFY(!mem->finishedEarly());
         QCOMPARE(QApplication::activeModalWidget(), nullptr);
-        while (!mem->btnNext->isHidden())
-            ProgramFixture::clickButton(mem->btnNext);
+        while (!control<SkinButton>(mem, "btnNext")->isHidden())
+            ProgramFixture::clickButton(control<SkinButton>(mem, "btnNext"));
         run.at(42.004);
         ProgramFixture::answerNextBox(AnswerYes);
         QTest::keyClick(mem, Qt::Key_Enter); // the keypad's Enter counts the same
@@ -400,20 +402,20 @@ private slots:
         QVERIFY(mem->finishedEarly());
         QVERIFY(!mem->stageEnded());
         QVERIFY(mem->clockRunning());
-        for (QWidget *w : {static_cast<QWidget *>(mem->picAcilanKartlar), static_cast<QWidget *>(mem->btnPrev),
-                           static_cast<QWidget *>(mem->btnNext), static_cast<QWidget *>(mem->btnBack()),
-                           static_cast<QWidget *>(mem->btnFinish()), static_cast<QWidget *>(mem->imgBuyukKart[0]),
-                           static_cast<QWidget *>(mem->lbKartNo[0])})
+        for (QWidget *w : {static_cast<QWidget *>(control<PictureBox>(mem, "picAcilanKartlar")), static_cast<QWidget *>(control<SkinButton>(mem, "btnPrev")),
+                           static_cast<QWidget *>(control<SkinButton>(mem, "btnNext")), static_cast<QWidget *>(mem->btnBack()),
+                           static_cast<QWidget *>(mem->btnFinish()), static_cast<QWidget *>(control<ImageControl>(mem, "imgBuyukKart0")),
+                           static_cast<QWidget *>(control<QLabel>(mem, "lbKartNo0"))})
             QVERIFY(w->isHidden());
-        QVERIFY(!mem->gAciklama->isHidden());
+        QVERIFY(!control<CellGrid>(mem, "gAciklama")->isHidden());
         QVERIFY(!mem->btnCevabaGec()->isHidden());
         // The notice: 700 wide, its height from its rows, centred with the button.
-        const QRect notice = mem->gAciklama->geometry();
+        const QRect notice = control<CellGrid>(mem, "gAciklama")->geometry();
         QCOMPARE(notice.width(), 700);
         QCOMPARE(notice.height(), mem->noticeHeight());
         QVERIFY(mem->noticeHeight() > 100);
         QCOMPARE(mem->btnCevabaGec()->geometry(), QRect(390, notice.bottom() + 51, 500, 50));
-        QCOMPARE(mem->gAciklama->textMatrix(1, 1), getLanguageText("Aciklama12"));
+        QCOMPARE(control<CellGrid>(mem, "gAciklama")->textMatrix(1, 1), getLanguageText("Aciklama12"));
         // Its frame: the skin's top-left frame corner 4 pixels up and left.
         const QImage frame = pictures::skinSheet().copy(skin::panelFrameTopLeft);
         QCOMPARE(mem->persistentImage().copy(notice.x() - 4, notice.y() - 4, 10, 10), frame);
@@ -521,7 +523,7 @@ private slots:
             first << run.dealt(p);
         ProgramFixture::answerNextBox(AnswerYes);
         ProgramFixture::clickButton(run.mem->btnBack());
-        ProgramFixture::clickButton(run.f.main()->btnControl02);
+        ProgramFixture::clickButton(control<SkinButton>(run.f.main(), "btnControl02"));
         run.f.advance(60.01);
         QList<int> second;
         for (int p = 1; p <= 52; ++p)

@@ -62,19 +62,19 @@ struct RecRun {
     {
         return item(questionElement(SpeedCards), "Kart_", position).attribute("cevap");
     }
-    ImageControl *card(int code) const { return rec->imgListe[listIndexOfCard(code)]; }
-    ImageControl *slot(int position) const { return rec->imgCevap[position - 1]; }
+    ImageControl *card(int code) const { return control<ImageControl>(rec, QStringLiteral("imgListe%1").arg(listIndexOfCard(code))); }
+    ImageControl *slot(int position) const { return control<ImageControl>(rec, QStringLiteral("imgCevap%1").arg(position - 1)); }
     QString tag(int position) const { return rec->slotTag(position - 1); }
 
     // A real click on the list card of a code, on "?", on a slot.
     void clickCard(int code) { QTest::mouseClick(card(code), Qt::LeftButton, {}, QPoint(30, 20)); }
-    void clickQuestion() { QTest::mouseClick(rec->imgBos, Qt::LeftButton); }
+    void clickQuestion() { QTest::mouseClick(control<ImageControl>(rec, "imgBos"), Qt::LeftButton); }
     void clickSlot(int position) { QTest::mouseClick(slot(position), Qt::LeftButton); }
 
     // The centre of a slot in the pressed card's coordinates.
     QPoint overSlot(ImageControl *pressed, int position) const
     {
-        const QRect s = slot(position)->geometry().translated(rec->picCevaplarAlt->pos());
+        const QRect s = slot(position)->geometry().translated(control<PictureBox>(rec, "picCevaplarAlt")->pos());
         return pressed->mapFrom(rec, s.center());
     }
     // Press on a list card, move past the threshold, move over a slot.
@@ -189,30 +189,30 @@ private slots:
         RecRun run(screen);
         QPointer<frmSpeedCards_Rec> rec = run.rec;
         QVERIFY(rec);
-        QCOMPARE(rec->picCevaplarAlt->geometry(), answers);
-        QCOMPARE(rec->picListeAlt->geometry(), list);
+        QCOMPARE(control<PictureBox>(rec, "picCevaplarAlt")->geometry(), answers);
+        QCOMPARE(control<PictureBox>(rec, "picListeAlt")->geometry(), list);
         QCOMPARE(QSize(rec->slotWidth(), rec->slotHeight()), slotSize);
         QCOMPARE(rec->numberPartWidth(), numberPart);
         QCOMPARE(rec->cardPartWidth(), slotSize.width() - numberPart);
         // Positions run down the columns, 4-pixel gaps.
-        QCOMPARE(rec->imgCevap[0]->geometry(), QRect(firstSlot, slotSize));
-        QCOMPARE(rec->imgCevap[12]->pos(), firstSlot + QPoint(0, 12 * (slotSize.height() + 4)));
-        QCOMPARE(rec->imgCevap[13]->pos(), firstSlot + QPoint(slotSize.width() + 4, 0));
+        QCOMPARE(control<ImageControl>(rec, "imgCevap0")->geometry(), QRect(firstSlot, slotSize));
+        QCOMPARE(control<ImageControl>(rec, "imgCevap12")->pos(), firstSlot + QPoint(0, 12 * (slotSize.height() + 4)));
+        QCOMPARE(control<ImageControl>(rec, "imgCevap13")->pos(), firstSlot + QPoint(slotSize.width() + 4, 0));
         QCOMPARE(QSize(rec->listTileWidth(), rec->listTileHeight()), tile);
-        QCOMPARE(rec->imgListe[51]->size(), tile);
-        QCOMPARE(rec->pBosAlt->geometry(), question);
-        QCOMPARE(rec->imgBos->geometry(), QRect(QPoint(0, 0), tile));
-        QVERIFY(!rec->pBosAlt->isHidden());
+        QCOMPARE(control<ImageControl>(rec, "imgListe51")->size(), tile);
+        QCOMPARE(control<QWidget>(rec, "pBosAlt")->geometry(), question);
+        QCOMPARE(control<ImageControl>(rec, "imgBos")->geometry(), QRect(QPoint(0, 0), tile));
+        QVERIFY(!control<QWidget>(rec, "pBosAlt")->isHidden());
         QCOMPARE(rec->btnFinish()->geometry(), finish);
         QCOMPARE(rec->clockPanel()->geometry(), QRect(clockX, 0, 162, 81));
         // FINISH ends level with the bottom of the last slot row.
-        QCOMPARE(rec->btnFinish()->geometry().bottom(), rec->imgCevap[12]->geometry().bottom() + answers.y());
+        QCOMPARE(rec->btnFinish()->geometry().bottom(), control<ImageControl>(rec, "imgCevap12")->geometry().bottom() + answers.y());
         // After the first activation slot 1 is the cursor slot and every card is present.
         QCOMPARE(rec->cursorSlot(), 1);
         QCOMPARE(run.greenSlots(), QList<int>{1});
         for (int L = 0; L < 52; ++L) {
-            QVERIFY(!rec->imgListe[L]->isHidden());
-            QCOMPARE(rec->imgListe[L]->geometry(), rec->listCardHome(L));
+            QVERIFY(!control<ImageControl>(rec, QStringLiteral("imgListe%1").arg(L))->isHidden());
+            QCOMPARE(control<ImageControl>(rec, QStringLiteral("imgListe%1").arg(L))->geometry(), rec->listCardHome(L));
         }
     }
 
@@ -294,7 +294,7 @@ private slots:
         QCOMPARE(run.greenSlots(), QList<int>{6});
         // The "?" tile is placed by the list's own places, also with the ace of
         // hearts (list card 13) taken.
-        QCOMPARE(rec->pBosAlt->geometry(), QRect(802, 37, 78, 45));
+        QCOMPARE(control<QWidget>(rec, "pBosAlt")->geometry(), QRect(802, 37, 78, 45));
         QVERIFY(run.card(4)->isHidden());
         QCOMPARE(run.card(5)->geometry(), rec->listCardHome(listIndexOfCard(5)));
         QCOMPARE(run.card(5)->size(), QSize(78, 45));
@@ -317,7 +317,7 @@ private slots:
         QCOMPARE(run.slot(1)->cursor().shape(), Qt::BitmapCursor); // the hand
         QCOMPARE(run.slot(2)->cursor().shape(), Qt::ArrowCursor);
         // The carrier of the flight is gone again.
-        QVERIFY(run.rec->pAnim->isHidden());
+        QVERIFY(control<QWidget>(run.rec, "pAnim")->isHidden());
     }
 
     void threeQuestionMarksSkipFilledSlots()
@@ -333,7 +333,7 @@ private slots:
         QCOMPARE(run.tag(3), QStringLiteral("5"));
         QCOMPARE(run.tag(4), QStringLiteral("0"));
         QCOMPARE(run.rec->cursorSlot(), 5);
-        QVERIFY(!run.rec->pBosAlt->isHidden());
+        QVERIFY(!control<QWidget>(run.rec, "pBosAlt")->isHidden());
     }
 
     void pressMoveAndRelease_data()
@@ -406,9 +406,9 @@ private slots:
         // Onto a filled slot: refused, the card stays in the list.
         run.startDrag(4, 30);
         QCOMPARE(rec->dragPointer(), int(frmSpeedCards_Rec::PointerNoDrop));
-        QVERIFY(!rec->imgDrag->isHidden());
+        QVERIFY(!control<DraggedCardPicture>(rec, "imgDrag")->isHidden());
         run.drop(4, 30);
-        QVERIFY(rec->imgDrag->isHidden());
+        QVERIFY(control<DraggedCardPicture>(rec, "imgDrag")->isHidden());
         QCOMPARE(run.tag(30), QStringLiteral("2"));
         QVERIFY(!run.card(4)->isHidden());
         QCOMPARE(run.card(4)->geometry(), rec->listCardHome(listIndexOfCard(4)));
@@ -418,9 +418,9 @@ private slots:
         QTest::mousePress(c, Qt::LeftButton, {}, QPoint(30, 20));
         QTest::mouseMove(c, QPoint(30, 60));
         QCOMPARE(rec->dragPointer(), int(frmSpeedCards_Rec::PointerDefault));
-        QVERIFY(!rec->imgDrag->isHidden());
+        QVERIFY(!control<DraggedCardPicture>(rec, "imgDrag")->isHidden());
         QTest::mouseRelease(c, Qt::LeftButton, {}, c->mapFrom(rec, QPoint(700, 300)));
-        QVERIFY(rec->imgDrag->isHidden());
+        QVERIFY(control<DraggedCardPicture>(rec, "imgDrag")->isHidden());
         QVERIFY(!run.card(4)->isHidden());
         QCOMPARE(rec->cursorSlot(), 3);
         QCOMPARE(run.tag(3), QString());
@@ -452,8 +452,8 @@ private slots:
             QTest::mouseMove(c, step.at);
             QVERIFY2(rec->dragPointer() == step.pointer, step.where);
             QVERIFY2(RecRun::shownPointer() == step.pointer, step.where);
-            QVERIFY2(rec->imgDrag->refused() == (step.pointer == frmSpeedCards_Rec::PointerNoDrop), step.where);
-            QVERIFY2(!rec->imgDrag->isHidden(), step.where);
+            QVERIFY2(control<DraggedCardPicture>(rec, "imgDrag")->refused() == (step.pointer == frmSpeedCards_Rec::PointerNoDrop), step.where);
+            QVERIFY2(!control<DraggedCardPicture>(rec, "imgDrag")->isHidden(), step.where);
         }
         QTest::mouseRelease(c, Qt::LeftButton, {}, c->mapFrom(rec, QPoint(700, 300)));
         QCOMPARE(RecRun::shownPointer(), -1);
@@ -481,7 +481,7 @@ private slots:
         frmSpeedCards_Rec *rec = run.rec;
         const int kingOfClubs = 52;
         ImageControl *c = run.card(kingOfClubs);
-        DraggedCardPicture *shown = rec->imgDrag;
+        DraggedCardPicture *shown = control<DraggedCardPicture>(rec, "imgDrag");
         QVERIFY(shown->isHidden());
 
         QTest::mousePress(c, Qt::LeftButton, {}, grab);
@@ -563,7 +563,7 @@ private slots:
         QCOMPARE(rec->cursorSlot(), 1);
         QCOMPARE(run.greenSlots(), QList<int>{1});
         QCOMPARE(run.slot(5)->cursor().shape(), Qt::ArrowCursor);
-        QVERIFY(!rec->pBosAlt->isHidden());
+        QVERIFY(!control<QWidget>(rec, "pBosAlt")->isHidden());
     }
 
     void fullBoardAndTakingBack()
@@ -573,7 +573,7 @@ private slots:
         QPointer<frmSpeedCards_Rec> rec = run.rec;
         for (int p = 1; p <= 52; ++p)
             run.clickCard(p);
-        QVERIFY(rec->pBosAlt->isHidden());
+        QVERIFY(control<QWidget>(rec, "pBosAlt")->isHidden());
         QCOMPARE(rec->cursorSlot(), 0);
         QCOMPARE(run.greenSlots(), QList<int>{});
         // The taken card keeps its shrunken size while hidden.
@@ -583,7 +583,7 @@ private slots:
         QCOMPARE(run.tag(30), QString());
         QVERIFY(!run.card(30)->isHidden());
         QCOMPARE(run.card(30)->geometry(), rec->listCardHome(listIndexOfCard(30)));
-        QVERIFY(!rec->pBosAlt->isHidden());
+        QVERIFY(!control<QWidget>(rec, "pBosAlt")->isHidden());
         QCOMPARE(rec->cursorSlot(), 30);
         // A lower slot moves the cursor back; a higher one leaves it.
         run.clickSlot(12);
@@ -598,13 +598,13 @@ private slots:
         run.clickQuestion();
         QCOMPARE(run.tag(12), QStringLiteral("0"));
         int present = 0;
-        for (auto *c : rec->imgListe)
-            present += c->isHidden() ? 0 : 1;
+        for (int L = 0; L < DeckSize; ++L)
+            present += control<ImageControl>(rec, QStringLiteral("imgListe%1").arg(L))->isHidden() ? 0 : 1;
         run.clickSlot(12);
         QCOMPARE(run.tag(12), QString());
         int after = 0;
-        for (auto *c : rec->imgListe)
-            after += c->isHidden() ? 0 : 1;
+        for (int L = 0; L < DeckSize; ++L)
+            after += control<ImageControl>(rec, QStringLiteral("imgListe%1").arg(L))->isHidden() ? 0 : 1;
         QCOMPARE(after, present);
         QCOMPARE(rec->cursorSlot(), 12);
     }
@@ -632,13 +632,13 @@ private slots:
         frmSpeedCards_Rec::setFlightDuration(0.2); // the real pace, once
         // Put the list card right on the card part of slot 1.
         ImageControl *c = run.card(7);
-        const QPoint target = run.slot(1)->pos() + rec->picCevaplarAlt->pos() + QPoint(rec->numberPartWidth(), 0);
-        c->move(target - rec->picListeAlt->pos());
+        const QPoint target = run.slot(1)->pos() + control<PictureBox>(rec, "picCevaplarAlt")->pos() + QPoint(rec->numberPartWidth(), 0);
+        c->move(target - control<PictureBox>(rec, "picListeAlt")->pos());
         rec->imgListe_Click(listIndexOfCard(7));
         QCOMPARE(rec->lastFlightSteps(), 1);
         QCOMPARE(run.tag(1), QStringLiteral("7"));
         QVERIFY(c->isHidden());
-        QVERIFY(rec->pAnim->isHidden());
+        QVERIFY(control<QWidget>(rec, "pAnim")->isHidden());
         QCOMPARE(rec->cursorSlot(), 2);
     }
 
@@ -758,7 +758,7 @@ private slots:
         run.startDrag(run.dealt(2), 2);
         QPointer<ImageControl> dragged = run.card(run.dealt(2));
         QVERIFY(run.rec->dragging());
-        QVERIFY(!run.rec->imgDrag->isHidden());
+        QVERIFY(!control<DraggedCardPicture>(run.rec, "imgDrag")->isHidden());
         run.at(300);
         QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
         // No picture of the dragged card is left on any screen.

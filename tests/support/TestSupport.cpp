@@ -11,6 +11,9 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <cstdlib>
+#include <cxxabi.h>
+
 namespace tav::test {
 
 ProgramFixture::ProgramFixture(std::uint64_t seed)
@@ -64,7 +67,7 @@ void ProgramFixture::settle()
 void ProgramFixture::advance(double seconds)
 {
     clock.advance(seconds);
-    if (main() && main()->trmSure.isActive())
+    if (main() && control<QTimer>(main(), "trmSure")->isActive())
         main()->trmSure_Timer();
     if (StageWindow *s = stage())
         if (s->clockRunning())
@@ -93,7 +96,7 @@ void ProgramFixture::clickButton(SkinButton *b)
 void ProgramFixture::clickCategory(int category)
 {
     const QPoint o = CategoryButtons::buttonOrigin(category);
-    click(main()->pGirisButonlar, o + QPoint(180, 25));
+    click(control<CategoryButtons>(main(), "pGirisButonlar"), o + QPoint(180, 25));
 }
 
 void ProgramFixture::whenBoxOpens(std::function<void(QMessageBox *)> f)
@@ -133,8 +136,8 @@ void ProgramFixture::enterFirstStage(int category)
 {
     clickCategory(category);
     if (category == NamesFaces)
-        clickButton(main()->btnControl01);
-    clickButton(main()->btnControl02);
+        clickButton(control<SkinButton>(main(), "btnControl01"));
+    clickButton(control<SkinButton>(main(), "btnControl02"));
     const double seconds = numberOr(setting(category, settingsCount(category)), 60);
     advance(seconds + 0.01);
     settle();
@@ -143,6 +146,24 @@ void ProgramFixture::enterFirstStage(int category)
 QImage grab(QWidget *w)
 {
     return w->grab().toImage();
+}
+
+QString settingsRowName(const char *prefix, int row)
+{
+    return QString::fromLatin1(prefix) + QStringLiteral("%1").arg(row, 2, 10, QLatin1Char('0'));
+}
+
+void controlNotFound(const QObject *root, const QString &name, const char *type, qsizetype count)
+{
+    int status = 0;
+    char *readable = abi::__cxa_demangle(type, nullptr, nullptr, &status);
+    const QString typeName = QString::fromLatin1(status == 0 && readable ? readable : type);
+    std::free(readable);
+    const QString where = root ? QString::fromLatin1(root->metaObject()->className()) : QStringLiteral("no window");
+    const QString why = count == 0 ? QStringLiteral("there is none")
+                                   : QStringLiteral("there are %1 of them").arg(count);
+    qFatal("control<%s>(\"%s\") below %s: %s", qPrintable(typeName), qPrintable(name), qPrintable(where),
+           qPrintable(why));
 }
 
 } // namespace tav::test

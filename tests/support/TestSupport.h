@@ -17,6 +17,7 @@
 #include <QtTest>
 
 #include <functional>
+#include <typeinfo>
 
 namespace tav::test {
 
@@ -64,5 +65,35 @@ private:
 
 // Grabs what a widget shows now.
 QImage grab(QWidget *w);
+
+// Stops the test: `root` holds `count` objects named `name` of the wanted type
+// where it should hold exactly one.
+[[noreturn]] void controlNotFound(const QObject *root, const QString &name, const char *type, qsizetype count);
+
+// The name of a settings screen's control of row 1..8: "comSet" and 3 give
+// "comSet03".
+QString settingsRowName(const char *prefix, int row);
+
+// The one control of type T named `name` below `root` (at any depth). Tests
+// find the windows' controls by their object names; a name that is missing or
+// shared stops the test with a message naming the control.
+template <class T>
+T *control(const QObject *root, const QString &name)
+{
+    T *found = nullptr;
+    qsizetype count = 0;
+    if (root) {
+        const QList<QObject *> named = root->findChildren<QObject *>(name);
+        for (QObject *o : named) {
+            if (T *t = dynamic_cast<T *>(o)) {
+                found = t;
+                ++count;
+            }
+        }
+    }
+    if (count != 1)
+        controlNotFound(root, name, typeid(T).name(), count);
+    return found;
+}
 
 } // namespace tav::test

@@ -42,8 +42,8 @@ frmCalendarDates_Main *enterCompetition(ProgramFixture &f, const Choice &c)
     f.clickCategory(CalendarDates);
     const int values[6] = {c.abbrevSet, c.leftmost, c.keyZero, c.highlightRow, c.format, c.timer};
     for (int i = 0; i < 6; ++i)
-        f.main()->comSet[i + 1]->setCurrentIndex(values[i] - 1);
-    ProgramFixture::clickButton(f.main()->btnControl02); // START
+        f.main()->settingsList(i + 1)->setCurrentIndex(values[i] - 1);
+    ProgramFixture::clickButton(f.main()->commandButton(2)); // START
     f.advance(numberOr(setting(CalendarDates, 7), 60) + 0.01);
     ProgramFixture::settle();
     return qobject_cast<frmCalendarDates_Main *>(f.stage());
@@ -115,7 +115,7 @@ QList<QPair<QString, SceneDrive>> build()
                           answerSome(w, 5, 6);
                           stageTime(f, 4.4);
                           if (w)
-                              w->btnDates[3]->pointerMoved(QPointF(20, 20), Qt::NoButton);
+                              w->weekdayButton(3)->pointerMoved(QPointF(20, 20), Qt::NoButton);
                       }));
     list << qMakePair(QStringLiteral("calendar_results"), SceneDrive([](ProgramFixture &f) {
                           answerSome(enterCompetition(f, {}), 52, 53);

@@ -42,15 +42,15 @@ DigitMemorizationWindow *enterMemorization(ProgramFixture &f, int category, cons
 {
     f.clickCategory(category);
     MainWindow *m = f.main();
-    m->comSet[1]->setCurrentIndex(g.cols - 1);
-    m->comSet[2]->setCurrentIndex(g.set02 - 1);
-    m->comSet[3]->setCurrentIndex(g.rows - 1);
-    m->comSet[4]->setCurrentIndex(g.set04 - 1);
-    m->comSet[5]->setCurrentIndex(g.set05 - 1);
-    m->comSet[6]->setCurrentIndex(g.timer ? 0 : 1);
-    m->comSet[7]->setCurrentIndex(1); // five minutes
-    m->comSet[8]->setCurrentIndex(m->comSet[8]->findText(QStringLiteral("5")));
-    ProgramFixture::clickButton(m->btnControl02); // START
+    m->settingsList(1)->setCurrentIndex(g.cols - 1);
+    m->settingsList(2)->setCurrentIndex(g.set02 - 1);
+    m->settingsList(3)->setCurrentIndex(g.rows - 1);
+    m->settingsList(4)->setCurrentIndex(g.set04 - 1);
+    m->settingsList(5)->setCurrentIndex(g.set05 - 1);
+    m->settingsList(6)->setCurrentIndex(g.timer ? 0 : 1);
+    m->settingsList(7)->setCurrentIndex(1); // five minutes
+    m->settingsList(8)->setCurrentIndex(m->settingsList(8)->findText(QStringLiteral("5")));
+    ProgramFixture::clickButton(m->commandButton(2)); // START
     f.advance(5.01);
     return qobject_cast<DigitMemorizationWindow *>(f.stage());
 }
@@ -75,7 +75,7 @@ QString soru(int category, int k, int c)
 // Types `count` digits from the cursor on: right ones, with a wrong digit now and then.
 void typeDigits(DigitRecallWindow *rec, int category, int count, int wrongEvery)
 {
-    CellGrid *g = rec->gCevap;
+    CellGrid *g = rec->answerGrid();
     const int base = digitSpec(category).digitBase;
     for (int i = 0; i < count; ++i) {
         const int k = rec->geometry().digitRowOf(g->row());
@@ -136,7 +136,7 @@ QList<QPair<QString, SceneDrive>> build()
                               typeDigits(rec, cat, perRow * 3 + 7, 0);
                               // A blank and two wrong digits further on.
                               typeDigits(rec, cat, 1, 1);
-                              QTest::keyClick(rec->gCevap, Qt::Key_Right);
+                              QTest::keyClick(rec->answerGrid(), Qt::Key_Right);
                               typeDigits(rec, cat, perRow - 9, 13);
                               typeDigits(rec, cat, 11, 0);
                               f.advance(70.2);

@@ -45,13 +45,13 @@ QString correct(int category, int q)
 
 void key(MentalCompetitionWindow *w, Qt::Key k, Qt::KeyboardModifiers mods = Qt::NoModifier)
 {
-    QTest::keyClick(w->gSoru, k, mods);
+    QTest::keyClick(w->questionGrid(), k, mods);
 }
 
 void typeText(MentalCompetitionWindow *w, const QString &digits)
 {
     for (QChar ch : digits)
-        QTest::keyClick(w->gSoru, Qt::Key(Qt::Key_0 + ch.digitValue()));
+        QTest::keyClick(w->questionGrid(), Qt::Key(Qt::Key_0 + ch.digitValue()));
 }
 
 // The digits of an 11-digit sum in the order the answer row takes them.

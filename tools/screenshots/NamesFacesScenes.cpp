@@ -60,7 +60,7 @@ void tab(CellGrid *g)
 // some in small letters or with spaces, a wrong one, one left blank.
 void typePage(frmNamesFaces_Rec *rec, int faces)
 {
-    CellGrid *g = rec->gSoru;
+    CellGrid *g = rec->faceGrid();
     const int first = (rec->currentPage() - 1) * FacesPerPage + 1;
     for (int i = 0; i < faces; ++i) {
         const QDomElement e = atRecallPosition(first + i);

@@ -29,7 +29,7 @@ struct Scene {
 
 void chooseLanguage(ProgramFixture &f, int languageIndex)
 {
-    f.main()->comLanguage->setCurrentIndex(languageIndex - 1);
+    f.main()->languageList()->setCurrentIndex(languageIndex - 1);
     f.main()->comLanguage_Click();
 }
 
@@ -38,19 +38,19 @@ QList<Scene> scenes()
     QList<Scene> list;
     list << Scene{"start", [](ProgramFixture &) {}};
     list << Scene{"start_hover", [](ProgramFixture &f) {
-                      f.main()->pGirisButonlar->pointerMoved(QPointF(550, 70), Qt::NoButton);
+                      f.main()->categoryButtons()->pointerMoved(QPointF(550, 70), Qt::NoButton);
                   }};
     for (int c = 1; c <= 8; ++c) {
         list << Scene{QStringLiteral("settings_%1").arg(c), [c](ProgramFixture &f) {
                           f.clickCategory(c);
                           if (c == NamesFaces)
-                              ProgramFixture::clickButton(f.main()->btnControl01);
+                              ProgramFixture::clickButton(f.main()->commandButton(1));
                       }};
     }
     list << Scene{"introduction", [](ProgramFixture &f) { f.clickCategory(NamesFaces); }};
     list << Scene{"countdown", [](ProgramFixture &f) {
                       f.clickCategory(SpeedCards);
-                      ProgramFixture::clickButton(f.main()->btnControl02);
+                      ProgramFixture::clickButton(f.main()->commandButton(2));
                       f.advance(0.02);
                   }};
     for (int c = 1; c <= 8; ++c) {
@@ -76,7 +76,7 @@ QList<Scene> scenes()
                           ProgramFixture::settle();
                           f.clickCategory(c);
                           if (c == NamesFaces)
-                              ProgramFixture::clickButton(f.main()->btnControl01);
+                              ProgramFixture::clickButton(f.main()->commandButton(1));
                       }};
     }
     return list;

@@ -33,9 +33,9 @@ using namespace speedcards;
 frmSpeedCards_Mem *enterMemorization(ProgramFixture &f, int cards, int system)
 {
     f.clickCategory(SpeedCards);
-    f.main()->comSet[1]->setCurrentIndex(cards - 1);
-    (system == 1 ? f.main()->optSet01 : f.main()->optSet02)->setChecked(true);
-    ProgramFixture::clickButton(f.main()->btnControl02); // START
+    f.main()->settingsList(1)->setCurrentIndex(cards - 1);
+    (system == 1 ? f.main()->settingsOption(1) : f.main()->settingsOption(2))->setChecked(true);
+    ProgramFixture::clickButton(f.main()->commandButton(2)); // START
     f.advance(numberOr(setting(SpeedCards, 4), 60) + 0.01);
     return qobject_cast<frmSpeedCards_Mem *>(f.stage());
 }
@@ -108,12 +108,12 @@ QList<QPair<QString, SceneDrive>> build()
                               fillHalf(rec, 12);
                               // Drag the first card still in the list over slot 30.
                               int L = 0;
-                              while (L < 51 && rec->imgListe[L]->isHidden())
+                              while (L < 51 && rec->listCard(L)->isHidden())
                                   ++L;
-                              auto *card = rec->imgListe[L];
+                              auto *card = rec->listCard(L);
                               QTest::mousePress(card, Qt::LeftButton, Qt::NoModifier, QPoint(30, 20));
                               QTest::mouseMove(card, QPoint(10, 20));
-                              const QRect slot = rec->imgCevap[29]->geometry().translated(rec->picCevaplarAlt->pos());
+                              const QRect slot = rec->slotRect(29);
                               const QPoint over = card->mapFrom(rec, slot.center() + QPoint(20, 0));
                               QTest::mouseMove(card, over);
                               // A screenshot has no pointer: show the drag's pointer where it is.

@@ -28,10 +28,10 @@ public:
     static int reviewRowOf(int n) { return (n - 1) % 25 + 1; }
     static int reviewColOf(int n) { return 4 * ((n - 1) / 25); }
 
+private:
     CellGrid *gScore = nullptr;    // the score panel
     CellGrid *gSonuclar = nullptr; // the review of the 75 dates
 
-private:
     void fillScorePanel();
     void fillReview();
 

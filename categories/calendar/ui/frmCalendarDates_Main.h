@@ -55,11 +55,8 @@ public:
     // The text the date panel shows now.
     QString dateShown() const { return m_dateShown; }
 
-    // The controls (public for the tests and the screenshot tool).
-    CellGrid *gCevaplar = nullptr;        // the answer grid
-    PictureBox *pDatePanel = nullptr;     // the current date, large
-    SkinButton *btnDates[7] = {};         // weekday buttons, by weekday digit
-    SkinButton *btnSkip = nullptr;
+    // The weekday button of a weekday digit 0..6 (for the screenshot tool).
+    SkinButton *weekdayButton(int weekday) const { return btnDates[weekday]; }
 
     // Colours of the grid.
     static QColor numberColor();    // number cells
@@ -72,6 +69,11 @@ protected:
     bool focusNextPrevChild(bool next) override;
 
 private:
+    CellGrid *gCevaplar = nullptr;        // the answer grid
+    PictureBox *pDatePanel = nullptr;     // the current date, large
+    SkinButton *btnDates[7] = {};         // weekday buttons, by weekday digit
+    SkinButton *btnSkip = nullptr;
+
     void buildGrid();
     void showQuestion();
     void unmarkActiveQuestion();

@@ -28,15 +28,15 @@ public:
     void nextGroup();
     void previousGroup();
 
-    CellGrid *gSoru = nullptr;     // the matrix
-    CellGrid *gAciklama = nullptr; // the notice after an early finish
-
 protected:
     void onFirstActivate() override;
     void finishMemorizationEarly() override;
     void keyPressEvent(QKeyEvent *e) override;
 
 private:
+    CellGrid *gSoru = nullptr;     // the matrix
+    CellGrid *gAciklama = nullptr; // the notice after an early finish
+
     void buildNotice();
     // The window sees every key before the grid does: Right and Enter are
     // kept from the grid, Left and the rest reach it.

@@ -20,7 +20,8 @@ public:
     void load() override;
     void drawStageScreen() override;
 
-    CellGrid *gCevap = nullptr; // the answers
+    // The answer grid (for the screenshot tool and the benchmark).
+    CellGrid *answerGrid() const { return gCevap; }
 
 protected:
     void onFirstActivate() override;
@@ -29,6 +30,8 @@ protected:
     QString limitText() const override;
 
 private:
+    CellGrid *gCevap = nullptr; // the answers
+
     void keyPressEdit(int &keyAscii);
     void changeEdit();
     // After a digit went into the cursor cell: on to the next cell to fill.

@@ -24,14 +24,14 @@ public:
     const ScoreResult &score() const { return m_score; }
     int totalPoints() const { return m_score.totalPoints; }
 
-    CellGrid *gSonuclar = nullptr; // the review of the matrix
-    CellGrid *gScore = nullptr;    // the score panel
-    QLabel *lbAciklama = nullptr;  // how to read a cell
-
 protected:
     void onFirstActivate() override;
 
 private:
+    CellGrid *gSonuclar = nullptr; // the review of the matrix
+    CellGrid *gScore = nullptr;    // the score panel
+    QLabel *lbAciklama = nullptr;  // how to read a cell
+
     void fillScorePanel();
 
     ScoreResult m_score;

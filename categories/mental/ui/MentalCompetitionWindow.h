@@ -74,11 +74,14 @@ public:
     int answerGridWidth() const { return m_answerGridWidth; }
     int answerGridHeight() const { return m_answerGridHeight; }
 
+    // The answer grid (for the screenshot tool and the benchmark).
+    CellGrid *questionGrid() const { return gSoru; }
+
+protected:
     CellGrid *gTumSorular = nullptr; // the ten questions at a glance
     PictureBox *pSoruAlt = nullptr;  // the answer grid's panel
     CellGrid *gSoru = nullptr;       // the current question and its answer cells
 
-protected:
     // --- what each paper gives ---
     virtual void readSettings() = 0;
     virtual void generateQuestions() = 0;

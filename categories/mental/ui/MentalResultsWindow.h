@@ -25,10 +25,10 @@ public:
     int reviewGridWidth() const { return m_reviewGridWidth; }
     int reviewGridHeight() const { return m_reviewGridHeight; }
 
+protected:
     CellGrid *gScore = nullptr;      // the score panel
     CellGrid *gTumSorular = nullptr; // the review of the ten questions
 
-protected:
     // Scores the paper's element (rewriting the answers as scoring cleans
     // them) and returns the result.
     virtual mental::PaperResult computeScore() = 0;

@@ -34,12 +34,12 @@ public:
     // The framed face pictures of this window.
     const namesfaces::FacePictures &facePictures() const { return m_pictures; }
 
+protected:
+    NamesFacesWindow(StageHost *host, QWidget *parent, StageKind kind, const QString &stageCaptionKey);
+
     PageArrow *btnPrev = nullptr;
     PageArrow *btnNext = nullptr;
     QLabel *lbPage = nullptr;
-
-protected:
-    NamesFacesWindow(StageHost *host, QWidget *parent, StageKind kind, const QString &stageCaptionKey);
 
     // Fills the grid with page currentPage(), updates the page controls and
     // highlights face 1.

@@ -38,15 +38,15 @@ public:
     int gridWidthPx() const { return m_gridWidthPx; }
     int gridHeightPx() const { return m_gridHeightPx; }
 
-    CellGrid *gScore = nullptr; // score and times
-    CellGrid *gSoru = nullptr;  // the review page
-
 protected:
     void showPage() override;
     void paintFace(int face, bool active) override;
     void keyPressEvent(QKeyEvent *e) override;
 
 private:
+    CellGrid *gScore = nullptr; // score and times
+    CellGrid *gSoru = nullptr;  // the review page
+
     void buildResultsGrid(bool wide);
     void fillScorePanel();
     void gridMouseDown();

@@ -24,9 +24,6 @@ public:
     int gridHeightPx() const { return m_gridHeightPx; }
     int noticeHeight() const { return m_noticeHeight; }
 
-    CellGrid *gSoru = nullptr;     // the face page
-    CellGrid *gAciklama = nullptr; // the notice of an early finish
-
 protected:
     void showPage() override;
     void paintFace(int face, bool active) override;
@@ -34,6 +31,9 @@ protected:
     void keyPressEvent(QKeyEvent *e) override;
 
 private:
+    CellGrid *gSoru = nullptr;     // the face page
+    CellGrid *gAciklama = nullptr; // the notice of an early finish
+
     void gridMouseDown();
 
     int m_gridWidthPx = 0;

@@ -40,7 +40,8 @@ public:
     // The first activation has happened: the grid's handlers act.
     bool activated() const { return m_activated; }
 
-    CellGrid *gSoru = nullptr; // the face page with the answer cells
+    // The face page's grid (for the screenshot tool and the benchmark).
+    CellGrid *faceGrid() const { return gSoru; }
 
 protected:
     void showPage() override;
@@ -50,6 +51,8 @@ protected:
     void keyPressEvent(QKeyEvent *e) override;
 
 private:
+    CellGrid *gSoru = nullptr; // the face page with the answer cells
+
     // The grid's events.
     void beforeRowColChange(int oldRow, int oldCol, int newRow, int newCol, bool &cancel);
     void beforeEdit(int row, int col, bool &cancel);

@@ -20,10 +20,10 @@ public:
     const speedcards::Score &score() const { return m_score; }
     int symbolSystem() const { return m_symbolSystem; }
 
+private:
     CellGrid *gScore = nullptr;    // the score panel
     CellGrid *gSonuclar = nullptr; // the review of the 52 positions
 
-private:
     void computeScore();
     void fillScorePanel();
     void fillReview();

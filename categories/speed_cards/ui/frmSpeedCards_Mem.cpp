@@ -34,15 +34,18 @@ frmSpeedCards_Mem::frmSpeedCards_Mem(StageHost *host, QWidget *parent)
     : StageWindow(host, parent, SpeedCards, StageKind::Memorization, QStringLiteral("StageCaption1"))
 {
     picAcilanKartlar = new PictureBox(this);
+    picAcilanKartlar->setObjectName(QStringLiteral("picAcilanKartlar"));
     picAcilanKartlar->setBackColor(bgr(0x00EDD6C5));
     picAcilanKartlar->setFocusPolicy(Qt::NoFocus);
 
     createBackButton();
     createFinishButton();
     btnPrev = new SkinButton(QStringLiteral("ButtonCaption4"), this);
+    btnPrev->setObjectName(QStringLiteral("btnPrev"));
     btnPrev->setFocusPolicy(Qt::NoFocus);
     connect(btnPrev, &SkinButton::activated, this, &frmSpeedCards_Mem::showPreviousCards);
     btnNext = new SkinButton(QStringLiteral("ButtonCaption3"), this);
+    btnNext->setObjectName(QStringLiteral("btnNext"));
     btnNext->setFocusPolicy(Qt::NoFocus);
     connect(btnNext, &SkinButton::activated, this, &frmSpeedCards_Mem::showNextCards);
     createStartRecallButton();
@@ -74,6 +77,7 @@ void frmSpeedCards_Mem::load()
 
     for (int i = 0; i < DeckSize; ++i) {
         auto *tile = new ImageControl(picAcilanKartlar);
+        tile->setObjectName(QStringLiteral("imgKucukKart%1").arg(i));
         tile->setCursor(Qt::ArrowCursor);
         connect(tile, &ImageControl::clicked, this, [this, i] { tileClicked(i); });
         imgKucukKart << tile;
@@ -86,10 +90,12 @@ void frmSpeedCards_Mem::load()
 
     for (int i = 0; i < m_cardsPerView; ++i) {
         auto *card = new ImageControl(this);
+        card->setObjectName(QStringLiteral("imgBuyukKart%1").arg(i));
         card->setCursor(handCursor());
         connect(card, &ImageControl::pressed, this, &frmSpeedCards_Mem::bigCardPressed);
         imgBuyukKart << card;
         auto *label = new QLabel(this);
+        label->setObjectName(QStringLiteral("lbKartNo%1").arg(i));
         label->setFont(tav::font(QStringLiteral("Tahoma"), 27.75, true));
         label->setAlignment(Qt::AlignCenter);
         QPalette pal = label->palette();

@@ -40,7 +40,13 @@ public:
     int stripTileHeight() const { return m_stripTileHeight; }
     int noticeHeight() const { return m_noticeHeight; }
 
-    // The controls (public for the tests and the screenshot tool).
+protected:
+    void onFirstActivate() override;
+    void finishMemorizationEarly() override;
+    void keyPressEvent(QKeyEvent *e) override;
+    void focusOutEvent(QFocusEvent *e) override;
+
+private:
     PictureBox *picAcilanKartlar = nullptr;        // the strip
     QList<ImageControl *> imgKucukKart; // 52 strip tiles
     QList<ImageControl *> imgBuyukKart; // the big cards
@@ -49,13 +55,6 @@ public:
     SkinButton *btnNext = nullptr;
     CellGrid *gAciklama = nullptr;                 // the notice of the early finish
 
-protected:
-    void onFirstActivate() override;
-    void finishMemorizationEarly() override;
-    void keyPressEvent(QKeyEvent *e) override;
-    void focusOutEvent(QFocusEvent *e) override;
-
-private:
     void generateQuestions();
     void buildNotice();
     void layoutStrip();

@@ -100,25 +100,32 @@ frmSpeedCards_Rec::frmSpeedCards_Rec(StageHost *host, QWidget *parent)
     : StageWindow(host, parent, SpeedCards, StageKind::Recall, QStringLiteral("StageCaption2"))
 {
     picCevaplarAlt = new PictureBox(this);
+    picCevaplarAlt->setObjectName(QStringLiteral("picCevaplarAlt"));
     picCevaplarAlt->setBackColor(bgr(0x00EDD6C5));
     picCevaplarAlt->setFocusPolicy(Qt::NoFocus);
     picListeAlt = new PictureBox(this);
+    picListeAlt->setObjectName(QStringLiteral("picListeAlt"));
     picListeAlt->setBackColor(bgr(0x00EDD6C5));
     picListeAlt->setFocusPolicy(Qt::NoFocus);
 
     pBosAlt = new QWidget(this);
+    pBosAlt->setObjectName(QStringLiteral("pBosAlt"));
     pBosAlt->setFocusPolicy(Qt::NoFocus);
     imgBos = new ImageControl(pBosAlt);
+    imgBos->setObjectName(QStringLiteral("imgBos"));
     imgBos->setCursor(handCursor());
     connect(imgBos, &ImageControl::clicked, this, &frmSpeedCards_Rec::imgBos_Click);
 
     pAnim = new QWidget(this);
+    pAnim->setObjectName(QStringLiteral("pAnim"));
     pAnim->setFocusPolicy(Qt::NoFocus);
     pAnim->setAttribute(Qt::WA_TransparentForMouseEvents);
     pAnim->hide();
     imgAnim = new ImageControl(pAnim);
+    imgAnim->setObjectName(QStringLiteral("imgAnim"));
 
     imgDrag = new DraggedCardPicture(this);
+    imgDrag->setObjectName(QStringLiteral("imgDrag"));
     imgDrag->hide();
 
     createFinishButton();
@@ -138,10 +145,12 @@ void frmSpeedCards_Rec::load()
     btnFinish()->setCaptionText(m_btnFinishCaption);
     for (int i = 0; i < DeckSize; ++i) {
         auto *slot = new ImageControl(picCevaplarAlt);
+        slot->setObjectName(QStringLiteral("imgCevap%1").arg(i));
         slot->setCursor(Qt::ArrowCursor);
         connect(slot, &ImageControl::clicked, this, [this, i] { imgCevap_Click(i); });
         imgCevap << slot;
         auto *card = new ImageControl(picListeAlt);
+        card->setObjectName(QStringLiteral("imgListe%1").arg(i));
         card->setCursor(handCursor());
         connect(card, &ImageControl::pressed, this, [this, i](QMouseEvent *e) { listPressed(i, e); });
         connect(card, &ImageControl::moved, this, [this, i](QMouseEvent *e) { listMoved(i, e); });

@@ -87,16 +87,10 @@ public:
     static double flightDuration();
     static void setFlightDuration(double seconds);
 
-    // The controls (public for the tests and the screenshot tool).
-    PictureBox *picCevaplarAlt = nullptr;          // answer panel
-    QList<ImageControl *> imgCevap;    // 52 answer slots
-    PictureBox *picListeAlt = nullptr;             // list panel (with the place markers)
-    QList<ImageControl *> imgListe;    // 52 list cards
-    QWidget *pBosAlt = nullptr;                    // holder of the "?" tile
-    ImageControl *imgBos = nullptr;
-    QWidget *pAnim = nullptr;                      // carrier of the flying card
-    ImageControl *imgAnim = nullptr;
-    DraggedCardPicture *imgDrag = nullptr;         // the dragged card under the pointer
+    // List card L (0..51) and where slot i (0..51) lies in the window (for
+    // the screenshot tool).
+    ImageControl *listCard(int listIndex) const { return imgListe[listIndex]; }
+    QRect slotRect(int slotIndex) const { return imgCevap[slotIndex]->geometry().translated(picCevaplarAlt->pos()); }
 
     // Drawn once per flight step: moves the carrier (and shrinks a list card)
     // and repaints what changed. Public for the benchmark.
@@ -108,6 +102,16 @@ protected:
     void hideEvent(QHideEvent *e) override;
 
 private:
+    PictureBox *picCevaplarAlt = nullptr;          // answer panel
+    QList<ImageControl *> imgCevap;    // 52 answer slots
+    PictureBox *picListeAlt = nullptr;             // list panel (with the place markers)
+    QList<ImageControl *> imgListe;    // 52 list cards
+    QWidget *pBosAlt = nullptr;                    // holder of the "?" tile
+    ImageControl *imgBos = nullptr;
+    QWidget *pAnim = nullptr;                      // carrier of the flying card
+    ImageControl *imgAnim = nullptr;
+    DraggedCardPicture *imgDrag = nullptr;         // the dragged card under the pointer
+
     void layoutSlots();
     void layoutList();
     void markCursorSlot();

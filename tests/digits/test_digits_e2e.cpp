@@ -5,7 +5,7 @@
 // wrong digits (the last one left in the open editor), the results and back
 // to the settings.
 
-#include "DigitRun.h"
+#include "DigitsTestSupport.h"
 
 #include "categories/digits/model/DigitScoring.h"
 #include "categories/digits/ui/DigitGrid.h"

@@ -3,7 +3,7 @@
 // points, page captions), its layout, the score panel, the cursor rules and
 // group labels, and FINISH.
 
-#include "DigitRun.h"
+#include "DigitsTestSupport.h"
 
 #include "categories/digits/ui/DigitGrid.h"
 #include "platform/NumberText.h"

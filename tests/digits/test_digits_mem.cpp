@@ -3,7 +3,7 @@
 // the colours of active, visited and unreached groups, the page snap, the
 // clock, the early finish with its notice, the time-up and BACK.
 
-#include "DigitRun.h"
+#include "DigitsTestSupport.h"
 
 #include "categories/digits/ui/DigitGrid.h"
 #include "platform/NumberText.h"

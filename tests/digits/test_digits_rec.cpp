@@ -4,7 +4,7 @@
 // it off page rows and labels, the page snap, the "h:mm:ss" clock, and what
 // FINISH and the time-up store.
 
-#include "DigitRun.h"
+#include "DigitsTestSupport.h"
 
 #include "categories/digits/ui/DigitGrid.h"
 #include "platform/NumberText.h"

@@ -6,7 +6,7 @@
 // spaces) with a page change while the editor is open, the results with the
 // score and the review colours, and back to the settings.
 
-#include "NamesFacesTestUtil.h"
+#include "NamesFacesTestSupport.h"
 
 #include "categories/names_faces/ui/frmNamesFaces_Fin.h"
 #include "categories/names_faces/ui/frmNamesFaces_Mem.h"

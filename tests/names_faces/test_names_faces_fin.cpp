@@ -3,7 +3,7 @@
 // layouts, the review pages in generation order with their verdict colours,
 // the highlighted face, paging, and FINISH.
 
-#include "NamesFacesTestUtil.h"
+#include "NamesFacesTestSupport.h"
 
 #include "categories/names_faces/ui/frmNamesFaces_Fin.h"
 #include "categories/names_faces/ui/frmNamesFaces_Rec.h"

@@ -3,7 +3,7 @@
 // highlighted face, the layout in both widths, the clock, the early finish
 // with its notice, the time-up and BACK.
 
-#include "NamesFacesTestUtil.h"
+#include "NamesFacesTestSupport.h"
 
 #include "categories/names_faces/ui/frmNamesFaces_Mem.h"
 #include "categories/names_faces/ui/frmNamesFaces_Rec.h"

@@ -4,7 +4,7 @@
 // window is open at a time, it is the window of the current screen, every
 // stage ends once, and every stored time is a number within its stage's limit.
 
-#include "NamesFacesTestUtil.h"
+#include "NamesFacesTestSupport.h"
 
 #include "categories/names_faces/ui/frmNamesFaces_Fin.h"
 #include "categories/names_faces/ui/frmNamesFaces_Mem.h"

@@ -4,7 +4,7 @@
 // own element, the highlighted face, paging with the editor open, the clock,
 // finishing and BACK.
 
-#include "NamesFacesTestUtil.h"
+#include "NamesFacesTestSupport.h"
 
 #include "categories/names_faces/ui/frmNamesFaces_Fin.h"
 #include "categories/names_faces/ui/frmNamesFaces_Rec.h"

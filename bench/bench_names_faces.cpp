@@ -114,7 +114,8 @@ int main(int argc, char **argv)
         mem.push_back(openOnce<frmNamesFaces_Mem>(main));
     frmNamesFaces_Mem *memWindow = nullptr;
     openOnce<frmNamesFaces_Mem>(main, &memWindow);
-    const std::vector<double> memPages = pageChanges(memWindow, memWindow->findChild<CellGrid *>(QStringLiteral("gSoru")));
+    const std::vector<double> memPages =
+        pageChanges(memWindow, memWindow->findChild<CellGrid *>(QStringLiteral("gSoru")));
     memWindow->hide();
     delete memWindow;
 
@@ -153,7 +154,8 @@ int main(int argc, char **argv)
         fin.push_back(openOnce<frmNamesFaces_Fin>(main));
     frmNamesFaces_Fin *finWindow = nullptr;
     openOnce<frmNamesFaces_Fin>(main, &finWindow);
-    const std::vector<double> finPages = pageChanges(finWindow, finWindow->findChild<CellGrid *>(QStringLiteral("gSoru")));
+    const std::vector<double> finPages =
+        pageChanges(finWindow, finWindow->findChild<CellGrid *>(QStringLiteral("gSoru")));
     finWindow->hide();
     delete finWindow;
 

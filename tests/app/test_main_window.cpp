@@ -81,7 +81,8 @@ private slots:
         QCOMPARE(control<LinkLabel>(m, "lbURL")->y(), 430);
         QCOMPARE(control<AutoLabel>(m, "lbURLGolge")->pos(), control<LinkLabel>(m, "lbURL")->pos() + QPoint(1, 1));
         QCOMPARE(control<GlyphStrip>(m, "PFormKontrol")->geometry(), QRect(1280 - 72, 4, 68, 15));
-        QVERIFY(control<LinkLabel>(m, "lbKucukURL")->geometry().right() < control<GlyphStrip>(m, "PFormKontrol")->x() - 19);
+        QVERIFY(control<LinkLabel>(m, "lbKucukURL")->geometry().right()
+                < control<GlyphStrip>(m, "PFormKontrol")->x() - 19);
         // The logo is copied 1:1 to x 422 (the half of 845 goes to the even 422).
         const QImage shown = m->persistentImage();
         const QImage logo = pictures::skinSheet().copy(skin::mainLogo);

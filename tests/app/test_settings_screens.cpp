@@ -44,14 +44,16 @@ SettingsPlaces openSettings(ProgramFixture &f, int category)
         ProgramFixture::clickButton(control<SkinButton>(m, "btnControl01")); // CONTINUE
     SettingsPlaces p;
     for (int i = 1; i <= 8; ++i)
-        for (QWidget *w : {static_cast<QWidget *>(control<AutoLabel>(m, settingsRowName("lbSet", i))), static_cast<QWidget *>(control<QComboBox>(m, settingsRowName("comSet", i)))})
+        for (QWidget *w :
+             {control<QWidget>(m, settingsRowName("lbSet", i)), control<QWidget>(m, settingsRowName("comSet", i))})
             if (!w->isHidden())
                 p.rows << w->geometry();
-    for (QWidget *w : {static_cast<QWidget *>(control<QRadioButton>(m, "optSet01")), static_cast<QWidget *>(control<QRadioButton>(m, "optSet02")),
-                       static_cast<QWidget *>(control<PictureBox>(m, "picSet01")), static_cast<QWidget *>(control<PictureBox>(m, "picSet02"))})
+    for (QWidget *w : {control<QWidget>(m, "optSet01"), control<QWidget>(m, "optSet02"),
+                       control<QWidget>(m, "picSet01"), control<QWidget>(m, "picSet02")})
         if (!w->isHidden())
             p.rows << w->geometry();
-    for (SkinButton *b : {control<SkinButton>(m, "btnControl01"), control<SkinButton>(m, "btnControl02"), control<SkinButton>(m, "btnControl03")})
+    for (SkinButton *b : {control<SkinButton>(m, "btnControl01"), control<SkinButton>(m, "btnControl02"),
+                          control<SkinButton>(m, "btnControl03")})
         p.buttons << b->geometry();
     p.firstTop = control<AutoLabel>(m, "lbSet01")->y();
     ProgramFixture::clickButton(control<SkinButton>(m, "btnControl01")); // BACK
@@ -83,9 +85,12 @@ private slots:
         QCOMPARE(control<PictureBox>(m, "picSet01")->persistentImage().copy(0, 0, 133, 45),
                  pictures::skinSheet().copy(skin::cardLettersRdvOption));
         // The button bar: BACK, INSTRUCTIONS, START, 60 below the fourth row's top.
-        QCOMPARE(control<SkinButton>(m, "btnControl01")->geometry(), QRect(300, control<AutoLabel>(m, "lbSet04")->y() + 60, 180, 50));
-        QCOMPARE(control<SkinButton>(m, "btnControl03")->geometry(), QRect(540, control<AutoLabel>(m, "lbSet04")->y() + 60, 200, 50));
-        QCOMPARE(control<SkinButton>(m, "btnControl02")->geometry(), QRect(800, control<AutoLabel>(m, "lbSet04")->y() + 60, 180, 50));
+        QCOMPARE(control<SkinButton>(m, "btnControl01")->geometry(),
+                 QRect(300, control<AutoLabel>(m, "lbSet04")->y() + 60, 180, 50));
+        QCOMPARE(control<SkinButton>(m, "btnControl03")->geometry(),
+                 QRect(540, control<AutoLabel>(m, "lbSet04")->y() + 60, 200, 50));
+        QCOMPARE(control<SkinButton>(m, "btnControl02")->geometry(),
+                 QRect(800, control<AutoLabel>(m, "lbSet04")->y() + 60, 180, 50));
         QCOMPARE(control<SkinButton>(m, "btnControl03")->caption(), QStringLiteral("INSTRUCTIONS"));
         // The preview of the category.
         const QPoint cell = skin::previewCell(SpeedCards);
@@ -132,7 +137,9 @@ private slots:
         QVERIFY(control<QComboBox>(m, "comSet04")->isEnabled());
         QCOMPARE(control<AutoLabel>(m, "lbSet01")->y(), 405);
         for (int i = 2; i <= 8; ++i)
-            QCOMPARE(control<AutoLabel>(m, settingsRowName("lbSet", i))->y(), control<AutoLabel>(m, settingsRowName("lbSet", i - 1))->y() + control<AutoLabel>(m, settingsRowName("lbSet", i - 1))->height() + 15);
+            QCOMPARE(control<AutoLabel>(m, settingsRowName("lbSet", i))->y(),
+                     control<AutoLabel>(m, settingsRowName("lbSet", i - 1))->y()
+                         + control<AutoLabel>(m, settingsRowName("lbSet", i - 1))->height() + 15);
         // A disabled row's value is stored like any other.
         choose(control<QComboBox>(m, "comSet01"), "5");
         QVERIFY(!control<QComboBox>(m, "comSet02")->isEnabled());
@@ -602,7 +609,8 @@ private slots:
         f.main()->comLanguage_Click();
         f.clickCategory(NamesFaces);
         QCOMPARE(control<CellGrid>(f.main(), "gIntroduction")->textMatrix(3, 1), QString());
-        QVERIFY(control<CellGrid>(f.main(), "gIntroduction")->rowHeight(3) < control<CellGrid>(f.main(), "gIntroduction")->rowHeight(2));
+        QVERIFY(control<CellGrid>(f.main(), "gIntroduction")->rowHeight(3)
+                < control<CellGrid>(f.main(), "gIntroduction")->rowHeight(2));
     }
 };
 

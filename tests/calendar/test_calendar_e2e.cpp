@@ -111,7 +111,8 @@ void TestCalendarE2e::competitionToResultsAndBack()
     QCOMPARE(control<SkinButton>(w, "btnDates_6")->caption(), QStringLiteral("SU"));
     int leftmost = 0;
     for (int k = 1; k < 7; ++k)
-        if (control<SkinButton>(w, QStringLiteral("btnDates_%1").arg(k))->x() < control<SkinButton>(w, QStringLiteral("btnDates_%1").arg(leftmost))->x())
+        if (control<SkinButton>(w, QStringLiteral("btnDates_%1").arg(k))->x()
+            < control<SkinButton>(w, QStringLiteral("btnDates_%1").arg(leftmost))->x())
             leftmost = k;
     QCOMPARE(leftmost, 6);
 
@@ -211,7 +212,8 @@ void TestCalendarE2e::secondRunFinishedThroughTheFinishQuestion()
     QVERIFY(w);
     // Default settings: the key 0 is Monday, the whole row is highlighted.
     QCOMPARE(w->settings().keyZeroDay, 0);
-    QCOMPARE(control<CellGrid>(w, "gCevaplar")->cell(CellGrid::CellBackColor, 0, 1).value<QColor>(), frmCalendarDates_Main::highlightColor());
+    QCOMPARE(control<CellGrid>(w, "gCevaplar")->cell(CellGrid::CellBackColor, 0, 1).value<QColor>(),
+             frmCalendarDates_Main::highlightColor());
     stageTimeIs(f, 3);
     for (int n = 1; n <= 73; ++n)
         press(f, digitFor(correct(n), 0));

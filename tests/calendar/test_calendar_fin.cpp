@@ -51,18 +51,21 @@ struct FinRun {
 
     QString text(int n, int column) const
     {
-        return control<CellGrid>(fin, "gSonuclar")->textMatrix(frmCalendarDates_Fin::reviewRowOf(n), frmCalendarDates_Fin::reviewColOf(n) + column);
+        return control<CellGrid>(fin, "gSonuclar")
+            ->textMatrix(frmCalendarDates_Fin::reviewRowOf(n), frmCalendarDates_Fin::reviewColOf(n) + column);
     }
     QString shown(int n, int column) const
     {
         return control<CellGrid>(fin, "gSonuclar")
-            ->cell(CellGrid::CellTextDisplay, frmCalendarDates_Fin::reviewRowOf(n), frmCalendarDates_Fin::reviewColOf(n) + column)
+            ->cell(CellGrid::CellTextDisplay, frmCalendarDates_Fin::reviewRowOf(n),
+                   frmCalendarDates_Fin::reviewColOf(n) + column)
             .toString();
     }
     bool ticked(int n) const
     {
-        const QVariant v = control<CellGrid>(fin, "gSonuclar")->cell(CellGrid::CellPicture, frmCalendarDates_Fin::reviewRowOf(n),
-                                                frmCalendarDates_Fin::reviewColOf(n) + 3);
+        const QVariant v = control<CellGrid>(fin, "gSonuclar")
+                               ->cell(CellGrid::CellPicture, frmCalendarDates_Fin::reviewRowOf(n),
+                                      frmCalendarDates_Fin::reviewColOf(n) + 3);
         return !v.value<QPixmap>().isNull();
     }
     QString panel(int r, int c) const { return control<CellGrid>(fin, "gScore")->textMatrix(r, c); }
@@ -134,7 +137,8 @@ void TestCalendarFin::scorePanel()
     QCOMPARE(run.panel(0, 1), QString());
     QCOMPARE(run.panel(3, 2), QString());
     QCOMPARE(control<CellGrid>(run.fin, "gScore")->fontSize(), 15.75);
-    QCOMPARE(control<CellGrid>(run.fin, "gScore")->cell(CellGrid::CellForeColor, 2, 0).value<QColor>(), bgr(0x000000FF));
+    QCOMPARE(control<CellGrid>(run.fin, "gScore")->cell(CellGrid::CellForeColor, 2, 0).value<QColor>(),
+             bgr(0x000000FF));
 }
 
 void TestCalendarFin::reviewShowsTickDashOrGivenDay()
@@ -155,11 +159,14 @@ void TestCalendarFin::reviewShowsTickDashOrGivenDay()
     for (int n : {1, 26, 50, 75}) {
         QVERIFY(run.ticked(n));
         QCOMPARE(run.text(n, 3), QString());
-        QCOMPARE(control<CellGrid>(run.fin, "gSonuclar")->cell(CellGrid::CellPictureAlignment, frmCalendarDates_Fin::reviewRowOf(n),
-                                          frmCalendarDates_Fin::reviewColOf(n) + 3).toInt(),
+        QCOMPARE(control<CellGrid>(run.fin, "gSonuclar")
+                     ->cell(CellGrid::CellPictureAlignment, frmCalendarDates_Fin::reviewRowOf(n),
+                            frmCalendarDates_Fin::reviewColOf(n) + 3)
+                     .toInt(),
                  int(CellGrid::AlignCenterCenter));
     }
-    const QImage tick = control<CellGrid>(run.fin, "gSonuclar")->cell(CellGrid::CellPicture, 1, 3).value<QPixmap>().toImage();
+    const QImage tick =
+        control<CellGrid>(run.fin, "gSonuclar")->cell(CellGrid::CellPicture, 1, 3).value<QPixmap>().toImage();
     QCOMPARE(tick.size(), QSize(26, 26));
     QCOMPARE(run.fin->score().correctCount, 73);
     QCOMPARE(run.fin->score().score, 4.0f); // 1..4 before the second miss

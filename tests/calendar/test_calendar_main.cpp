@@ -53,7 +53,8 @@ struct Run {
         const int values[6] = {o.abbrevSet, o.leftmost, o.keyZero, o.highlightRow, o.format, o.timer};
         for (int i = 0; i < 6; ++i)
             control<QComboBox>(f.main(), settingsRowName("comSet", i + 1))->setCurrentIndex(values[i] - 1);
-        control<QComboBox>(f.main(), "comSet07")->setCurrentIndex(control<QComboBox>(f.main(), "comSet07")->findText("5"));
+        control<QComboBox>(f.main(), "comSet07")
+            ->setCurrentIndex(control<QComboBox>(f.main(), "comSet07")->findText("5"));
         ProgramFixture::clickButton(control<SkinButton>(f.main(), "btnControl02")); // START
         f.advance(5.01);
         ProgramFixture::settle();
@@ -100,15 +101,16 @@ struct Run {
 
     QColor back(int q, int part) const
     {
-        return control<CellGrid>(w, "gCevaplar")->cell(CellGrid::CellBackColor, frmCalendarDates_Main::rowOf(q),
-                                  frmCalendarDates_Main::blockColOf(q) + part)
+        return control<CellGrid>(w, "gCevaplar")
+            ->cell(CellGrid::CellBackColor, frmCalendarDates_Main::rowOf(q),
+                   frmCalendarDates_Main::blockColOf(q) + part)
             .value<QColor>();
     }
 
     QString shown(int q) const
     {
-        return control<CellGrid>(w, "gCevaplar")->cell(CellGrid::CellTextDisplay, frmCalendarDates_Main::rowOf(q),
-                                  frmCalendarDates_Main::blockColOf(q) + 2)
+        return control<CellGrid>(w, "gCevaplar")
+            ->cell(CellGrid::CellTextDisplay, frmCalendarDates_Main::rowOf(q), frmCalendarDates_Main::blockColOf(q) + 2)
             .toString();
     }
 
@@ -175,7 +177,8 @@ void TestCalendarMain::layoutLarge()
     // scroll bar, nothing left over.
     QCOMPARE(control<CellGrid>(w, "gCevaplar")->bottomRow(), 24);
     QCOMPARE(control<CellGrid>(w, "gCevaplar")->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
-    QCOMPARE(control<CellGrid>(w, "gCevaplar")->rowPos(24) + control<CellGrid>(w, "gCevaplar")->rowHeight(24), 25 * 404);
+    QCOMPARE(control<CellGrid>(w, "gCevaplar")->rowPos(24) + control<CellGrid>(w, "gCevaplar")->rowHeight(24),
+             25 * 404);
     QCOMPARE(w->dayButtonWidth(), 79);
     QCOMPARE(w->dayButtonsLeft(), 679);
     const int xs[7] = {679, 761, 843, 925, 1007, 1089, 1171};
@@ -616,7 +619,7 @@ void TestCalendarMain::finishStoresTimeAndAnswers()
     run.clickQuestion(9);
     run.key(Qt::Key_Return);                      // 9 skipped
     run.clickQuestion(2);
-    ProgramFixture::clickButton(control<SkinButton>(run.w, "btnSkip"));  // 2 answered, then skipped
+    ProgramFixture::clickButton(control<SkinButton>(run.w, "btnSkip")); // 2 answered, then skipped
     run.timeIs(37.25);
     ProgramFixture::answerNextBox(AnswerYes);
     ProgramFixture::clickButton(run.w->btnFinish());
@@ -800,7 +803,8 @@ void TestCalendarMain::randomInputSurvives()
             }
             case 4:
                 if (auto *w = qobject_cast<frmCalendarDates_Main *>(s))
-                    QTest::mouseMove(control<CellGrid>(w, "gCevaplar")->viewport(), QPoint(pick(control<CellGrid>(w, "gCevaplar")->width() + 40), pick(700)));
+                    QTest::mouseMove(control<CellGrid>(w, "gCevaplar")->viewport(),
+                                     QPoint(pick(control<CellGrid>(w, "gCevaplar")->width() + 40), pick(700)));
                 break;
             case 5:
                 if (auto *w = qobject_cast<frmCalendarDates_Main *>(s))

@@ -15,26 +15,25 @@
 
 #include <QComboBox>
 
-namespace tav::test {
+namespace tav::test
+{
 
 // The choices of the settings screen (set01 .. set07).
 struct DigitChoices {
-    int cols = 0;        // set01; 0 keeps the default
+    int cols = 0; // set01; 0 keeps the default
     int set02 = 1;
-    int rows = 1;        // set03
+    int rows = 1; // set03
     int set04 = 1;
     int set05 = 1;
-    bool timer = true;   // set06
-    int minutes = 5;     // set07
+    bool timer = true; // set06
+    int minutes = 5;   // set07
 };
 
 struct DigitRun {
     ProgramFixture f;
     int category;
 
-    explicit DigitRun(int cat, std::uint64_t seed = 4711, QSize screen = QSize(1280, 800))
-        : f(seed)
-        , category(cat)
+    explicit DigitRun(int cat, std::uint64_t seed = 4711, QSize screen = QSize(1280, 800)) : f(seed), category(cat)
     {
         f.start(screen);
     }

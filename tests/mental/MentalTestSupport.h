@@ -52,7 +52,10 @@ struct PaperRun {
         ProgramFixture::settle();
     }
 
-    void key(Qt::Key k, Qt::KeyboardModifiers mods = Qt::NoModifier) { QTest::keyClick(control<CellGrid>(w, "gSoru"), k, mods); }
+    void key(Qt::Key k, Qt::KeyboardModifiers mods = Qt::NoModifier)
+    {
+        QTest::keyClick(control<CellGrid>(w, "gSoru"), k, mods);
+    }
     void keypad(Qt::Key k) { key(k, Qt::KeypadModifier); }
     void type(const QString &text)
     {

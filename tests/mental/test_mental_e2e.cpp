@@ -62,10 +62,11 @@ struct Keyboard {
     void press(Qt::Key k, Qt::KeyboardModifiers mods = Qt::NoModifier)
     {
         QWidget *target = QApplication::focusWidget();
-        QVERIFY2(target == control<CellGrid>(w, "gSoru")->editorWidget(),
-                 qPrintable(QStringLiteral("the keyboard is in %1 %2, not in the answer grid")
-                                .arg(target ? QString::fromLatin1(target->metaObject()->className()) : QString("nothing"),
-                                     target ? target->objectName() : QString())));
+        QVERIFY2(
+            target == control<CellGrid>(w, "gSoru")->editorWidget(),
+            qPrintable(QStringLiteral("the keyboard is in %1 %2, not in the answer grid")
+                           .arg(target ? QString::fromLatin1(target->metaObject()->className()) : QString("nothing"),
+                                target ? target->objectName() : QString())));
         QTest::keyClick(target, k, mods);
     }
     void type(const QString &text)
@@ -169,7 +170,10 @@ private slots:
         for (int q = 1; q <= 10; ++q) {
             QCOMPARE(attr(MentalAddition, q, "cevap"), attr(MentalAddition, q, "dogrucevap"));
             const int r0 = 17 * ((q - 1) / 5), c0 = 5 * ((q - 1) % 5);
-            QVERIFY(sameImage(control<CellGrid>(fin, "gTumSorular")->cell(CellGrid::CellPicture, r0 + 15, c0 + 2).value<QPixmap>().toImage(),
+            QVERIFY(sameImage(control<CellGrid>(fin, "gTumSorular")
+                                  ->cell(CellGrid::CellPicture, r0 + 15, c0 + 2)
+                                  .value<QPixmap>()
+                                  .toImage(),
                               tickPicture()));
         }
         leaveResults(fin);
@@ -262,7 +266,10 @@ private slots:
         for (int q = 1; q <= 10; ++q) {
             QCOMPARE(attr(MentalMultiplication, q, "cevap"), attr(MentalMultiplication, q, "dogrucevap"));
             const int r0 = 9 * ((q - 1) / 5), c0 = 5 * ((q - 1) % 5);
-            QVERIFY(sameImage(control<CellGrid>(fin, "gTumSorular")->cell(CellGrid::CellPicture, r0 + 7, c0 + 2).value<QPixmap>().toImage(),
+            QVERIFY(sameImage(control<CellGrid>(fin, "gTumSorular")
+                                  ->cell(CellGrid::CellPicture, r0 + 7, c0 + 2)
+                                  .value<QPixmap>()
+                                  .toImage(),
                               tickPicture()));
         }
         leaveResults(fin);

@@ -184,7 +184,11 @@ private slots:
         for (int i = 0; i < 3; ++i)
             run.keypad(Qt::Key_Asterisk);
         QCOMPARE(setMarkers(w), (QList<int>{3, 4, 5}));
-        QCOMPARE(control<CellGrid>(w, "gSoru")->cell(CellGrid::CellPicture, 1, 2).value<QPixmap>().toImage().convertToFormat(QImage::Format_RGB32),
+        QCOMPARE(control<CellGrid>(w, "gSoru")
+                     ->cell(CellGrid::CellPicture, 1, 2)
+                     .value<QPixmap>()
+                     .toImage()
+                     .convertToFormat(QImage::Format_RGB32),
                  overlineMarkedPicture().convertToFormat(QImage::Format_RGB32));
         run.keypad(Qt::Key_Slash);
         QCOMPARE(setMarkers(w), (QList<int>{4, 5}));

@@ -12,7 +12,8 @@
 #include <QComboBox>
 #include <QLabel>
 
-namespace tav::test::nf {
+namespace tav::test::nf
+{
 
 // Settings screen of Names and Faces (through the introduction), the timer
 // setting, 5 seconds of concentration, START, the countdown runs out: the
@@ -22,7 +23,8 @@ inline void startMemorization(ProgramFixture &f, bool timer = true)
     f.clickCategory(NamesFaces);
     ProgramFixture::clickButton(control<SkinButton>(f.main(), "btnControl01")); // CONTINUE
     control<QComboBox>(f.main(), "comSet01")->setCurrentIndex(timer ? 0 : 1);
-    control<QComboBox>(f.main(), "comSet02")->setCurrentIndex(control<QComboBox>(f.main(), "comSet02")->findText(QStringLiteral("5")));
+    control<QComboBox>(f.main(), "comSet02")
+        ->setCurrentIndex(control<QComboBox>(f.main(), "comSet02")->findText(QStringLiteral("5")));
     ProgramFixture::clickButton(control<SkinButton>(f.main(), "btnControl02")); // START
     f.advance(5.01);
 }

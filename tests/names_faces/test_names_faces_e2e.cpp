@@ -65,7 +65,8 @@ private slots:
         QCOMPARE(app().currentScreen, int(StartScreen)); // the introduction page
         ProgramFixture::clickButton(control<SkinButton>(f.main(), "btnControl01"));
         QCOMPARE(app().currentScreen, int(SettingsScreen));
-        control<QComboBox>(f.main(), "comSet02")->setCurrentIndex(control<QComboBox>(f.main(), "comSet02")->findText(QStringLiteral("5")));
+        control<QComboBox>(f.main(), "comSet02")
+            ->setCurrentIndex(control<QComboBox>(f.main(), "comSet02")->findText(QStringLiteral("5")));
         ProgramFixture::clickButton(control<SkinButton>(f.main(), "btnControl02"));
         QCOMPARE(app().currentScreen, int(CountdownScreen));
         f.advance(5.01);

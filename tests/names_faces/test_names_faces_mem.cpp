@@ -403,8 +403,9 @@ private slots:
         ProgramFixture::clickButton(m->btnFinish());
         QCOMPARE(memTime(), stored);
         QVERIFY(m->finishedEarly());
-        for (QWidget *w : std::initializer_list<QWidget *>{control<CellGrid>(m, "gSoru"), m->btnBack(), m->btnFinish(), control<PageArrow>(m, "btnPrev"),
-                                                            control<PageArrow>(m, "btnNext"), control<QLabel>(m, "lbPage")})
+        for (QWidget *w : std::initializer_list<QWidget *>{
+                 control<CellGrid>(m, "gSoru"), m->btnBack(), m->btnFinish(), control<PageArrow>(m, "btnPrev"),
+                 control<PageArrow>(m, "btnNext"), control<QLabel>(m, "lbPage")})
             QVERIFY(w->isHidden());
         QVERIFY(!control<CellGrid>(m, "gAciklama")->isHidden());
         QVERIFY(!m->btnCevabaGec()->isHidden());

@@ -52,7 +52,9 @@ frmSpeedCards_Mem *startMemorization(ProgramFixture &f, int cards, bool systemTw
     if (app().currentScreen != SettingsScreen)
         return nullptr;
     control<QComboBox>(f.main(), "comSet01")->setCurrentIndex(cards - 1);
-    QTest::mouseClick(systemTwo ? control<QRadioButton>(f.main(), "optSet02") : control<QRadioButton>(f.main(), "optSet01"), Qt::LeftButton);
+    QTest::mouseClick(systemTwo ? control<QRadioButton>(f.main(), "optSet02")
+                                : control<QRadioButton>(f.main(), "optSet01"),
+                      Qt::LeftButton);
     control<QComboBox>(f.main(), "comSet03")->setCurrentIndex(control<QComboBox>(f.main(), "comSet03")->findText("5"));
     ProgramFixture::clickButton(control<SkinButton>(f.main(), "btnControl02"));
     if (app().currentScreen != CountdownScreen)
@@ -68,7 +70,9 @@ frmSpeedCards_Mem *startMemorization(ProgramFixture &f, int cards, bool systemTw
 void dragCard(frmSpeedCards_Rec *rec, int code, int position)
 {
     ImageControl *card = control<ImageControl>(rec, QStringLiteral("imgListe%1").arg(listIndexOfCard(code)));
-    const QRect slot = control<ImageControl>(rec, QStringLiteral("imgCevap%1").arg(position - 1))->geometry().translated(control<PictureBox>(rec, "picCevaplarAlt")->pos());
+    const QRect slot = control<ImageControl>(rec, QStringLiteral("imgCevap%1").arg(position - 1))
+                           ->geometry()
+                           .translated(control<PictureBox>(rec, "picCevaplarAlt")->pos());
     const QPoint over = card->mapFrom(rec, slot.center() + QPoint(10, 3));
     QTest::mousePress(card, Qt::LeftButton, {}, QPoint(40, 22));
     QTest::mouseMove(card, QPoint(40, 5));
@@ -79,7 +83,8 @@ void dragCard(frmSpeedCards_Rec *rec, int code, int position)
 
 void clickCard(frmSpeedCards_Rec *rec, int code)
 {
-    QTest::mouseClick(control<ImageControl>(rec, QStringLiteral("imgListe%1").arg(listIndexOfCard(code))), Qt::LeftButton, {}, QPoint(50, 24));
+    QTest::mouseClick(control<ImageControl>(rec, QStringLiteral("imgListe%1").arg(listIndexOfCard(code))),
+                      Qt::LeftButton, {}, QPoint(50, 24));
 }
 
 } // namespace
@@ -201,7 +206,8 @@ private slots:
         QCOMPARE(control<CellGrid>(fin, "gScore")->textMatrix(3, 2), QStringLiteral("40"));
         int ticks = 0;
         for (int p = 1; p <= 52; ++p)
-            ticks += control<CellGrid>(fin, "gSonuclar")->textMatrix((p - 1) % 13 + 1, 5 * ((p - 1) / 13) + 3) == QLatin1String(" ");
+            ticks += control<CellGrid>(fin, "gSonuclar")->textMatrix((p - 1) % 13 + 1, 5 * ((p - 1) / 13) + 3)
+                     == QLatin1String(" ");
         QCOMPARE(ticks, 49);
         ProgramFixture::clickButton(fin->btnFinish());
         ProgramFixture::settle();

@@ -71,7 +71,8 @@ struct FinRun {
     QImage reviewPicture(int position, int column) const
     {
         const int r = (position - 1) % 13 + 1;
-        return control<CellGrid>(fin, "gSonuclar")->cell(CellGrid::CellPicture, r, 5 * ((position - 1) / 13) + column)
+        return control<CellGrid>(fin, "gSonuclar")
+            ->cell(CellGrid::CellPicture, r, 5 * ((position - 1) / 13) + column)
             .value<QPixmap>()
             .toImage()
             .convertToFormat(QImage::Format_ARGB32);

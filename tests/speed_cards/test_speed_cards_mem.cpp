@@ -35,7 +35,8 @@ struct MemRun {
         f.start(screen);
         f.clickCategory(SpeedCards);
         control<QComboBox>(f.main(), "comSet01")->setCurrentIndex(cards - 1);
-        (system == 1 ? control<QRadioButton>(f.main(), "optSet01") : control<QRadioButton>(f.main(), "optSet02"))->setChecked(true);
+        (system == 1 ? control<QRadioButton>(f.main(), "optSet01") : control<QRadioButton>(f.main(), "optSet02"))
+            ->setChecked(true);
         control<QComboBox>(f.main(), "comSet02")->setCurrentIndex(timer ? 0 : 1);
         ProgramFixture::clickButton(control<SkinButton>(f.main(), "btnControl02"));
         f.advance(60.01);
@@ -151,11 +152,14 @@ private slots:
         QCOMPARE(control<ImageControl>(mem, "imgKucukKart0")->size(), tile);
         QCOMPARE(control<ImageControl>(mem, "imgKucukKart51")->geometry().bottomRight(),
                  QPoint((strip.width() + 13 * tile.width()) / 2 - 1, 4 * tile.height() - 1));
-        QCOMPARE(mem->findChildren<ImageControl *>(QRegularExpression(QStringLiteral("^imgBuyukKart\\d+$"))).size(), cards);
+        QCOMPARE(mem->findChildren<ImageControl *>(QRegularExpression(QStringLiteral("^imgBuyukKart\\d+$"))).size(),
+                 cards);
         for (int i = 0; i < cards; ++i) {
-            QCOMPARE(control<ImageControl>(mem, QStringLiteral("imgBuyukKart%1").arg(i))->geometry(), QRect(cardLefts[i], cardTop, 169, 267));
+            QCOMPARE(control<ImageControl>(mem, QStringLiteral("imgBuyukKart%1").arg(i))->geometry(),
+                     QRect(cardLefts[i], cardTop, 169, 267));
             // The number sits in the 48 pixels ending 6 before its card.
-            QCOMPARE(control<QLabel>(mem, QStringLiteral("lbKartNo%1").arg(i))->geometry(), QRect(cardLefts[i] - 54, cardTop + 111, 48, 45));
+            QCOMPARE(control<QLabel>(mem, QStringLiteral("lbKartNo%1").arg(i))->geometry(),
+                     QRect(cardLefts[i] - 54, cardTop + 111, 48, 45));
         }
         QCOMPARE(control<SkinButton>(mem, "btnPrev")->pos(), prev);
         QCOMPARE(control<SkinButton>(mem, "btnNext")->pos(), next);
@@ -182,7 +186,8 @@ private slots:
                      pictures::picture("cards2.png").copy(skin::cardCell(run.dealt(i + 1))));
         for (int p = 1; p <= 3; ++p) {
             QCOMPARE(tileBackground(mem, p), QColor::fromRgb(skin::tileCurrentRgb));
-            QCOMPARE(control<ImageControl>(mem, QStringLiteral("imgKucukKart%1").arg(p - 1))->tag(), QStringLiteral("1"));
+            QCOMPARE(control<ImageControl>(mem, QStringLiteral("imgKucukKart%1").arg(p - 1))->tag(),
+                     QStringLiteral("1"));
         }
         QCOMPARE(tileBackground(mem, 4), QColor::fromRgb(skin::tileNormalRgb));
         QCOMPARE(control<ImageControl>(mem, "imgKucukKart3")->tag(), QString());
@@ -294,7 +299,8 @@ private slots:
         QCOMPARE(mem->firstShownCard(), firstShown);
         QCOMPARE(control<QLabel>(mem, "lbKartNo0")->text(), QString::number(firstShown));
         // A tile of the group on screen shows the same group, still current.
-        QTest::mouseClick(control<ImageControl>(mem, QStringLiteral("imgKucukKart%1").arg(firstShown - 1)), Qt::LeftButton);
+        QTest::mouseClick(control<ImageControl>(mem, QStringLiteral("imgKucukKart%1").arg(firstShown - 1)),
+                          Qt::LeftButton);
         QCOMPARE(mem->firstShownCard(), firstShown);
         QCOMPARE(tileBackground(mem, firstShown), QColor::fromRgb(skin::tileCurrentRgb));
         // The last group, left behind, is in the seen look.
@@ -402,10 +408,10 @@ private slots:
         QVERIFY(mem->finishedEarly());
         QVERIFY(!mem->stageEnded());
         QVERIFY(mem->clockRunning());
-        for (QWidget *w : {static_cast<QWidget *>(control<PictureBox>(mem, "picAcilanKartlar")), static_cast<QWidget *>(control<SkinButton>(mem, "btnPrev")),
-                           static_cast<QWidget *>(control<SkinButton>(mem, "btnNext")), static_cast<QWidget *>(mem->btnBack()),
-                           static_cast<QWidget *>(mem->btnFinish()), static_cast<QWidget *>(control<ImageControl>(mem, "imgBuyukKart0")),
-                           static_cast<QWidget *>(control<QLabel>(mem, "lbKartNo0"))})
+        for (QWidget *w : {control<QWidget>(mem, "picAcilanKartlar"), control<QWidget>(mem, "btnPrev"),
+                           control<QWidget>(mem, "btnNext"), static_cast<QWidget *>(mem->btnBack()),
+                           static_cast<QWidget *>(mem->btnFinish()), control<QWidget>(mem, "imgBuyukKart0"),
+                           control<QWidget>(mem, "lbKartNo0")})
             QVERIFY(w->isHidden());
         QVERIFY(!control<CellGrid>(mem, "gAciklama")->isHidden());
         QVERIFY(!mem->btnCevabaGec()->isHidden());

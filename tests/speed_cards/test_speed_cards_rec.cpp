@@ -62,8 +62,14 @@ struct RecRun {
     {
         return item(questionElement(SpeedCards), "Kart_", position).attribute("cevap");
     }
-    ImageControl *card(int code) const { return control<ImageControl>(rec, QStringLiteral("imgListe%1").arg(listIndexOfCard(code))); }
-    ImageControl *slot(int position) const { return control<ImageControl>(rec, QStringLiteral("imgCevap%1").arg(position - 1)); }
+    ImageControl *card(int code) const
+    {
+        return control<ImageControl>(rec, QStringLiteral("imgListe%1").arg(listIndexOfCard(code)));
+    }
+    ImageControl *slot(int position) const
+    {
+        return control<ImageControl>(rec, QStringLiteral("imgCevap%1").arg(position - 1));
+    }
     QString tag(int position) const { return rec->slotTag(position - 1); }
 
     // A real click on the list card of a code, on "?", on a slot.
@@ -206,7 +212,8 @@ private slots:
         QCOMPARE(rec->btnFinish()->geometry(), finish);
         QCOMPARE(rec->clockPanel()->geometry(), QRect(clockX, 0, 162, 81));
         // FINISH ends level with the bottom of the last slot row.
-        QCOMPARE(rec->btnFinish()->geometry().bottom(), control<ImageControl>(rec, "imgCevap12")->geometry().bottom() + answers.y());
+        QCOMPARE(rec->btnFinish()->geometry().bottom(),
+                 control<ImageControl>(rec, "imgCevap12")->geometry().bottom() + answers.y());
         // After the first activation slot 1 is the cursor slot and every card is present.
         QCOMPARE(rec->cursorSlot(), 1);
         QCOMPARE(run.greenSlots(), QList<int>{1});
@@ -452,7 +459,9 @@ private slots:
             QTest::mouseMove(c, step.at);
             QVERIFY2(rec->dragPointer() == step.pointer, step.where);
             QVERIFY2(RecRun::shownPointer() == step.pointer, step.where);
-            QVERIFY2(control<DraggedCardPicture>(rec, "imgDrag")->refused() == (step.pointer == frmSpeedCards_Rec::PointerNoDrop), step.where);
+            QVERIFY2(control<DraggedCardPicture>(rec, "imgDrag")->refused()
+                         == (step.pointer == frmSpeedCards_Rec::PointerNoDrop),
+                     step.where);
             QVERIFY2(!control<DraggedCardPicture>(rec, "imgDrag")->isHidden(), step.where);
         }
         QTest::mouseRelease(c, Qt::LeftButton, {}, c->mapFrom(rec, QPoint(700, 300)));
@@ -632,7 +641,8 @@ private slots:
         frmSpeedCards_Rec::setFlightDuration(0.2); // the real pace, once
         // Put the list card right on the card part of slot 1.
         ImageControl *c = run.card(7);
-        const QPoint target = run.slot(1)->pos() + control<PictureBox>(rec, "picCevaplarAlt")->pos() + QPoint(rec->numberPartWidth(), 0);
+        const QPoint target =
+            run.slot(1)->pos() + control<PictureBox>(rec, "picCevaplarAlt")->pos() + QPoint(rec->numberPartWidth(), 0);
         c->move(target - control<PictureBox>(rec, "picListeAlt")->pos());
         rec->imgListe_Click(listIndexOfCard(7));
         QCOMPARE(rec->lastFlightSteps(), 1);

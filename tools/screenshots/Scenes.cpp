@@ -37,9 +37,8 @@ QList<Scene> scenes()
 {
     QList<Scene> list;
     list << Scene{"start", [](ProgramFixture &) {}};
-    list << Scene{"start_hover", [](ProgramFixture &f) {
-                      f.main()->categoryButtons()->pointerMoved(QPointF(550, 70), Qt::NoButton);
-                  }};
+    list << Scene{"start_hover",
+                  [](ProgramFixture &f) { f.main()->categoryButtons()->pointerMoved(QPointF(550, 70), Qt::NoButton); }};
     for (int c = 1; c <= 8; ++c) {
         list << Scene{QStringLiteral("settings_%1").arg(c), [c](ProgramFixture &f) {
                           f.clickCategory(c);

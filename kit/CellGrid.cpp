@@ -994,15 +994,28 @@ void CellGrid::syncScrollBars()
     m_syncingBars = false;
 }
 
-// Page Up / Page Down and the scroll bar's page: the rows fully shown below the
-// fixed rows, less one.
+// Page Up / Page Down and the scroll bar's page: the rows that fit the view
+// below the fixed rows, less one. The rows are measured by their own twips,
+// rounded to pixels once: where a row's edges fall in whole pixels depends on
+// the scroll offset, and a page counted that way would change from one offset
+// to the next (a table sized to hold exactly one page of rows would page by a
+// row less at some offsets).
 int CellGrid::pageRows() const
 {
     ensureLayout();
-    int n = 0;
-    for (int r = m_topRow; r < m_rows && viewY(r + 1) <= m_viewH; ++r)
+    long long twips = 0;
+    for (int r = 0; r < m_fixedRows; ++r)
         if (!m_rowHidden[std::size_t(r)])
-            ++n;
+            twips += rowHeight(r);
+    int n = 0;
+    for (int r = m_topRow; r < m_rows; ++r) {
+        if (m_rowHidden[std::size_t(r)])
+            continue;
+        twips += rowHeight(r);
+        if (nearestInt(twipsToPixels(double(twips))) > m_viewH)
+            break;
+        ++n;
+    }
     return std::max(1, n - 1);
 }
 

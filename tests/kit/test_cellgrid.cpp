@@ -149,6 +149,7 @@ private slots:
 
     // ------------------------------------------------------- scrolling
     void pageKeysMoveByTheVisibleRowsLessOne();
+    void pageIsTheSameAtEveryScrollOffset();
     void topRowChangesRaiseAfterScrollAlsoNested();
     void topRowStaysBetweenFixedRowsAndTheLastTop();
 
@@ -614,6 +615,24 @@ void TestCellGrid::pageKeysMoveByTheVisibleRowsLessOne()
     f.grid->verticalScrollBar()->triggerAction(QAbstractSlider::SliderPageStepAdd);
     QCOMPARE(f.log, QStringList{"scroll 1,0>10,0"});
     QCOMPARE(f.grid->row(), 1);
+}
+
+// Rows of 348 twips are 23.2 pixels: where their edges fall in whole pixels
+// depends on the first row shown. A view exactly one header row and 26 rows
+// high (626.4 pixels, held as 626) still pages by 25 rows from every offset.
+void TestCellGrid::pageIsTheSameAtEveryScrollOffset()
+{
+    Fixture f(200, 3);
+    f.grid->setFixedRows(1);
+    f.grid->setRowHeight(-1, 348);
+    f.grid->setGeometry(10, 10, 200, 626 + 2); // the frame's line on each side
+    for (int top = 1; top <= 60; ++top) {
+        f.grid->setTopRow(top);
+        f.key(Qt::Key_PageDown);
+        QCOMPARE(f.grid->topRow(), top + 25);
+        f.key(Qt::Key_PageUp);
+        QCOMPARE(f.grid->topRow(), top);
+    }
 }
 
 void TestCellGrid::topRowChangesRaiseAfterScrollAlsoNested()

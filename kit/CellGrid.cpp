@@ -459,14 +459,23 @@ void CellGrid::select(int r1, int c1, int r2, int c2)
     r2 = std::clamp(r2, 0, m_rows - 1);
     c2 = std::clamp(c2, 0, m_cols - 1);
     if (r1 == m_row && c1 == m_col) {
-        m_selR1 = r1;
-        m_selC1 = c1;
-        m_selR2 = r2;
-        m_selC2 = c2;
-        viewport()->update();
+        setSelection(r1, c1, r2, c2);
         return;
     }
     moveCursor(r1, c1, r2, c2);
+}
+
+// A new selection without a cursor move: the cells of the old and of the new
+// selection are repainted.
+void CellGrid::setSelection(int r1, int c1, int r2, int c2)
+{
+    updateCellArea(std::min(m_selR1, m_selR2), std::min(m_selC1, m_selC2), std::max(m_selR1, m_selR2),
+                   std::max(m_selC1, m_selC2));
+    m_selR1 = r1;
+    m_selC1 = c1;
+    m_selR2 = r2;
+    m_selC2 = c2;
+    updateCellArea(std::min(r1, r2), std::min(c1, c2), std::max(r1, r2), std::max(c1, c2));
 }
 
 // ===================================================================== layout
@@ -721,11 +730,7 @@ bool CellGrid::moveCursor(int r, int c, int selR2, int selC2)
     if (!inGrid(r, c))
         return false;
     if (r == m_row && c == m_col) {
-        m_selR1 = r;
-        m_selC1 = c;
-        m_selR2 = selR2;
-        m_selC2 = selC2;
-        viewport()->update();
+        setSelection(r, c, selR2, selC2);
         return false;
     }
     QPointer<CellGrid> self(this);
@@ -736,13 +741,8 @@ bool CellGrid::moveCursor(int r, int c, int selR2, int selC2)
     if (cancel) {
         // The cursor stays; a selection asked for still takes effect, so that
         // what is done to "the selection" next acts on the cells meant.
-        if (selR2 != r || selC2 != c) {
-            m_selR1 = r;
-            m_selC1 = c;
-            m_selR2 = selR2;
-            m_selC2 = selC2;
-            viewport()->update();
-        }
+        if (selR2 != r || selC2 != c)
+            setSelection(r, c, selR2, selC2);
         return false;
     }
     const int oldR = m_row, oldC = m_col;
@@ -867,22 +867,36 @@ void CellGrid::updateCellArea(int r1, int c1, int r2, int c2, bool textChanged)
     };
     add(r1, r2, c1, c2);
     // A cell shows merged with its neighbours only along a row or a column
-    // flagged for merging, so only those can show the change elsewhere: the
-    // rows of the range when they are flagged, its columns when they are. A
-    // new text in a flagged row can also join or split cells of that row,
-    // which changes how the flagged columns merge down.
+    // flagged for merging, so only those can show the change elsewhere. A new
+    // format shows over the merged cells the range's cells belong to: along a
+    // flagged row the runs from the range's first to its last column, down a
+    // flagged column the runs from its first to its last row. A new text can
+    // join or split cells: the whole of a flagged row or column, and in a
+    // flagged row it can also change how the flagged columns merge down.
     if (m_mergeCells != MergeNever) {
-        bool rowFlagged = false;
-        for (int r = r1; r <= r2 && !rowFlagged; ++r)
-            rowFlagged = mergesAcross(r);
-        bool colFlagged = false;
-        for (int c = c1; c <= c2 && !colFlagged; ++c)
-            colFlagged = mergesDown(c);
-        if (rowFlagged)
-            add(r1, r2, 0, m_cols - 1);
-        if (colFlagged)
-            add(0, m_rows - 1, c1, c2);
-        if (rowFlagged && textChanged)
+        bool textInFlaggedRow = false;
+        for (int r = r1; r <= r2; ++r) {
+            if (!mergesAcross(r))
+                continue;
+            if (textChanged) {
+                add(r, r, 0, m_cols - 1);
+                textInFlaggedRow = true;
+            } else {
+                int a, b, unused;
+                horizontalRun(r, c1, a, unused);
+                horizontalRun(r, c2, unused, b);
+                add(r, r, a, b);
+            }
+        }
+        for (int c = c1; c <= c2; ++c) {
+            if (!mergesDown(c))
+                continue;
+            if (textChanged)
+                add(0, m_rows - 1, c, c);
+            else
+                add(mergedRange(r1, c).r1, mergedRange(r2, c).r2, c, c);
+        }
+        if (textInFlaggedRow)
             for (int c = 0; c < m_cols; ++c)
                 if (mergesDown(c))
                     add(0, m_rows - 1, c, c);

@@ -344,7 +344,9 @@ private:
     bool inGrid(int r, int c) const { return r >= 0 && r < m_rows && c >= 0 && c < m_cols; }
     static quint32 key(int r, int c) { return (quint32(r) << 16) | quint32(c & 0xFFFF); }
     void reshape(int rows, int cols);
-    void applySetting(CellSetting s, int r, int c, const QVariant &value);
+    struct Setting;
+    Setting decodeSetting(CellSetting s, const QVariant &value) const;
+    bool applySetting(const Setting &d, int r, int c);
     QString textOf(const QVariant &v) const;
     void setCellText(int r, int c, const QString &text);
     Borders &bordersOf(Cell *cell);
@@ -397,6 +399,7 @@ private:
 
     // Cursor.
     bool moveCursor(int r, int c, int selR2, int selC2); // false: not moved
+    void setSelection(int r1, int c1, int r2, int c2);
     bool navigate(int keyCode, Qt::KeyboardModifiers mods);
     // Schedules the repaint of a range: its cells, and the rows and columns
     // through which it can show merged (textChanged: its text changed).
@@ -423,7 +426,7 @@ private:
     void applyPointer();
 
     // Painting.
-    void paintGrid(QPainter &p, const QRect &clip);
+    void paintGrid(QPainter &p, const QRegion &dirty);
     void paintRange(QPainter &p, const Range &rg, const QRect &rect, const QRect &regionClip);
     void paintBorders(QPainter &p, const Range &rg, const QRect &rect);
 

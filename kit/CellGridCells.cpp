@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <tuple>
 
 namespace tav {
 
@@ -110,95 +111,138 @@ CellGrid::Borders &CellGrid::bordersOf(Cell *cell)
     return m_borders[std::size_t(cell->border)];
 }
 
-void CellGrid::applySetting(CellSetting s, int r, int c, const QVariant &value)
+// One setting as it is written into a cell, decoded once for a whole range.
+struct CellGrid::Setting {
+    CellSetting which;
+    bool on = false;          // a colour, alignment, picture or data given; bold / underline on
+    QRgb rgb = 0;
+    std::int8_t align = -1;
+    float fontSize = 0;
+    QPixmap picture;
+    QVariant data;
+};
+
+CellGrid::Setting CellGrid::decodeSetting(CellSetting s, const QVariant &value) const
 {
-    Cell *cell = cellAt(r, c);
+    Setting d;
+    d.which = s;
     switch (s) {
     case CellText:
-        setCellText(r, c, textOf(value));
-        return;
     case CellTextDisplay:
-        return;
-    case CellAlignment: {
-        bool ok = false;
-        const int a = value.toInt(&ok);
-        cell->align = ok && a >= 0 ? std::int8_t(std::min(a, 9)) : std::int8_t(-1);
         break;
-    }
-    case CellPicture: {
-        QPixmap pm;
-        if (value.metaType().id() == QMetaType::QPixmap)
-            pm = value.value<QPixmap>();
-        else if (value.metaType().id() == QMetaType::QImage)
-            pm = QPixmap::fromImage(value.value<QImage>());
-        if (pm.isNull()) {
-            m_pictures.remove(key(r, c));
-            cell->flags &= ~HasPicture;
-        } else {
-            m_pictures.insert(key(r, c), pm);
-            cell->flags |= HasPicture;
-        }
-        break;
-    }
+    case CellAlignment:
     case CellPictureAlignment: {
         bool ok = false;
         const int a = value.toInt(&ok);
-        cell->picAlign = ok && a >= 0 ? std::int8_t(std::min(a, 9)) : std::int8_t(-1);
+        d.align = ok && a >= 0 ? std::int8_t(std::min(a, 9)) : std::int8_t(-1);
         break;
     }
-    case CellBackColor: {
-        QRgb rgb;
-        if (colourFrom(value, rgb)) {
-            cell->back = rgb;
+    case CellPicture:
+        if (value.metaType().id() == QMetaType::QPixmap)
+            d.picture = value.value<QPixmap>();
+        else if (value.metaType().id() == QMetaType::QImage)
+            d.picture = QPixmap::fromImage(value.value<QImage>());
+        d.on = !d.picture.isNull();
+        break;
+    case CellBackColor:
+    case CellForeColor:
+        d.on = colourFrom(value, d.rgb);
+        break;
+    case CellFontSize: {
+        bool ok = false;
+        const double pt = value.toDouble(&ok);
+        d.fontSize = ok && pt > 0 ? float(pt) : 0.0f;
+        break;
+    }
+    case CellFontBold:
+    case CellFontUnderline:
+        d.on = value.toBool();
+        break;
+    case CellData:
+        d.on = value.isValid() && !value.isNull()
+               && !(value.metaType().id() == QMetaType::QString && value.toString().isEmpty());
+        if (d.on)
+            d.data = value;
+        break;
+    }
+    return d;
+}
+
+// Writes a decoded setting (not the text) into cell (r, c); true when the cell
+// shows differently now.
+bool CellGrid::applySetting(const Setting &d, int r, int c)
+{
+    // What painting reads of a cell's format (a colour kept while its flag is
+    // off shows nothing; the data tag is never shown).
+    const auto shownFormat = [](const Cell &x) {
+        return std::make_tuple(std::uint8_t(x.flags & ~HasData), (x.flags & HasBack) ? x.back : QRgb(0),
+                               (x.flags & HasFore) ? x.fore : QRgb(0), x.fontSize, x.align, x.picAlign);
+    };
+    Cell *cell = cellAt(r, c);
+    const auto shown = shownFormat(*cell);
+    switch (d.which) {
+    case CellText:
+    case CellTextDisplay:
+        return false;
+    case CellAlignment:
+        cell->align = d.align;
+        break;
+    case CellPicture:
+        if (d.on) {
+            m_pictures.insert(key(r, c), d.picture);
+            cell->flags |= HasPicture;
+            return true;
+        }
+        m_pictures.remove(key(r, c));
+        cell->flags &= ~HasPicture;
+        break;
+    case CellPictureAlignment:
+        cell->picAlign = d.align;
+        break;
+    case CellBackColor:
+        if (d.on) {
+            cell->back = d.rgb;
             cell->flags |= HasBack;
         } else {
             cell->flags &= ~HasBack;
         }
         break;
-    }
-    case CellForeColor: {
-        QRgb rgb;
-        if (colourFrom(value, rgb)) {
-            cell->fore = rgb;
+    case CellForeColor:
+        if (d.on) {
+            cell->fore = d.rgb;
             cell->flags |= HasFore;
         } else {
             cell->flags &= ~HasFore;
         }
         break;
-    }
-    case CellFontSize: {
-        bool ok = false;
-        const double pt = value.toDouble(&ok);
-        cell->fontSize = ok && pt > 0 ? float(pt) : 0.0f;
+    case CellFontSize:
+        cell->fontSize = d.fontSize;
         break;
-    }
     case CellFontBold:
         cell->flags |= BoldSet;
-        if (value.toBool())
+        if (d.on)
             cell->flags |= BoldOn;
         else
             cell->flags &= ~BoldOn;
         break;
     case CellFontUnderline:
         cell->flags |= UnderlineSet;
-        if (value.toBool())
+        if (d.on)
             cell->flags |= UnderlineOn;
         else
             cell->flags &= ~UnderlineOn;
         break;
     case CellData:
-        if (!value.isValid() || value.isNull()
-            || (value.metaType().id() == QMetaType::QString && value.toString().isEmpty())) {
+        if (d.on) {
+            m_data.insert(key(r, c), d.data);
+            cell->flags |= HasData;
+        } else if (cell->flags & HasData) {
             m_data.remove(key(r, c));
             cell->flags &= ~HasData;
-        } else {
-            m_data.insert(key(r, c), value);
-            cell->flags |= HasData;
         }
-        return; // not shown
+        return false; // not shown
     }
-    if (m_editRow == r && m_editCol == c)
-        syncEditorLook();
+    return shown != shownFormat(*cell);
 }
 
 void CellGrid::setCell(CellSetting s, int r, int c, const QVariant &value)
@@ -225,11 +269,25 @@ void CellGrid::setCell(CellSetting s, int r1, int c1, int r2, int c2, const QVar
                 setCellText(r, c, t);
         return;
     }
-    for (int r = r1; r <= r2; ++r)
-        for (int c = c1; c <= c2; ++c)
-            applySetting(s, r, c, value);
-    if (s != CellData)
-        updateCellArea(r1, c1, r2, c2);
+    // The value is decoded once for the whole range; only the cells that now
+    // show differently are repainted.
+    const Setting d = decodeSetting(s, value);
+    int cr1 = m_rows, cc1 = m_cols, cr2 = -1, cc2 = -1;
+    for (int r = r1; r <= r2; ++r) {
+        for (int c = c1; c <= c2; ++c) {
+            if (applySetting(d, r, c)) {
+                cr1 = std::min(cr1, r);
+                cr2 = std::max(cr2, r);
+                cc1 = std::min(cc1, c);
+                cc2 = std::max(cc2, c);
+            }
+        }
+    }
+    if (cr2 < 0)
+        return;
+    if (m_editRow >= cr1 && m_editRow <= cr2 && m_editCol >= cc1 && m_editCol <= cc2)
+        syncEditorLook();
+    updateCellArea(cr1, cc1, cr2, cc2);
 }
 
 int CellGrid::effectiveAlignment(int r, int c) const

@@ -691,9 +691,12 @@ void CellGrid::noteFocusOut(QFocusEvent *e)
     viewport()->update();
 }
 
-void CellGrid::focusInEvent(QFocusEvent *e)
+// The focus shows in the cells only (noteFocusIn / noteFocusOut repaint them):
+// the widget's own repaint on a focus change, which would paint the frame and
+// the scroll bars again each time the focus passes between the grid and its
+// editor, is left out.
+void CellGrid::focusInEvent(QFocusEvent *)
 {
-    QAbstractScrollArea::focusInEvent(e);
     QPointer<CellGrid> self(this);
     noteFocusIn();
     if (self && isEditing() && m_editor && !m_editor->hasFocus() && hasFocus())
@@ -702,7 +705,6 @@ void CellGrid::focusInEvent(QFocusEvent *e)
 
 void CellGrid::focusOutEvent(QFocusEvent *e)
 {
-    QAbstractScrollArea::focusOutEvent(e);
     noteFocusOut(e);
 }
 

@@ -69,10 +69,22 @@ QRect pictureRect(const QRect &r, const QSize &s, int align)
 void CellGrid::paintEvent(QPaintEvent *e)
 {
     QPainter p(viewport());
-    paintGrid(p, e->rect());
+    paintGrid(p, e->region());
 }
 
-void CellGrid::paintGrid(QPainter &p, const QRect &clip)
+// The first index in [from, to) whose extent ends after pixel v, for the
+// positions `pos` (pos[i] the start of index i, pos[i + 1] its end) shown
+// shifted by `offset`; `to` when none does.
+static int firstEndingAfter(const std::vector<int> &pos, int from, int to, int offset, int v)
+{
+    const auto it = std::upper_bound(pos.begin() + from + 1, pos.begin() + to + 1, v - offset);
+    return int(it - pos.begin()) - 1;
+}
+
+// Paints the cells that reach into the dirty region, and only those: a
+// changed cell costs the painting of that cell, wherever the region's other
+// parts lie.
+void CellGrid::paintGrid(QPainter &p, const QRegion &dirty)
 {
     const QRect view(0, 0, viewport()->width(), viewport()->height());
     // The area beyond the cells.
@@ -92,44 +104,55 @@ void CellGrid::paintGrid(QPainter &p, const QRect &clip)
     const Part colParts[2] = {{0, m_fixedCols, 0, fixedWidthPx()},
                               {m_leftCol, m_cols, fixedWidthPx(), view.width()}};
 
-    QSet<quint32> done; // merged ranges already painted
-    for (const Part &rp : rowParts) {
-        for (const Part &cp : colParts) {
-            QRect region(cp.start, rp.start, cp.end - cp.start, rp.end - rp.start);
-            region = region.intersected(view);
-            if (region.isEmpty() || !region.intersects(clip) || rp.from >= rp.to || cp.from >= cp.to)
-                continue;
-            p.save();
-            p.setClipRect(region.intersected(clip));
-            for (int r = rp.from; r < rp.to; ++r) {
-                const int y = viewY(r);
-                if (y >= region.bottom() + 1)
-                    break;
-                if (m_rowHidden[std::size_t(r)])
+    // Each rectangle of the dirty region on its own: the cells painted are
+    // those that reach into it, each clipped to it.
+    QSet<quint32> done; // merged ranges already painted into this rectangle
+    for (const QRect &clip : dirty) {
+        done.clear();
+        for (const Part &rp : rowParts) {
+            for (const Part &cp : colParts) {
+                QRect region(cp.start, rp.start, cp.end - cp.start, rp.end - rp.start);
+                region = region.intersected(view);
+                const QRect area = region.intersected(clip);
+                if (area.isEmpty() || rp.from >= rp.to || cp.from >= cp.to)
                     continue;
-                for (int c = cp.from; c < cp.to; ++c) {
-                    const int x = viewX(c);
-                    if (x >= region.right() + 1)
+                p.save();
+                p.setClipRect(area);
+                // A merged range that begins before the first row or column
+                // painted is found from its cells in view, as one scrolled
+                // partly away is.
+                const int r0 =
+                    firstEndingAfter(m_rowY, rp.from, rp.to, viewY(rp.from) - rowY(rp.from), area.top());
+                const int c0 =
+                    firstEndingAfter(m_colX, cp.from, cp.to, viewX(cp.from) - colX(cp.from), area.left());
+                for (int r = r0; r < rp.to; ++r) {
+                    const int y = viewY(r);
+                    if (y >= area.bottom() + 1)
                         break;
-                    if (m_colHidden[std::size_t(c)])
+                    if (m_rowHidden[std::size_t(r)])
                         continue;
-                    Range rg{r, c, r, c};
-                    if (m_mergeCells != MergeNever && (m_mergeRow[std::size_t(r)] || m_mergeCol[std::size_t(c)])) {
-                        rg = mergedRange(r, c);
-                        if (rg.r1 != rg.r2 || rg.c1 != rg.c2) {
-                            const quint32 k = key(rg.r1, rg.c1);
-                            if (done.contains(k))
-                                continue;
-                            done.insert(k);
+                    for (int c = c0; c < cp.to; ++c) {
+                        const int x = viewX(c);
+                        if (x >= area.right() + 1)
+                            break;
+                        if (m_colHidden[std::size_t(c)])
+                            continue;
+                        Range rg{r, c, r, c};
+                        if (m_mergeCells != MergeNever
+                            && (m_mergeRow[std::size_t(r)] || m_mergeCol[std::size_t(c)])) {
+                            rg = mergedRange(r, c);
+                            if (rg.r1 != rg.r2 || rg.c1 != rg.c2) {
+                                const quint32 k = key(rg.r1, rg.c1);
+                                if (done.contains(k))
+                                    continue;
+                                done.insert(k);
+                            }
                         }
+                        paintRange(p, rg, viewRect(rg), region);
                     }
-                    const QRect rect = viewRect(rg);
-                    if (!rect.intersects(clip))
-                        continue;
-                    paintRange(p, rg, rect, region);
                 }
+                p.restore();
             }
-            p.restore();
         }
     }
 

@@ -799,23 +799,29 @@ void TestCellGrid::mergingOnlyAlongFlaggedRowsAndColumns()
     QVERIFY(anyDark(img, QRect(81, 81, 15, 12)));
 }
 
-// A change is repainted where it can show: its own cells, and, with
-// merging on, the flagged rows and columns it can merge along (a new text in
-// a flagged row also along the flagged columns, whose cells it can join or
-// split). Cells are 40 x 20 pixels: row 1 and column 3 are flagged.
+// A change is repainted where it can show: its own cells and the merged cells
+// they belong to; a new text, which can join or split cells, along the whole
+// of the flagged rows and columns it lies in (in a flagged row also along the
+// flagged columns, whose cells it can join or split). A setting that leaves a
+// cell as it was repaints nothing. Cells are 40 x 20 pixels: row 1 and column
+// 3 are flagged; row 1 shows columns 0-2 merged, column 3 rows 2-4.
 void TestCellGrid::changesRepaintOnlyWhereTheyCanShow_data()
 {
-    QTest::addColumn<int>("what"); // 0 text, 1 back colour
+    QTest::addColumn<int>("what"); // 0 text, 1 back colour, 2 the back colour it already has
     QTest::addColumn<int>("row");
     QTest::addColumn<int>("col");
     QTest::addColumn<QList<QRect>>("dirty");
     const QRect row1(0, 20, 200, 20), col3(120, 0, 40, 120);
     QTest::newRow("text, plain cell") << 0 << 4 << 1 << QList<QRect>{QRect(40, 80, 40, 20)};
     QTest::newRow("colour, plain cell") << 1 << 4 << 1 << QList<QRect>{QRect(40, 80, 40, 20)};
+    QTest::newRow("same colour, plain cell") << 2 << 4 << 1 << QList<QRect>{};
     QTest::newRow("text, flagged row") << 0 << 1 << 1 << QList<QRect>{row1, col3};
-    QTest::newRow("colour, flagged row") << 1 << 1 << 1 << QList<QRect>{row1};
+    QTest::newRow("colour, merged in a flagged row") << 1 << 1 << 1 << QList<QRect>{QRect(0, 20, 120, 20)};
+    QTest::newRow("colour, alone in a flagged row") << 1 << 1 << 4 << QList<QRect>{QRect(160, 20, 40, 20)};
+    QTest::newRow("same colour, merged in a flagged row") << 2 << 1 << 1 << QList<QRect>{};
     QTest::newRow("text, flagged column") << 0 << 4 << 3 << QList<QRect>{col3};
-    QTest::newRow("colour, flagged column") << 1 << 5 << 3 << QList<QRect>{col3};
+    QTest::newRow("colour, merged in a flagged column") << 1 << 3 << 3 << QList<QRect>{QRect(120, 40, 40, 60)};
+    QTest::newRow("colour, alone in a flagged column") << 1 << 5 << 3 << QList<QRect>{QRect(120, 100, 40, 20)};
 }
 
 void TestCellGrid::changesRepaintOnlyWhereTheyCanShow()
@@ -831,6 +837,10 @@ void TestCellGrid::changesRepaintOnlyWhereTheyCanShow()
     f.grid->setMergeCells(CellGrid::MergeFree);
     f.grid->setMergeRow(1, true);
     f.grid->setMergeCol(3, true);
+    f.grid->setCell(CellGrid::CellText, 1, 0, 1, 2, QStringLiteral("m"));
+    f.grid->setCell(CellGrid::CellText, 2, 3, 4, 3, QStringLiteral("k"));
+    if (what == 2)
+        f.grid->setCell(CellGrid::CellBackColor, row, col, QColor(Qt::yellow));
     QApplication::processEvents();
 
     struct Catcher : QObject {

@@ -11,6 +11,7 @@
 
 #include <QEvent>
 #include <QFontMetrics>
+#include <QLineEdit>
 #include <QPointer>
 #include <QRegion>
 #include <QScrollBar>
@@ -618,7 +619,7 @@ void CellGrid::syncScrollBars()
     QScrollBar *hb = horizontalScrollBar();
     hb->setRange(firstScrollCol(), std::max(firstScrollCol(), m_maxLeft));
     int cols = 0;
-    for (int c = m_leftCol; c < m_cols && viewX(c + 1) <= m_viewW; ++c)
+    for (int c = m_leftCol; c < m_cols && viewXEnd(c) <= m_viewW; ++c)
         if (!m_colHidden[std::size_t(c)])
             ++cols;
     hb->setPageStep(std::max(1, cols - 1));
@@ -665,10 +666,27 @@ int CellGrid::viewY(int r) const
     return fixedHeightPx() + rowY(r) - rowY(m_topRow);
 }
 
+// The right edge of column c and the bottom edge of row r, placed as their
+// own part of the view is: the last fixed column ends where the fixed part
+// ends, whatever column the scrolling part begins with.
+int CellGrid::viewXEnd(int c) const
+{
+    if (c < m_fixedCols)
+        return colX(c + 1);
+    return fixedWidthPx() + colX(c + 1) - colX(m_leftCol);
+}
+
+int CellGrid::viewYEnd(int r) const
+{
+    if (r < m_fixedRows)
+        return rowY(r + 1);
+    return fixedHeightPx() + rowY(r + 1) - rowY(m_topRow);
+}
+
 QRect CellGrid::viewRect(const Range &rg) const
 {
-    const int x1 = viewX(rg.c1), x2 = viewX(rg.c2 + 1);
-    const int y1 = viewY(rg.r1), y2 = viewY(rg.r2 + 1);
+    const int x1 = viewX(rg.c1), x2 = viewXEnd(rg.c2);
+    const int y1 = viewY(rg.r1), y2 = viewYEnd(rg.r2);
     return QRect(x1, y1, x2 - x1, y2 - y1);
 }
 
@@ -787,11 +805,23 @@ bool CellGrid::setScrollPosition(int top, int left)
     if (top == m_topRow && left == m_leftCol)
         return false;
     const int oldTop = m_topRow, oldLeft = m_leftCol;
+    // Row and column positions are whole pixels from the sheet's start, so
+    // every scrolled cell moves by the same amount: what is shown moves, and
+    // only what the move uncovers is painted. (Not under a shown editor: its
+    // own move would copy what the scroll put where it was.)
+    const int dy = rowY(oldTop) - rowY(top), dx = colX(oldLeft) - colX(left);
     m_topRow = top;
     m_leftCol = left;
     syncScrollBars();
+    const int fixedH = fixedHeightPx(), fixedW = fixedWidthPx();
+    const bool editorShown = m_editor && !m_editor->isHidden();
+    if (!editorShown && dx == 0 && dy != 0 && fixedH < m_viewH)
+        viewport()->scroll(0, dy, QRect(0, fixedH, m_viewW, m_viewH - fixedH));
+    else if (!editorShown && dy == 0 && dx != 0 && fixedW < m_viewW)
+        viewport()->scroll(dx, 0, QRect(fixedW, 0, m_viewW - fixedW, m_viewH));
+    else
+        viewport()->update();
     placeEditor();
-    viewport()->update();
     QPointer<CellGrid> self(this);
     emit afterScroll(oldTop, oldLeft, top, left);
     return !self;

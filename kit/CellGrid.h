@@ -376,6 +376,8 @@ private:
     int fixedHeightPx() const { return rowY(m_fixedRows); }
     int viewX(int c) const;  // left edge of column c in viewport pixels
     int viewY(int r) const;
+    int viewXEnd(int c) const; // right edge of column c
+    int viewYEnd(int r) const; // bottom edge of row r
     QRect viewRect(const Range &rg) const;
     int maxTopFor(int viewHeight) const;
     int maxLeftFor(int viewWidth) const;
@@ -406,7 +408,8 @@ private:
     void updateCellArea(int r1, int c1, int r2, int c2, bool textChanged = false);
 
     // Editor.
-    bool openEditor();
+    bool openEditor(bool show = true);
+    void showEditor();
     void closeEditor();
     void placeEditor();
     void syncEditorLook();
@@ -483,6 +486,8 @@ private:
     quint64 m_editGen = 0;
     int m_editMaxLength = 0;
     bool m_programmaticEdit = false;
+    bool m_editorColoured = false; // the editor's colours, as last set
+    QRgb m_editorBack = 0, m_editorFore = 0;
 
     bool m_focusWithin = false;
 };

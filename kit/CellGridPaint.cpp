@@ -14,6 +14,7 @@
 #include "platform/Twips.h"
 
 #include <QFontMetrics>
+#include <QLineEdit>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QSet>
@@ -88,8 +89,8 @@ void CellGrid::paintGrid(QPainter &p, const QRegion &dirty)
 {
     const QRect view(0, 0, viewport()->width(), viewport()->height());
     // The area beyond the cells.
-    const int sheetRight = std::min(view.width(), viewX(m_cols));
-    const int sheetBottom = std::min(view.height(), viewY(m_rows));
+    const int sheetRight = std::min(view.width(), m_cols > 0 ? viewXEnd(m_cols - 1) : 0);
+    const int sheetBottom = std::min(view.height(), m_rows > 0 ? viewYEnd(m_rows - 1) : 0);
     if (sheetRight < view.width())
         p.fillRect(QRect(sheetRight, 0, view.width() - sheetRight, view.height()), m_backColorBkg);
     if (sheetBottom < view.height())
@@ -158,7 +159,7 @@ void CellGrid::paintGrid(QPainter &p, const QRegion &dirty)
 
     // The sheet's border: a line along its right and bottom edges.
     if (m_sheetBorder.isValid()) {
-        const int right = viewX(m_cols), bottom = viewY(m_rows);
+        const int right = viewXEnd(m_cols - 1), bottom = viewYEnd(m_rows - 1);
         if (right < view.width())
             p.fillRect(QRect(right, 0, 1, std::min(bottom + 1, view.height())), m_sheetBorder);
         if (bottom < view.height())
@@ -194,7 +195,9 @@ void CellGrid::paintRange(QPainter &p, const Range &rg, const QRect &rect, const
     const bool vLine = verticalLines(lines), hLine = horizontalLines(lines);
     QRect content = rect.adjusted(0, 0, vLine ? -1 : 0, hLine ? -1 : 0);
 
-    const bool editingHere = m_editRow >= rg.r1 && m_editRow <= rg.r2 && m_editCol >= rg.c1 && m_editCol <= rg.c2;
+    // The text of a cell under the shown editor is the editor's to show.
+    const bool editingHere = m_editRow >= rg.r1 && m_editRow <= rg.r2 && m_editCol >= rg.c1 && m_editCol <= rg.c2
+                             && m_editor && !m_editor->isHidden();
 
     // Picture, over the text or beside it.
     QRect textRect = content.adjusted(TextPadding, 0, -TextPadding, 0);
@@ -281,7 +284,7 @@ void CellGrid::paintBorders(QPainter &p, const Range &rg, const QRect &rect)
         return e.width ? &e : nullptr;
     };
     for (int r = rg.r1; r <= rg.r2; ++r) {
-        const int y1 = std::max(rect.top(), viewY(r)), y2 = std::min(rect.bottom() + 1, viewY(r + 1));
+        const int y1 = std::max(rect.top(), viewY(r)), y2 = std::min(rect.bottom() + 1, viewYEnd(r));
         if (y2 <= y1)
             continue;
         if (const Edge *e = edge(r, rg.c1, 0))
@@ -290,7 +293,7 @@ void CellGrid::paintBorders(QPainter &p, const Range &rg, const QRect &rect)
             p.fillRect(QRect(rect.right() + 1 - e->width, y1, e->width, y2 - y1), QColor::fromRgb(e->color));
     }
     for (int c = rg.c1; c <= rg.c2; ++c) {
-        const int x1 = std::max(rect.left(), viewX(c)), x2 = std::min(rect.right() + 1, viewX(c + 1));
+        const int x1 = std::max(rect.left(), viewX(c)), x2 = std::min(rect.right() + 1, viewXEnd(c));
         if (x2 <= x1)
             continue;
         if (const Edge *e = edge(rg.r1, c, 1))

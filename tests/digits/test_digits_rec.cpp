@@ -5,13 +5,12 @@
 // FINISH and the time-up store.
 
 #include "DigitRun.h"
+#include "ShownPixels.h"
 
 #include "categories/digits/ui/DigitGrid.h"
 #include "platform/NumberText.h"
 
 #include <QAbstractButton>
-#include <QScreen>
-#include <QScrollBar>
 
 using namespace tav;
 using namespace tav::test;
@@ -22,25 +21,6 @@ namespace {
 QPoint cursorOf(CellGrid *g)
 {
     return QPoint(g->row(), g->col());
-}
-
-// What the screen shows of a widget now: its part of the window's backing
-// store, as the last paints left it.
-QImage shownOnScreen(QWidget *w)
-{
-    QWidget *top = w->window();
-    const QPoint at = w->mapTo(top, QPoint(0, 0));
-    return top->screen()->grabWindow(top->winId(), at.x(), at.y(), w->width(), w->height()).toImage().convertToFormat(
-        QImage::Format_RGB32);
-}
-
-// What the screen shows of a grid once all of it has been painted again.
-QImage paintedAfresh(CellGrid *g)
-{
-    g->viewport()->repaint();
-    g->verticalScrollBar()->repaint();
-    g->horizontalScrollBar()->repaint();
-    return shownOnScreen(g);
 }
 
 } // namespace
@@ -249,13 +229,13 @@ private slots:
         ProgramFixture::settle();
         QCOMPARE(cursorOf(g), start);
         const QImage shown = shownOnScreen(g);
-        QCOMPARE(shown, paintedAfresh(g));
+        QCOMPARE(shown, repaintedOnScreen(g));
         const int top = g->topRow();
         for (int i = 0; i < digits; ++i) {
             typeDigit(g, (i * 3 + 1) % run.spec().digitBase);
             ProgramFixture::settle();
             const QImage shown = shownOnScreen(g);
-            QVERIFY2(shown == paintedAfresh(g), qPrintable(QStringLiteral("after digit %1").arg(i + 1)));
+            QVERIFY2(shown == repaintedOnScreen(g), qPrintable(QStringLiteral("after digit %1").arg(i + 1)));
         }
         QVERIFY(g->topRow() > top); // the typing went on into the next page
     }

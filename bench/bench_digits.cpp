@@ -133,6 +133,13 @@ void runCategory(MainWindow *main, int category, const char *name, int runs, int
 {
     app().currentCategory = category;
     char what[128];
+    // The category's part of the question document is built on first use:
+    // a one-time cost of the process, shown on its own line, not in the
+    // first window's opening.
+    QElapsedTimer once;
+    once.start();
+    questionElement(category);
+    const double skeleton = ms(once);
 
     // Memorization: defaults, then one digit per group.
     app().currentScreen = MemorizationScreen;
@@ -199,6 +206,7 @@ void runCategory(MainWindow *main, int category, const char *name, int runs, int
         fin.push_back(openOnce<Fin>(main));
 
     std::printf("%s, %d runs, window %d x %d\n", name, runs, main->width(), main->height() - 25);
+    std::printf("%-58s %7.2f ms\n", "one-time: question document skeleton", skeleton);
     std::snprintf(what, sizeof what, "memorization window (defaults): load + first paint");
     report(what, memDefault, openAim);
     std::snprintf(what, sizeof what, "memorization window (%d one-digit groups): load + paint",
@@ -235,10 +243,6 @@ int main(int argc, char **argv)
     if (!main)
         return 1;
     QApplication::processEvents();
-    QElapsedTimer once;
-    once.start();
-    questionElement(NumbersMarathon);
-    std::printf("%-58s %7.2f ms\n", "one-time: question document skeleton", ms(once));
 
     runCategory<frmNumberMrth_Mem, frmNumberMrth_Rec, frmNumberMrth_Fin>(main, NumbersMarathon, "Numbers Marathon",
                                                                          runs, digits, QStringLiteral("2"));

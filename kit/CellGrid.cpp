@@ -112,13 +112,13 @@ void CellGrid::reshape(int rows, int cols)
 void CellGrid::setRows(int n)
 {
     reshape(n, m_cols);
-    relayout();
+    layOutLater();
 }
 
 void CellGrid::setCols(int n)
 {
     reshape(m_rows, n);
-    relayout();
+    layOutLater();
 }
 
 void CellGrid::setFixedRows(int n)
@@ -132,7 +132,7 @@ void CellGrid::setFixedRows(int n)
             closeEditor();
         m_row = m_selR1 = m_selR2 = m_fixedRows;
     }
-    relayout();
+    layOutLater();
 }
 
 void CellGrid::setFixedCols(int n)
@@ -146,7 +146,7 @@ void CellGrid::setFixedCols(int n)
             closeEditor();
         m_col = m_selC1 = m_selC2 = m_fixedCols;
     }
-    relayout();
+    layOutLater();
 }
 
 int CellGrid::colWidth(int c) const
@@ -299,7 +299,7 @@ void CellGrid::setFontName(const QString &designFace)
     m_fontFace = designFace;
     m_fontCache.clear();
     m_defaultRowTwips = -1;
-    relayout();
+    layOutLater();
     syncEditorLook();
 }
 
@@ -309,7 +309,7 @@ void CellGrid::setFontSize(double points)
         return;
     m_fontSize = points;
     m_defaultRowTwips = -1;
-    relayout();
+    layOutLater();
     syncEditorLook();
 }
 
@@ -319,7 +319,7 @@ void CellGrid::setFontBold(bool bold)
         return;
     m_fontBold = bold;
     m_defaultRowTwips = -1;
-    relayout();
+    layOutLater();
     syncEditorLook();
 }
 
@@ -483,7 +483,9 @@ void CellGrid::setSelection(int r1, int c1, int r2, int c2)
 
 void CellGrid::layOutLater()
 {
-    // While the grid is not redrawn, a batch of sizes is laid out once.
+    // While the grid is not redrawn, a batch of changes to its shape, fonts
+    // and sizes is laid out once (a window building its grids sets them one
+    // after another, and each layout measures the default font).
     if (m_redraw)
         relayout();
     else
@@ -1034,7 +1036,7 @@ void CellGrid::setWordWrap(bool wrap)
 void CellGrid::setScrollBars(int mode)
 {
     m_scrollBars = std::clamp(mode, 0, 3);
-    relayout();
+    layOutLater();
 }
 
 void CellGrid::setBorderStyle(int style)
@@ -1049,7 +1051,7 @@ void CellGrid::setBorderStyle(int style)
     } else {
         setFrameStyle(QFrame::NoFrame);
     }
-    relayout();
+    layOutLater();
 }
 
 void CellGrid::setRedraw(bool on)

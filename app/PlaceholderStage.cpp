@@ -2,6 +2,7 @@
 
 #include "core/AppState.h"
 #include "core/Documents.h"
+#include "core/QuestionNames.h"
 #include "platform/NumberText.h"
 #include "platform/Rounding.h"
 #include "platform/ui/Fonts.h"
@@ -115,7 +116,7 @@ void PlaceholderStage::drawStageScreen()
 
 void PlaceholderStage::finishStage()
 {
-    const QString attr = kind() == StageKind::Recall ? QStringLiteral("rec_time") : QStringLiteral("used_time");
+    const QString attr = kind() == StageKind::Recall ? attr::recTime : attr::usedTime;
     questionsElement().setAttribute(attr, secondsText(cappedElapsed()));
     leaveStage(ResultsScreen);
 }

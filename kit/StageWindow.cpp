@@ -2,6 +2,7 @@
 
 #include "core/AppState.h"
 #include "core/Documents.h"
+#include "core/QuestionNames.h"
 #include "kit/MessageBoxes.h"
 #include "kit/CellGrid.h"
 #include "platform/Clock.h"
@@ -423,7 +424,7 @@ void StageWindow::finishStage()
 
 void StageWindow::finishMemorizationEarly()
 {
-    questionsElement().setAttribute(QStringLiteral("mem_time"), secondsText(cappedElapsed()));
+    questionsElement().setAttribute(attr::memTime, secondsText(cappedElapsed()));
     m_finishedEarly = true;
     if (m_btnBack)
         m_btnBack->hide();
@@ -436,7 +437,7 @@ void StageWindow::finishMemorizationEarly()
 void StageWindow::endMemorizationTime()
 {
     if (!m_finishedEarly)
-        questionsElement().setAttribute(QStringLiteral("mem_time"), QString::number(m_timeLimit));
+        questionsElement().setAttribute(attr::memTime, QString::number(m_timeLimit));
     leaveStage(RecallScreen);
 }
 

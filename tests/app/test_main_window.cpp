@@ -4,6 +4,7 @@
 #include "TestSupport.h"
 
 #include "core/Documents.h"
+#include "core/QuestionNames.h"
 #include "core/Language.h"
 #include "app/CategoryButtons.h"
 #include "app/GlyphStrip.h"
@@ -66,7 +67,7 @@ private slots:
         QCOMPARE(setting(BinaryDigits, 1), QStringLiteral("3"));
         QCOMPARE(setting(BinaryDigits, 7), QStringLiteral("30"));
         QVERIFY(!settingsElement(CalendarDates).hasAttribute("set08"));
-        QVERIFY(!item(questionElement(SpeedCards), "Kart_", 52).isNull());
+        QVERIFY(!item(questionElement(SpeedCards), items::Kart, 52).isNull());
     }
 
     void startScreenLayout()

@@ -13,6 +13,7 @@
 #include "categories/calendar/ui/frmCalendarDates_Fin.h"
 #include "categories/calendar/ui/frmCalendarDates_Main.h"
 #include "core/Documents.h"
+#include "core/QuestionNames.h"
 #include "kit/CellGrid.h"
 #include "kit/MessageBoxes.h"
 
@@ -24,14 +25,14 @@ using namespace tav::calendar;
 
 namespace {
 
-QString soru(int q, const char *attribute)
+QString soru(int q, const QString &attribute)
 {
-    return item(questionElement(CalendarDates), "Soru_", q).attribute(attribute);
+    return item(questionElement(CalendarDates), items::Soru, q).attribute(attribute);
 }
 
 int correct(int q)
 {
-    return soru(q, "dogrucevap").toInt();
+    return soru(q, attr::dogrucevap).toInt();
 }
 
 // A key on the keyboard, to whatever has the focus in the main window (the
@@ -158,14 +159,14 @@ void TestCalendarE2e::competitionToResultsAndBack()
 
     // Stored: every answer given, question 28 (still skipped) as "".
     const QDomElement q = questionElement(CalendarDates);
-    QCOMPARE(q.attribute("used_time"), QStringLiteral("60"));
+    QCOMPARE(q.attribute(attr::usedTime), QStringLiteral("60"));
     for (int n = 1; n <= QuestionCount; ++n) {
         if (n == 26)
-            QCOMPARE(soru(n, "cevap"), QString::number((correct(26) + 1) % 7));
+            QCOMPARE(soru(n, attr::cevap), QString::number((correct(26) + 1) % 7));
         else if (n == 28)
-            QCOMPARE(soru(n, "cevap"), QString());
+            QCOMPARE(soru(n, attr::cevap), QString());
         else
-            QCOMPARE(soru(n, "cevap"), soru(n, "dogrucevap"));
+            QCOMPARE(soru(n, attr::cevap), soru(n, attr::dogrucevap));
     }
 
     // Results: 73 right; 26 of them (1..25 and 27) before the second miss at 28.
@@ -187,7 +188,7 @@ void TestCalendarE2e::competitionToResultsAndBack()
                     .isNull();
     };
     for (int n = 1; n <= QuestionCount; ++n) {
-        QCOMPARE(display(n, 1), soru(n, "soru"));
+        QCOMPARE(display(n, 1), soru(n, attr::soru));
         QCOMPARE(display(n, 2), dayText(correct(n), 2));
         QCOMPARE(ticked(n), n != 26 && n != 28);
     }
@@ -230,7 +231,7 @@ void TestCalendarE2e::secondRunFinishedThroughTheFinishQuestion()
     press(f, digitFor((correct(1) + 1) % 7, 0)); // question 1 now wrong
     ProgramFixture::settle();
     QCOMPARE(app().currentScreen, int(ResultsScreen));
-    QCOMPARE(questionElement(CalendarDates).attribute("used_time"), QStringLiteral("44.5"));
+    QCOMPARE(questionElement(CalendarDates).attribute(attr::usedTime), QStringLiteral("44.5"));
     auto *fin = qobject_cast<frmCalendarDates_Fin *>(f.stage());
     QVERIFY(fin);
     QCOMPARE(fin->score().correctCount, 73);

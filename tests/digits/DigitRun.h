@@ -9,6 +9,7 @@
 #include "categories/digits/ui/DigitRecallWindow.h"
 #include "categories/digits/ui/DigitResultsWindow.h"
 #include "core/Documents.h"
+#include "core/QuestionNames.h"
 #include "kit/CellGrid.h"
 #include "kit/MessageBoxes.h"
 #include "kit/StageClock.h"
@@ -96,10 +97,10 @@ struct DigitRun {
     QDomElement questions() const { return questionElement(category); }
     QDomElement cellOf(int k, int c) const
     {
-        return item(item(questions(), QStringLiteral("Satir_"), k), QStringLiteral("Soru_"), c);
+        return item(item(questions(), items::Satir, k), items::Soru, c);
     }
-    QString soru(int k, int c) const { return cellOf(k, c).attribute(QStringLiteral("soru")); }
-    QString cevap(int k, int c) const { return cellOf(k, c).attribute(QStringLiteral("cevap")); }
+    QString soru(int k, int c) const { return cellOf(k, c).attribute(attr::soru); }
+    QString cevap(int k, int c) const { return cellOf(k, c).attribute(attr::cevap); }
 };
 
 // Whether the clock panel shows exactly this text (empty: a blank panel).

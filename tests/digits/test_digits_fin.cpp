@@ -149,7 +149,7 @@ private slots:
         QCOMPARE(s->textMatrix(3, 0), QStringLiteral("132"));
         QCOMPARE(s->textMatrix(0, 1), getLanguageText("ResultTitle1") + " : ");
         // The memorization time ran out: stored as 300, shown with two decimals.
-        QCOMPARE(run.questions().attribute("mem_time"), QStringLiteral("300"));
+        QCOMPARE(run.questions().attribute(attr::memTime), QStringLiteral("300"));
         QCOMPARE(s->textMatrix(0, 2), separator == "." ? QStringLiteral("300.00") : QStringLiteral("300,00"));
         QCOMPARE(s->textMatrix(1, 2), s->textMatrix(0, 2));
         QCOMPARE(s->textMatrix(2, 1), getLanguageText("ResultTitle2") + " : ");

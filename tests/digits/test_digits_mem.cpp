@@ -383,7 +383,7 @@ private slots:
         // The limit: the clock shows it and the recall stage opens.
         run.at(60);
         QVERIFY(!mem || mem->stageEnded());
-        QCOMPARE(run.questions().attribute("mem_time"), QStringLiteral("60"));
+        QCOMPARE(run.questions().attribute(attr::memTime), QStringLiteral("60"));
         QCOMPARE(app().currentScreen, int(RecallScreen));
         QVERIFY(qobject_cast<DigitRecallWindow *>(run.f.stage()));
     }
@@ -397,7 +397,7 @@ private slots:
         run.at(299.99);
         QVERIFY(!mem->stageEnded());
         run.at(300.2);
-        QCOMPARE(run.questions().attribute("mem_time"), QStringLiteral("300"));
+        QCOMPARE(run.questions().attribute(attr::memTime), QStringLiteral("300"));
         QVERIFY(qobject_cast<DigitRecallWindow *>(run.f.stage()));
         run.f.advance(2);
         QCOMPARE(run.f.main()->findChildren<DigitRecallWindow *>().size(), 1);
@@ -431,7 +431,7 @@ private slots:
         run.at(at);
         ProgramFixture::answerNextBox(AnswerYes);
         ProgramFixture::clickButton(mem->btnFinish());
-        QCOMPARE(run.questions().attribute("mem_time"), stored);
+        QCOMPARE(run.questions().attribute(attr::memTime), stored);
         QVERIFY(mem->finishedEarly());
         QVERIFY(!mem->stageEnded());
         QVERIFY(mem->clockRunning());
@@ -453,7 +453,7 @@ private slots:
         // At the limit the recall stage opens with the early time kept.
         run.at(300);
         QVERIFY(!mem || mem->stageEnded());
-        QCOMPARE(run.questions().attribute("mem_time"), stored);
+        QCOMPARE(run.questions().attribute(attr::memTime), stored);
         QVERIFY(qobject_cast<DigitRecallWindow *>(run.f.stage()));
     }
 
@@ -469,7 +469,7 @@ private slots:
         ProgramFixture::clickButton(mem->btnCevabaGec());
         ProgramFixture::settle();
         QVERIFY(!mem || mem->stageEnded());
-        QCOMPARE(run.questions().attribute("mem_time"), QStringLiteral("47.5"));
+        QCOMPARE(run.questions().attribute(attr::memTime), QStringLiteral("47.5"));
         QCOMPARE(app().currentScreen, int(RecallScreen));
         QCOMPARE(run.f.main()->findChildren<DigitRecallWindow *>().size(), 1);
     }
@@ -485,7 +485,7 @@ private slots:
         QVERIFY(!mem->finishedEarly());
         QVERIFY(mem->clockRunning());
         QVERIFY(!mem->gSoru->isHidden());
-        QVERIFY(!run.questions().hasAttribute("mem_time"));
+        QVERIFY(!run.questions().hasAttribute(attr::memTime));
         QCOMPARE(run.f.stage(), mem.data());
     }
 
@@ -508,7 +508,7 @@ private slots:
         ProgramFixture::settle();
         QVERIFY(sawTheLimit);
         QVERIFY(!mem || mem->stageEnded());
-        QCOMPARE(run.questions().attribute("mem_time"), QStringLiteral("300"));
+        QCOMPARE(run.questions().attribute(attr::memTime), QStringLiteral("300"));
         QCOMPARE(run.f.main()->findChildren<DigitRecallWindow *>().size(), 1);
     }
 
@@ -523,7 +523,7 @@ private slots:
         ProgramFixture::settle();
         QCOMPARE(app().currentScreen, int(SettingsScreen));
         QCOMPARE(run.f.stage(), nullptr);
-        QVERIFY(!run.questions().hasAttribute("mem_time"));
+        QVERIFY(!run.questions().hasAttribute(attr::memTime));
     }
 
     void timeUpWhileBackIsOpenEndsTheStageOnce()
@@ -542,7 +542,7 @@ private slots:
         QVERIFY(boxWasOpen);
         QCOMPARE(QApplication::activeModalWidget(), nullptr);
         QCOMPARE(app().currentScreen, int(RecallScreen));
-        QCOMPARE(run.questions().attribute("mem_time"), QStringLiteral("300"));
+        QCOMPARE(run.questions().attribute(attr::memTime), QStringLiteral("300"));
         run.f.advance(1);
         QCOMPARE(run.f.main()->findChildren<DigitRecallWindow *>().size(), 1);
     }
@@ -556,7 +556,7 @@ private slots:
         QString first;
         for (int c = 1; c <= 30; ++c)
             first += run.soru(1, c) + run.soru(100, c);
-        run.cellOf(3, 3).setAttribute("cevap", "1");
+        run.cellOf(3, 3).setAttribute(attr::cevap, "1");
         ProgramFixture::answerNextBox(AnswerYes);
         ProgramFixture::clickButton(mem->btnBack());
         ProgramFixture::clickButton(run.f.main()->btnControl02);

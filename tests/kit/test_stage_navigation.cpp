@@ -5,6 +5,7 @@
 #include "TestSupport.h"
 
 #include "core/Documents.h"
+#include "core/QuestionNames.h"
 #include "kit/MessageBoxes.h"
 #include "app/PlaceholderStage.h"
 #include "app/StageRegistry.h"
@@ -228,7 +229,7 @@ private slots:
         QCOMPARE(ended.at(0).at(0).toInt(), int(ResultsScreen));
         QCOMPARE(app().currentScreen, int(ResultsScreen));
         QCOMPARE(g_resultsOpened, 1);
-        QCOMPARE(questionElement(MentalAddition).attribute("used_time"), QStringLiteral("87,46"));
+        QCOMPARE(questionElement(MentalAddition).attribute(attr::usedTime), QStringLiteral("87,46"));
         // The retired window is gone once the event loop runs; later ticks change nothing.
         ProgramFixture::settle();
         QVERIFY(!s);
@@ -262,7 +263,7 @@ private slots:
         QCOMPARE(ended.count(), 1);
         QVERIFY(!s);
         QCOMPARE(g_resultsOpened, 1);
-        QCOMPARE(questionElement(MentalAddition).attribute("used_time"), QStringLiteral("600"));
+        QCOMPARE(questionElement(MentalAddition).attribute(attr::usedTime), QStringLiteral("600"));
     }
 
     // 4.6 s left: five ticks; the clock reaches its limit while the question is
@@ -320,7 +321,7 @@ private slots:
         QVERIFY(s);
         QVERIFY(!s->stageEnded());
         QCOMPARE(app().currentScreen, int(RecallScreen));
-        const QString before = questionElement(MentalAddition).attribute("used_time", "none");
+        const QString before = questionElement(MentalAddition).attribute(attr::usedTime, "none");
         ProgramFixture::answerNextBox(AnswerYes);
         ProgramFixture::clickButton(s->btnBack());
         QCOMPARE(ended.count(), 1);
@@ -328,7 +329,7 @@ private slots:
         QCOMPARE(app().currentScreen, int(SettingsScreen));
         QCOMPARE(app().currentCategory, int(MentalAddition));
         QVERIFY(!f.main()->btnControl02->isHidden()); // the settings screen is back
-        QCOMPARE(questionElement(MentalAddition).attribute("used_time", "none"), before);
+        QCOMPARE(questionElement(MentalAddition).attribute(attr::usedTime, "none"), before);
         QCOMPARE(g_resultsOpened, 0);
         ProgramFixture::settle();
         QVERIFY(!s);
@@ -373,14 +374,14 @@ private slots:
         QVERIFY(s->clockRunning());
         QVERIFY(s->btnFinish()->isHidden());
         QVERIFY(!s->btnCevabaGec()->isHidden());
-        QCOMPARE(questionElement(NumbersMarathon).attribute("mem_time"), QStringLiteral("87.46"));
+        QCOMPARE(questionElement(NumbersMarathon).attribute(attr::memTime), QStringLiteral("87.46"));
         // The time-up keeps the stored early time.
         f.advance(3600);
         QCOMPARE(ended.count(), 1);
         QCOMPARE(ended.at(0).at(0).toInt(), int(RecallScreen));
         QVERIFY(!s);
         QCOMPARE(g_recallOpened, 1);
-        QCOMPARE(questionElement(NumbersMarathon).attribute("mem_time"), QStringLiteral("87.46"));
+        QCOMPARE(questionElement(NumbersMarathon).attribute(attr::memTime), QStringLiteral("87.46"));
     }
 
     void memorizationTimeUpStoresTheLimit()
@@ -394,7 +395,7 @@ private slots:
         f.advance(0.5 + 3600);
         QCOMPARE(ended.count(), 1);
         QVERIFY(!s);
-        QCOMPARE(questionElement(NumbersMarathon).attribute("mem_time"), QStringLiteral("3600"));
+        QCOMPARE(questionElement(NumbersMarathon).attribute(attr::memTime), QStringLiteral("3600"));
         QCOMPARE(g_recallOpened, 1);
     }
 
@@ -449,7 +450,7 @@ private slots:
         ProgramFixture::clickButton(s->btnFinish());
         QCOMPARE(ended.count(), 1);
         QCOMPARE(g_recallOpened, 1);
-        QCOMPARE(questionElement(NumbersMarathon).attribute("mem_time"), QStringLiteral("3600"));
+        QCOMPARE(questionElement(NumbersMarathon).attribute(attr::memTime), QStringLiteral("3600"));
     }
 };
 

@@ -9,6 +9,7 @@
 #include "categories/mental/ui/MentalCompetitionWindow.h"
 #include "categories/mental/ui/MentalResultsWindow.h"
 #include "core/Documents.h"
+#include "core/QuestionNames.h"
 #include "kit/CellGrid.h"
 #include "kit/MessageBoxes.h"
 #include "platform/NumberText.h"
@@ -61,10 +62,10 @@ struct PaperRun {
     }
 
     QDomElement question(int q) const { return mental::question(questionElement(category), q); }
-    QString attr(int q, const char *name) const { return question(q).attribute(QString::fromLatin1(name)); }
-    QString cevap(int q) const { return attr(q, "cevap"); }
-    QString correct(int q) const { return attr(q, "dogrucevap"); }
-    QString usedTime() const { return questionElement(category).attribute(QStringLiteral("used_time")); }
+    QString valueOf(int q, const QString &name) const { return question(q).attribute(name); }
+    QString cevap(int q) const { return valueOf(q, attr::cevap); }
+    QString correct(int q) const { return valueOf(q, attr::dogrucevap); }
+    QString usedTime() const { return questionElement(category).attribute(attr::usedTime); }
 
     int cursorCol() const { return w->gSoru->col(); }
     QString cell(int r, int c) const { return w->gSoru->textMatrix(r, c); }

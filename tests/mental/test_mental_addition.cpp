@@ -252,7 +252,7 @@ private slots:
         QCOMPARE(run.cursorCol(), 1);
         QVERIFY(!run.w->allQuestionsAnswered());
         for (int q = 2; q <= 10; ++q)
-            run.question(q).setAttribute("cevap", "1          ");
+            run.question(q).setAttribute(attr::cevap, "1          ");
         QVERIFY(run.w->allQuestionsAnswered());
     }
 
@@ -373,7 +373,7 @@ private slots:
     {
         PaperRun run(MentalAddition);
         QVERIFY(run.w);
-        questionElement(MentalAddition).removeAttribute("used_time");
+        questionElement(MentalAddition).removeAttribute(attr::usedTime);
         run.at(10);
         ProgramFixture::answerNextBox(AnswerNo);
         ProgramFixture::clickButton(run.w->btnBack());
@@ -383,7 +383,7 @@ private slots:
         ProgramFixture::clickButton(run.w->btnBack());
         QVERIFY(run.w->stageEnded());
         QCOMPARE(app().currentScreen, int(SettingsScreen));
-        QVERIFY(!questionElement(MentalAddition).hasAttribute("used_time"));
+        QVERIFY(!questionElement(MentalAddition).hasAttribute(attr::usedTime));
     }
 
     // The time runs out while BACK's question is open: the question closes and

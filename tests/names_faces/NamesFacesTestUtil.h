@@ -6,6 +6,7 @@
 
 #include "categories/names_faces/model/NamesFacesModel.h"
 #include "core/Documents.h"
+#include "core/QuestionNames.h"
 #include "kit/CellGrid.h"
 #include "kit/StageClock.h"
 
@@ -60,17 +61,17 @@ inline QDomElement atRecallPosition(int pos)
 
 inline int questionNumber(const QDomElement &e)
 {
-    return e.tagName().mid(5).toInt();
+    return e.tagName().mid(items::Soru.size()).toInt();
 }
 
 inline QString memTime()
 {
-    return questionElement(NamesFaces).attribute(QStringLiteral("mem_time"));
+    return questionElement(NamesFaces).attribute(attr::memTime);
 }
 
 inline QString recTime()
 {
-    return questionElement(NamesFaces).attribute(QStringLiteral("rec_time"));
+    return questionElement(NamesFaces).attribute(attr::recTime);
 }
 
 // The centre of a cell in the grid's viewport.

@@ -100,8 +100,8 @@ private slots:
             QCOMPARE(photoRow(face), r);
             QCOMPARE(photoCol(face), c);
             const QDomElement e = faceN(face);
-            QCOMPARE(g->textMatrix(r + 1, c), e.attribute("name"));
-            QCOMPARE(g->textMatrix(r + 3, c), e.attribute("surname"));
+            QCOMPARE(g->textMatrix(r + 1, c), e.attribute(attr::name));
+            QCOMPARE(g->textMatrix(r + 3, c), e.attribute(attr::surname));
             for (int rr = r - 1; rr <= r + 4; ++rr)
                 for (int cc = c - 1; cc <= c + 1; ++cc)
                     QCOMPARE(tagOf(g, rr, cc), QString::number(face));
@@ -146,7 +146,7 @@ private slots:
         QCOMPARE(run.mem->facePictures().frame().convertToFormat(QImage::Format_RGB32), frame);
         // The photo at (4, 4) of its frame.
         const QImage &faces = pictures::picture(QStringLiteral("faces.png"));
-        const QRect src = photoRect(e.attribute("sex"), e.attribute("fotono").toInt());
+        const QRect src = photoRect(e.attribute(attr::sex), e.attribute(attr::fotono).toInt());
         QImage expected = frame;
         if (!faces.isNull()) {
             QCOMPARE(faces.size(), QSize(1320, 1400));
@@ -272,8 +272,8 @@ private slots:
         QCOMPARE(m->btnPrev->tag(), QString());
         QCOMPARE(m->btnPrev->persistentLook(), QStringLiteral("N"));
         QCOMPARE(m->lbPage->text(), QStringLiteral("Page : 2 / 11"));
-        QCOMPARE(m->gSoru->textMatrix(3, 2), faceN(11).attribute("name"));
-        QCOMPARE(m->gSoru->textMatrix(12, 18), faceN(20).attribute("surname"));
+        QCOMPARE(m->gSoru->textMatrix(3, 2), faceN(11).attribute(attr::name));
+        QCOMPARE(m->gSoru->textMatrix(12, 18), faceN(20).attribute(attr::surname));
 
         for (int i = 0; i < 8; ++i)
             QTest::keyClick(m, Qt::Key_PageDown);
@@ -284,7 +284,7 @@ private slots:
         QCOMPARE(m->currentFace(), 1);
         QCOMPARE(m->btnNext->tag(), QStringLiteral("1"));
         QCOMPARE(m->btnNext->persistentLook(), QStringLiteral("Pas"));
-        QCOMPARE(m->gSoru->textMatrix(10, 18), faceN(110).attribute("name"));
+        QCOMPARE(m->gSoru->textMatrix(10, 18), faceN(110).attribute(attr::name));
         // Page Down and the passive arrow on page 11 change nothing.
         QTest::keyClick(m, Qt::Key_PageDown);
         ProgramFixture::click(m->btnNext);
@@ -455,7 +455,7 @@ private slots:
         QVERIFY(!run.mem->finishedEarly());
         QVERIFY(!run.mem->gSoru->isHidden());
         QVERIFY(clockShows(run.mem, QStringLiteral("01:43")));
-        QVERIFY(!questionElement(NamesFaces).hasAttribute("mem_time"));
+        QVERIFY(!questionElement(NamesFaces).hasAttribute(attr::memTime));
     }
 
     // The limit passes while the FINISH question is open: the stage ends as
@@ -500,7 +500,7 @@ private slots:
         ProgramFixture::clickButton(run.mem->btnBack());
         QCOMPARE(app().currentScreen, int(SettingsScreen));
         QCOMPARE(run.f.stage(), nullptr);
-        QVERIFY(!questionElement(NamesFaces).hasAttribute("mem_time"));
+        QVERIFY(!questionElement(NamesFaces).hasAttribute(attr::memTime));
     }
 
     void timeUpWhileBackIsOpenEndsTheStageOnce()
@@ -531,8 +531,8 @@ private slots:
         QVERIFY(run.mem);
         QStringList first;
         for (int n = 1; n <= FaceCount; ++n) {
-            first << faceN(n).attribute("name") + faceN(n).attribute("cevappos");
-            faceN(n).setAttribute("cevapname", "Left over");
+            first << faceN(n).attribute(attr::name) + faceN(n).attribute(attr::cevappos);
+            faceN(n).setAttribute(attr::cevapname, "Left over");
         }
         ProgramFixture::answerNextBox(AnswerYes);
         ProgramFixture::clickButton(run.mem->btnBack());
@@ -541,8 +541,8 @@ private slots:
         QVERIFY(qobject_cast<frmNamesFaces_Mem *>(run.f.stage()));
         QStringList second;
         for (int n = 1; n <= FaceCount; ++n) {
-            second << faceN(n).attribute("name") + faceN(n).attribute("cevappos");
-            QCOMPARE(faceN(n).attribute("cevapname"), QString());
+            second << faceN(n).attribute(attr::name) + faceN(n).attribute(attr::cevappos);
+            QCOMPARE(faceN(n).attribute(attr::cevapname), QString());
         }
         QVERIFY(second != first);
     }

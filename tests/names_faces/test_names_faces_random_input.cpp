@@ -136,8 +136,8 @@ private slots:
                         || (screen == ResultsScreen && qobject_cast<frmNamesFaces_Fin *>(now)));
             }
             const QDomElement q = questionElement(NamesFaces);
-            QVERIFY(timeWithin(q.attribute("mem_time"), MemorizationLimit));
-            QVERIFY(timeWithin(q.attribute("rec_time"), RecallLimit));
+            QVERIFY(timeWithin(q.attribute(attr::memTime), MemorizationLimit));
+            QVERIFY(timeWithin(q.attribute(attr::recTime), RecallLimit));
         }
         // The walk went through every window of the category.
         QVERIFY2(screensSeen.size() == 3, qPrintable(QStringList(screensSeen.values()).join(u',')));

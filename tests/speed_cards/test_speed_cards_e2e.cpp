@@ -6,6 +6,7 @@
 #include "TestSupport.h"
 
 #include "core/Documents.h"
+#include "core/QuestionNames.h"
 #include "kit/MessageBoxes.h"
 #include "categories/speed_cards/model/SpeedCardsModel.h"
 #include "categories/speed_cards/ui/frmSpeedCards_Fin.h"
@@ -25,12 +26,12 @@ namespace {
 
 int dealt(int position)
 {
-    return item(questionElement(SpeedCards), "Kart_", position).attribute("soru").toInt();
+    return item(questionElement(SpeedCards), items::Kart, position).attribute(attr::soru).toInt();
 }
 
 QString cevap(int position)
 {
-    return item(questionElement(SpeedCards), "Kart_", position).attribute("cevap");
+    return item(questionElement(SpeedCards), items::Kart, position).attribute(attr::cevap);
 }
 
 // The stage time of the open stage window set to e seconds, one clock tick.
@@ -133,7 +134,7 @@ private slots:
         stageTimeIs(f, 61.234);
         ProgramFixture::answerNextBox(AnswerYes);
         QTest::keyClick(mem, Qt::Key_Return);
-        QCOMPARE(questionElement(SpeedCards).attribute("mem_time"), QStringLiteral("61.23"));
+        QCOMPARE(questionElement(SpeedCards).attribute(attr::memTime), QStringLiteral("61.23"));
         QVERIFY(!mem->gAciklama->isHidden());
         stageTimeIs(f, 70);
         ProgramFixture::clickButton(mem->btnCevabaGec());
@@ -180,7 +181,7 @@ private slots:
         ProgramFixture::answerNextBox(AnswerYes);
         ProgramFixture::clickButton(rec->btnFinish());
         ProgramFixture::settle();
-        QCOMPARE(questionElement(SpeedCards).attribute("rec_time"), QStringLiteral("187.34"));
+        QCOMPARE(questionElement(SpeedCards).attribute(attr::recTime), QStringLiteral("187.34"));
         for (int p = 1; p <= 52; ++p) {
             const QString want = p == 51 ? QString()
                                  : p == 41 ? QString::number(deck[41])
@@ -221,7 +222,7 @@ private slots:
         stageTimeIs(f, 47.13);
         ProgramFixture::answerNextBox(AnswerYes);
         ProgramFixture::clickButton(mem->btnFinish());
-        QCOMPARE(questionElement(SpeedCards).attribute("mem_time"), QStringLiteral("47.13"));
+        QCOMPARE(questionElement(SpeedCards).attribute(attr::memTime), QStringLiteral("47.13"));
         ProgramFixture::clickButton(mem->btnCevabaGec());
         ProgramFixture::settle();
         QPointer<frmSpeedCards_Rec> rec = qobject_cast<frmSpeedCards_Rec *>(f.stage());
@@ -232,7 +233,7 @@ private slots:
         QCOMPARE(rec->cursorSlot(), 0);
         // Time up: the answers are stored by the clock.
         stageTimeIs(f, 300);
-        QCOMPARE(questionElement(SpeedCards).attribute("rec_time"), QStringLiteral("300"));
+        QCOMPARE(questionElement(SpeedCards).attribute(attr::recTime), QStringLiteral("300"));
         QPointer<frmSpeedCards_Fin> fin = qobject_cast<frmSpeedCards_Fin *>(f.stage());
         QVERIFY(fin);
         QCOMPARE(fin->score().correctRun, 52);

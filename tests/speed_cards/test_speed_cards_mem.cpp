@@ -5,6 +5,7 @@
 #include "TestSupport.h"
 
 #include "core/Documents.h"
+#include "core/QuestionNames.h"
 #include "kit/MessageBoxes.h"
 #include "categories/speed_cards/model/SpeedCardsModel.h"
 #include "categories/speed_cards/ui/frmSpeedCards_Mem.h"
@@ -62,10 +63,10 @@ struct MemRun {
         return n;
     }
 
-    QString memTime() const { return questionElement(SpeedCards).attribute("mem_time"); }
+    QString memTime() const { return questionElement(SpeedCards).attribute(attr::memTime); }
     int dealt(int position) const
     {
-        return item(questionElement(SpeedCards), "Kart_", position).attribute("soru").toInt();
+        return item(questionElement(SpeedCards), items::Kart, position).attribute(attr::soru).toInt();
     }
 };
 
@@ -451,7 +452,7 @@ private slots:
         QVERIFY(!run.mem->finishedEarly());
         QVERIFY(run.mem->clockRunning());
         QVERIFY(!run.mem->btnFinish()->isHidden());
-        QVERIFY(!questionElement(SpeedCards).hasAttribute("mem_time"));
+        QVERIFY(!questionElement(SpeedCards).hasAttribute(attr::memTime));
         QCOMPARE(qobject_cast<frmSpeedCards_Mem *>(run.f.stage()), run.mem.data());
     }
 
@@ -488,7 +489,7 @@ private slots:
         ProgramFixture::clickButton(run.mem->btnBack());
         QCOMPARE(app().currentScreen, int(SettingsScreen));
         QCOMPARE(run.f.stage(), nullptr);
-        QVERIFY(!questionElement(SpeedCards).hasAttribute("mem_time"));
+        QVERIFY(!questionElement(SpeedCards).hasAttribute(attr::memTime));
     }
 
     void timeUpWhileBackIsOpenEndsTheStageOnce()

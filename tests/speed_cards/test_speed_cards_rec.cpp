@@ -5,6 +5,7 @@
 #include "TestSupport.h"
 
 #include "core/Documents.h"
+#include "core/QuestionNames.h"
 #include "kit/MessageBoxes.h"
 #include "categories/speed_cards/model/SpeedCardsModel.h"
 #include "categories/speed_cards/ui/frmSpeedCards_Fin.h"
@@ -52,11 +53,11 @@ struct RecRun {
 
     int dealt(int position) const
     {
-        return item(questionElement(SpeedCards), "Kart_", position).attribute("soru").toInt();
+        return item(questionElement(SpeedCards), items::Kart, position).attribute(attr::soru).toInt();
     }
     QString cevap(int position) const
     {
-        return item(questionElement(SpeedCards), "Kart_", position).attribute("cevap");
+        return item(questionElement(SpeedCards), items::Kart, position).attribute(attr::cevap);
     }
     ImageControl *card(int code) const { return rec->imgListe[listIndexOfCard(code)]; }
     ImageControl *slot(int position) const { return rec->imgCevap[position - 1]; }
@@ -567,7 +568,7 @@ private slots:
         run.at(at);
         ProgramFixture::answerNextBox(AnswerYes);
         ProgramFixture::clickButton(run.rec->btnFinish());
-        QCOMPARE(questionElement(SpeedCards).attribute("rec_time"), stored);
+        QCOMPARE(questionElement(SpeedCards).attribute(attr::recTime), stored);
         QCOMPARE(app().currentScreen, int(ResultsScreen));
         QCOMPARE(run.openResults(), 1);
     }
@@ -586,7 +587,7 @@ private slots:
         for (int p = 10; p <= 12; ++p)
             run.dragTo(run.dealt(p), p);
         run.at(300);
-        QCOMPARE(questionElement(SpeedCards).attribute("rec_time"), QStringLiteral("300"));
+        QCOMPARE(questionElement(SpeedCards).attribute(attr::recTime), QStringLiteral("300"));
         for (int p = 1; p <= 52; ++p) {
             const bool kept = p <= 12 && p != 5 && p != 9;
             QCOMPARE(run.cevap(p), kept ? QString::number(run.dealt(p)) : QString());
@@ -605,7 +606,7 @@ private slots:
         ProgramFixture::clickButton(run.rec->btnFinish());
         QVERIFY(!run.rec->stageEnded());
         QVERIFY(run.rec->clockRunning());
-        QVERIFY(!questionElement(SpeedCards).hasAttribute("rec_time"));
+        QVERIFY(!questionElement(SpeedCards).hasAttribute(attr::recTime));
     }
 
     void timeRunsOutWhileTheQuestionIsOpen()
@@ -622,7 +623,7 @@ private slots:
         ProgramFixture::clickButton(run.rec->btnFinish());
         ProgramFixture::settle();
         QVERIFY(heldOpen);
-        QCOMPARE(questionElement(SpeedCards).attribute("rec_time"), QStringLiteral("300"));
+        QCOMPARE(questionElement(SpeedCards).attribute(attr::recTime), QStringLiteral("300"));
         QCOMPARE(run.cevap(1), QString::number(run.dealt(1)));
         QCOMPARE(run.openResults(), 1);
     }

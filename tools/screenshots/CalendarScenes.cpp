@@ -10,6 +10,7 @@
 #include "categories/calendar/ui/frmCalendarDates_Fin.h"
 #include "categories/calendar/ui/frmCalendarDates_Main.h"
 #include "core/Documents.h"
+#include "core/QuestionNames.h"
 #include "kit/CellGrid.h"
 #include "kit/MessageBoxes.h"
 #include "platform/NumberText.h"
@@ -51,7 +52,7 @@ frmCalendarDates_Main *enterCompetition(ProgramFixture &f, const Choice &c)
 
 int correct(int q)
 {
-    return item(questionElement(CalendarDates), QStringLiteral("Soru_"), q).attribute(QStringLiteral("dogrucevap")).toInt();
+    return item(questionElement(CalendarDates), items::Soru, q).attribute(attr::dogrucevap).toInt();
 }
 
 // The first `count` questions answered: mostly right, a wrong one at 7, skips

@@ -2,6 +2,7 @@
 
 #include "core/AppState.h"
 #include "core/Documents.h"
+#include "core/QuestionNames.h"
 #include "kit/CellGrid.h"
 #include "kit/ControlFrame.h"
 #include "platform/NumberText.h"
@@ -133,7 +134,7 @@ void frmCalendarDates_Main::buildGrid()
         const int r = rowOf(q);
         const int c0 = blockColOf(q);
         g->setTextMatrix(r, c0, QString::number(q));
-        g->setTextMatrix(r, c0 + 1, item(questions, QStringLiteral("Soru_"), q).attribute(QStringLiteral("soru")));
+        g->setTextMatrix(r, c0 + 1, item(questions, items::Soru, q).attribute(attr::soru));
     }
     const QString list = weekdayValueList(m_settings.dayAbbrevSet);
     for (int c = 2; c < Cols; c += 3)
@@ -382,13 +383,13 @@ void frmCalendarDates_Main::finishStage()
     double used = round2(elapsedTime());
     used = std::clamp(used, 0.0, double(timeLimit()));
     QDomElement questions = questionsElement();
-    questions.setAttribute(QStringLiteral("used_time"), secondsText(used));
+    questions.setAttribute(attr::usedTime, secondsText(used));
     // A skipped question leaves no answer: it is stored empty, like one never
     // answered.
     const QString skip = QString::number(SkipAnswer);
     for (int q = 1; q <= QuestionCount; ++q) {
         const QString a = answerCell(q);
-        item(questions, QStringLiteral("Soru_"), q).setAttribute(QStringLiteral("cevap"), a == skip ? QString() : a);
+        item(questions, items::Soru, q).setAttribute(attr::cevap, a == skip ? QString() : a);
     }
     leaveStage(ResultsScreen);
 }

@@ -2,6 +2,7 @@
 
 #include "categories/digits/ui/DigitGrid.h"
 #include "core/AppState.h"
+#include "core/QuestionNames.h"
 #include "kit/AttentionNotice.h"
 #include "kit/CellGrid.h"
 #include "kit/ControlFrame.h"
@@ -180,7 +181,7 @@ void DigitMemorizationWindow::cursorRule()
 
 void DigitMemorizationWindow::finishMemorizationEarly()
 {
-    questionsElement().setAttribute(QStringLiteral("mem_time"), secondsText(cappedElapsed()));
+    questionsElement().setAttribute(attr::memTime, secondsText(cappedElapsed()));
     setFinishedEarly(true);
     gSoru->hide();
     btnBack()->hide();

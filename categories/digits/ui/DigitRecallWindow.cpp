@@ -2,6 +2,7 @@
 
 #include "categories/digits/ui/DigitGrid.h"
 #include "core/AppState.h"
+#include "core/QuestionNames.h"
 #include "kit/CellGrid.h"
 #include "kit/ControlFrame.h"
 #include "kit/StageClock.h"
@@ -114,19 +115,17 @@ void DigitRecallWindow::finishStage()
     if (t < 1.0)
         t = 1.0;
     QDomElement q = questionsElement();
-    q.setAttribute(QStringLiteral("rec_time"), secondsText(static_cast<float>(t)));
+    q.setAttribute(attr::recTime, secondsText(static_cast<float>(t)));
 
     const DigitGridGeometry &g = geometry();
-    const QString cellPrefix = QStringLiteral("Soru_");
-    const QString cevap = QStringLiteral("cevap");
-    const std::vector<QDomElement> rows = numberedChildren(q, QStringLiteral("Satir_"), g.digitRows);
+    const std::vector<QDomElement> rows = numberedChildren(q, items::Satir, g.digitRows);
     for (int r = g.fixedRows; r < g.rows; ++r) {
         if (g.isPageRow(r))
             continue;
-        const auto cells = numberedChildren(rows[std::size_t(g.digitRowOf(r) - 1)], cellPrefix, g.digitsPerRow);
+        const auto cells = numberedChildren(rows[std::size_t(g.digitRowOf(r) - 1)], items::Soru, g.digitsPerRow);
         for (int c = 1; c <= g.digitsPerRow; ++c) {
             QDomElement cell = cells[std::size_t(c - 1)];
-            cell.setAttribute(cevap, gCevap->textMatrix(r, g.gridColOf(c)));
+            cell.setAttribute(attr::cevap, gCevap->textMatrix(r, g.gridColOf(c)));
         }
     }
     leaveStage(ResultsScreen);

@@ -3,6 +3,7 @@
 #include "categories/mental/model/MentalCommon.h"
 #include "core/AppState.h"
 #include "core/Documents.h"
+#include "core/QuestionNames.h"
 #include "kit/CellGrid.h"
 #include "kit/ControlFrame.h"
 #include "platform/NumberText.h"
@@ -219,7 +220,7 @@ void MentalCompetitionWindow::finishStage()
     if (stageEnded())
         return;
     gSoru->commitEdit();
-    questionsElement().setAttribute(QStringLiteral("used_time"), secondsText(cappedElapsed()));
+    questionsElement().setAttribute(attr::usedTime, secondsText(cappedElapsed()));
     leaveStage(ResultsScreen);
 }
 
@@ -232,7 +233,7 @@ void MentalCompetitionWindow::storeAnswer(const QString &cevap)
 {
     if (stageEnded() || m_currentQuestion < 1)
         return;
-    currentQuestionElement().setAttribute(QStringLiteral("cevap"), cevap);
+    currentQuestionElement().setAttribute(attr::cevap, cevap);
 }
 
 void MentalCompetitionWindow::focusAnswerGrid()
@@ -248,7 +249,7 @@ bool MentalCompetitionWindow::allQuestionsAnswered() const
     const QDomElement paper = questionsElement();
     const QString none = unansweredValue();
     for (int q = 1; q <= QuestionCount; ++q)
-        if (question(paper, q).attribute(QStringLiteral("cevap")) == none)
+        if (question(paper, q).attribute(attr::cevap) == none)
             return false;
     return true;
 }

@@ -1,6 +1,7 @@
 #include "categories/mental/ui/frmMentalAddition_Main.h"
 
 #include "core/AppState.h"
+#include "core/QuestionNames.h"
 #include "kit/CellGrid.h"
 #include "platform/Rounding.h"
 #include "platform/ui/Pictures.h"
@@ -64,7 +65,7 @@ void frmMentalAddition_Main::buildOverview()
         const int c0 = (q - 1) % 5 * 5;
         const QDomElement e = question(paper, q);
         for (int j = 1; j <= AdditionNumbers; ++j)
-            g->setTextMatrix(r0 + 1 + j, c0 + 3, e.attribute(QStringLiteral("sayi_") + QString::number(j)));
+            g->setTextMatrix(r0 + 1 + j, c0 + 3, e.attribute(attr::sayi + QString::number(j)));
         g->setTextMatrix(r0 + 11, c0 + 2, QStringLiteral("+"));
         g->setCell(CellGrid::CellAlignment, r0 + 11, c0 + 2, int(CellGrid::AlignCenterBottom));
     }
@@ -127,11 +128,11 @@ void frmMentalAddition_Main::showQuestion()
     g->commitEdit();
     const QDomElement e = currentQuestionElement();
     for (int i = 1; i <= AdditionNumbers; ++i) {
-        const QString n = e.attribute(QStringLiteral("sayi_") + QString::number(i));
+        const QString n = e.attribute(attr::sayi + QString::number(i));
         for (int j = 1; j <= n.size() && j + 1 < g->cols(); ++j)
             g->setTextMatrix(i, j + 1, n.mid(j - 1, 1));
     }
-    const QString cevap = e.attribute(QStringLiteral("cevap"));
+    const QString cevap = e.attribute(attr::cevap);
     for (int c = 1; c <= AdditionAnswerCells; ++c)
         g->setTextMatrix(AnswerRow, c, QString());
     const int len = int(cevap.size());

@@ -2,6 +2,7 @@
 
 #include "categories/names_faces/model/NamesFacesModel.h"
 #include "core/AppState.h"
+#include "core/QuestionNames.h"
 #include "kit/CellGrid.h"
 #include "platform/Rounding.h"
 #include "platform/SkinRegions.h"
@@ -86,8 +87,8 @@ void NamesFacesWindow::rewritePage(CellGrid *grid, const std::function<void(int 
 
 QImage NamesFacesWindow::facePicture(const QDomElement &face) const
 {
-    return m_pictures.compose(face.attribute(QStringLiteral("sex")),
-                              face.attribute(QStringLiteral("fotono")).toInt());
+    return m_pictures.compose(face.attribute(attr::sex),
+                              face.attribute(attr::fotono).toInt());
 }
 
 void NamesFacesWindow::markFirstFace()

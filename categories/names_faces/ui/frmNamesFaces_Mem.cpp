@@ -2,6 +2,7 @@
 
 #include "categories/names_faces/model/NamesFacesModel.h"
 #include "core/AppState.h"
+#include "core/QuestionNames.h"
 #include "kit/AttentionNotice.h"
 #include "kit/CellGrid.h"
 #include "kit/ControlFrame.h"
@@ -83,8 +84,8 @@ void frmNamesFaces_Mem::showPage()
         const QDomElement e = faceElement(q, first + face);
         const int r = photoRow(face);
         const int c = photoCol(face);
-        g->setTextMatrix(r + 1, c, e.attribute(QStringLiteral("name")));
-        g->setTextMatrix(r + 3, c, e.attribute(QStringLiteral("surname")));
+        g->setTextMatrix(r + 1, c, e.attribute(attr::name));
+        g->setTextMatrix(r + 3, c, e.attribute(attr::surname));
         g->setCell(CellGrid::CellPicture, r, c, facePicture(e));
         g->setCell(CellGrid::CellData, r - 1, c - 1, r + 4, c + 1, face);
     });
@@ -109,7 +110,7 @@ void frmNamesFaces_Mem::keyPressEvent(QKeyEvent *e)
 
 void frmNamesFaces_Mem::finishMemorizationEarly()
 {
-    questionsElement().setAttribute(QStringLiteral("mem_time"), secondsText(cappedElapsed()));
+    questionsElement().setAttribute(attr::memTime, secondsText(cappedElapsed()));
     setFinishedEarly(true);
     gSoru->hide();
     btnBack()->hide();

@@ -2,6 +2,7 @@
 
 #include "categories/names_faces/model/NamesFacesModel.h"
 #include "core/AppState.h"
+#include "core/QuestionNames.h"
 #include "kit/CellGrid.h"
 #include "kit/ControlFrame.h"
 #include "platform/NumberText.h"
@@ -128,11 +129,11 @@ void frmNamesFaces_Rec::showPage()
         const QDomElement &e = faces.at(face - 1);
         const int r = photoRow(face);
         const int c = photoCol(face);
-        g->setTextMatrix(r + 1, c, e.attribute(QStringLiteral("cevapname")));
-        g->setTextMatrix(r + 3, c, e.attribute(QStringLiteral("cevapsurname")));
+        g->setTextMatrix(r + 1, c, e.attribute(attr::cevapname));
+        g->setTextMatrix(r + 3, c, e.attribute(attr::cevapsurname));
         g->setCell(CellGrid::CellPicture, r, c, facePicture(e));
         // The tag is the face's question number: the answer cells store into it.
-        const QString n = e.isNull() ? QString() : e.tagName().mid(5);
+        const QString n = e.isNull() ? QString() : e.tagName().mid(items::Soru.size());
         g->setCell(CellGrid::CellData, r - 1, c - 1, r + 4, c + 1, n);
     });
     g->select(3, 2);
@@ -160,7 +161,7 @@ void frmNamesFaces_Rec::finishStage()
     // The answers are stored at every keystroke; the editor only closes.
     if (gSoru->isEditing())
         gSoru->commitEdit();
-    questionsElement().setAttribute(QStringLiteral("rec_time"), secondsText(cappedElapsed()));
+    questionsElement().setAttribute(attr::recTime, secondsText(cappedElapsed()));
     leaveStage(ResultsScreen);
 }
 
@@ -306,7 +307,7 @@ void frmNamesFaces_Rec::changeEdit()
     QDomElement e = ok ? faceElement(questionsElement(), n) : QDomElement();
     if (e.isNull())
         return;
-    e.setAttribute(isFirstNameRow(r) ? QStringLiteral("cevapname") : QStringLiteral("cevapsurname"),
+    e.setAttribute(isFirstNameRow(r) ? attr::cevapname : attr::cevapsurname,
                    gSoru->textMatrix(r, c));
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/AppState.h"
 #include "core/Documents.h"
+#include "core/QuestionNames.h"
 #include "categories/speed_cards/model/SpeedCardsModel.h"
 #include "categories/speed_cards/ui/CardPictures.h"
 #include "kit/AttentionNotice.h"
@@ -111,7 +112,7 @@ void frmSpeedCards_Mem::generateQuestions()
 
 int frmSpeedCards_Mem::codeAt(int position) const
 {
-    return item(questionsElement(), QStringLiteral("Kart_"), position).attribute(QStringLiteral("soru")).toInt();
+    return item(questionsElement(), items::Kart, position).attribute(attr::soru).toInt();
 }
 
 void frmSpeedCards_Mem::buildNotice()
@@ -304,7 +305,7 @@ void frmSpeedCards_Mem::onFirstActivate()
 
 void frmSpeedCards_Mem::finishMemorizationEarly()
 {
-    questionsElement().setAttribute(QStringLiteral("mem_time"), secondsText(cappedElapsed()));
+    questionsElement().setAttribute(attr::memTime, secondsText(cappedElapsed()));
     setFinishedEarly(true);
     picAcilanKartlar->hide();
     for (QWidget *w : imgBuyukKart)

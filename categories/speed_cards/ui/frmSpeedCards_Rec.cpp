@@ -2,6 +2,7 @@
 
 #include "core/AppState.h"
 #include "core/Documents.h"
+#include "core/QuestionNames.h"
 #include "categories/speed_cards/model/SpeedCardsModel.h"
 #include "categories/speed_cards/ui/CardPictures.h"
 #include "platform/NumberText.h"
@@ -287,11 +288,11 @@ void frmSpeedCards_Rec::finishStage()
     if (t < 1.0)
         t = 1.0;
     QDomElement q = questionsElement();
-    q.setAttribute(QStringLiteral("rec_time"), secondsText(static_cast<float>(t)));
+    q.setAttribute(attr::recTime, secondsText(static_cast<float>(t)));
     for (int i = 0; i < DeckSize; ++i) {
         const QString tag = imgCevap[i]->tag();
         if (holdsCard(tag))
-            item(q, QStringLiteral("Kart_"), i + 1).setAttribute(QStringLiteral("cevap"), tag);
+            item(q, items::Kart, i + 1).setAttribute(attr::cevap, tag);
     }
     leaveStage(ResultsScreen);
 }

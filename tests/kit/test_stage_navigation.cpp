@@ -7,7 +7,6 @@
 #include "core/Documents.h"
 #include "core/QuestionNames.h"
 #include "kit/MessageBoxes.h"
-#include "app/PlaceholderStage.h"
 #include "app/StageRegistry.h"
 #include "platform/NumberText.h"
 
@@ -18,19 +17,53 @@ using namespace tav::test;
 
 namespace {
 
-// Counts how often the results window of Mental Additions was opened.
+// A stage window of the kit alone, standing in for the successor whose
+// openings a test counts: the frame, the clock with its limit, BACK and FINISH
+// where a stage of its kind has them, and no material.
+class TestStage : public StageWindow {
+public:
+    TestStage(StageHost *host, QWidget *parent, int category, StageKind kind, int limit)
+        : StageWindow(host, parent, category, kind, QStringLiteral("StageCaption2"))
+    {
+        setTimeLimit(limit);
+        if (kind == StageKind::Memorization || kind == StageKind::Competition)
+            createBackButton();
+        createFinishButton();
+        if (kind == StageKind::Memorization)
+            createStartRecallButton();
+    }
+
+    void drawStageScreen() override
+    {
+        drawStageFrame();
+        if (kind() != StageKind::Results)
+            drawClockTab(400);
+        finishLayout();
+        const int y = height() - 120;
+        if (btnBack())
+            btnBack()->setGeometry(100, y, 140, 50);
+        btnFinish()->setGeometry(300, y, 140, 50);
+        if (btnCevabaGec())
+            btnCevabaGec()->setGeometry(500, y, 500, 50);
+    }
+};
+
+// Counts how often the results window of Mental Additions and the recall
+// window of Numbers Marathon were opened.
 int g_resultsOpened = 0;
 int g_recallOpened = 0;
 
 void countOpenings()
 {
+    registerAllStageWindows();
     registerStageWindow(MentalAddition, ResultsScreen, [](StageHost *h, QWidget *p) {
         ++g_resultsOpened;
-        return new PlaceholderStage(h, p, MentalAddition, ResultsScreen);
+        return new TestStage(h, p, MentalAddition, StageKind::Results, 0);
     });
+    // Twice the memorization time of the default 60 minutes.
     registerStageWindow(NumbersMarathon, RecallScreen, [](StageHost *h, QWidget *p) {
         ++g_recallOpened;
-        return new PlaceholderStage(h, p, NumbersMarathon, RecallScreen);
+        return new TestStage(h, p, NumbersMarathon, StageKind::Recall, 7200);
     });
 }
 

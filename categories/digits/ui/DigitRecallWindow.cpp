@@ -6,7 +6,6 @@
 #include "kit/CellGrid.h"
 #include "kit/ControlFrame.h"
 #include "kit/StageClock.h"
-#include "platform/NumberText.h"
 #include "platform/Rounding.h"
 
 #include <QLineEdit>
@@ -66,7 +65,6 @@ void DigitRecallWindow::onFirstActivate()
     setCurrentGroup(1);
     markActiveGroup();
     startClock();
-    setFirstActivateDone();
 }
 
 // ---------------------------------------------------------------- answer entry
@@ -94,7 +92,7 @@ void DigitRecallWindow::changeEdit()
 
 void DigitRecallWindow::advanceAnswerCursor()
 {
-    if (stageEnded() || beforeFirstActivation())
+    if (stageEnded() || !activated())
         return;
     const auto next = advanceTarget(groups(), geometry(), gCevap->row(), gCevap->col(), currentGroup());
     if (next)
@@ -109,13 +107,9 @@ void DigitRecallWindow::finishStage()
         return;
     // A digit still in the open editor is an answer.
     gCevap->commitEdit();
-    double t = currentElapsed();
-    if (t > timeLimit())
-        t = timeLimit();
-    if (t < 1.0)
-        t = 1.0;
+    // The recall time counts from its first second.
+    storeStageTime(attr::recTime, currentElapsed(), 1);
     QDomElement q = questionsElement();
-    q.setAttribute(attr::recTime, secondsText(static_cast<float>(t)));
 
     const DigitGridGeometry &g = geometry();
     const std::vector<QDomElement> rows = numberedChildren(q, items::Satir, g.digitRows);

@@ -128,7 +128,6 @@ void DigitResultsWindow::onFirstActivate()
     markActiveGroup();
     setFocusKeeper(gSonuclar);
     gSonuclar->setFocus();
-    setFirstActivateDone();
 }
 
 } // namespace tav::digits

@@ -6,7 +6,6 @@
 #include "core/QuestionNames.h"
 #include "kit/CellGrid.h"
 #include "kit/ControlFrame.h"
-#include "platform/NumberText.h"
 #include "platform/Rounding.h"
 #include "platform/ui/Pictures.h"
 
@@ -120,7 +119,6 @@ MentalCompetitionWindow::MentalCompetitionWindow(StageHost *host, QWidget *paren
 
 void MentalCompetitionWindow::load()
 {
-    m_large = (parentWidget() ? parentWidget()->width() : width()) >= 1280;
     readSettings();
     generateQuestions();
     createMarkers();
@@ -212,7 +210,6 @@ void MentalCompetitionWindow::onFirstActivate()
     markActiveQuestion(false);
     startClock();
     gSoru->editCell();
-    m_firstActivate = false;
 }
 
 void MentalCompetitionWindow::finishStage()
@@ -220,7 +217,7 @@ void MentalCompetitionWindow::finishStage()
     if (stageEnded())
         return;
     gSoru->commitEdit();
-    questionsElement().setAttribute(attr::usedTime, secondsText(cappedElapsed()));
+    storeStageTime(attr::usedTime, currentElapsed(), 0);
     leaveStage(ResultsScreen);
 }
 
@@ -291,7 +288,7 @@ void MentalCompetitionWindow::markActiveQuestion(bool unmark)
 
 void MentalCompetitionWindow::gSoru_KeyDownEdit(int row, int col, int &keyCode, Qt::KeyboardModifiers modifiers)
 {
-    if (stageEnded() || m_firstActivate) {
+    if (stageEnded() || !activated()) {
         keyCode = 0;
         return;
     }
@@ -329,7 +326,7 @@ void MentalCompetitionWindow::gSoru_KeyDownEdit(int row, int col, int &keyCode, 
 
 void MentalCompetitionWindow::gTumSorular_MouseDown()
 {
-    if (stageEnded() || m_firstActivate)
+    if (stageEnded() || !activated())
         return;
     const int r = gTumSorular->mouseRow();
     const int c = gTumSorular->mouseCol();

@@ -40,7 +40,7 @@ void frmMentalAddition_Main::generateQuestions()
 
 void frmMentalAddition_Main::buildOverview()
 {
-    setupOverviewGrid(m_large ? 11 : 10);
+    setupOverviewGrid(largeLayout() ? 11 : 10);
     CellGrid *g = gTumSorular;
     g->setRows(31);
     g->setCols(26);
@@ -51,7 +51,7 @@ void frmMentalAddition_Main::buildOverview()
         g->setRowHeight(r, 90);
     g->setRowHeight(12, 60);
     g->setRowHeight(27, 60);
-    const int numberWidth = m_large ? 1680 : 1350;
+    const int numberWidth = largeLayout() ? 1680 : 1350;
     for (int c = 0; c < g->cols(); ++c) {
         static const int widths[5] = {180, 90, 360, 0, 90};
         g->setColWidth(c, c % 5 == 3 ? numberWidth : widths[c % 5]);
@@ -84,12 +84,12 @@ void frmMentalAddition_Main::buildOverview()
 
 void frmMentalAddition_Main::buildAnswerGrid()
 {
-    setupAnswerGrid(m_large ? 20 : 18, false);
+    setupAnswerGrid(largeLayout() ? 20 : 18, false);
     CellGrid *g = gSoru;
     g->setRows(15);
     g->setCols(13);
     g->setColAlignment(-1, CellGrid::AlignCenterCenter);
-    g->setColWidth(-1, m_large ? 450 : 345);
+    g->setColWidth(-1, largeLayout() ? 450 : 345);
     g->setColWidth(0, 90);
     g->setColWidth(12, 90);
     g->setRowHeight(-1, 480);
@@ -177,7 +177,7 @@ void frmMentalAddition_Main::gSoru_BeforeEdit(int row, int col, bool &cancel)
 
 void frmMentalAddition_Main::gSoru_BeforeRowColChange(int, int, int newRow, int newCol, bool &cancel)
 {
-    if (!m_firstActivate && !isAnswerCell(newRow, newCol)) {
+    if (activated() && !isAnswerCell(newRow, newCol)) {
         cancel = true;
         gSoru->editCell();
     }

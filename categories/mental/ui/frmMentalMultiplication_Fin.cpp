@@ -25,14 +25,14 @@ PaperResult frmMentalMultiplication_Fin::computeScore()
 
 void frmMentalMultiplication_Fin::fillReview()
 {
-    setupReviewGrid(m_large ? 11 : 10, Qt::black);
+    setupReviewGrid(largeLayout() ? 11 : 10, Qt::black);
     CellGrid *g = gTumSorular;
     g->setRows(19);
     g->setCols(26);
     g->setColAlignment(-1, CellGrid::AlignRightCenter);
     g->setMergeCells(CellGrid::MergeRowsOnly);
     g->setRowHeight(-1, 300);
-    const int N = m_large ? 2190 : 1800;
+    const int N = largeLayout() ? 2190 : 1800;
     for (int c = 0; c < g->cols(); ++c) {
         static const int widths[5] = {180, 90, 360, 0, 90};
         g->setColWidth(c, c % 5 == 3 ? N : widths[c % 5]);

@@ -50,7 +50,7 @@ void frmMentalMultiplication_Main::createMarkers()
         m->setFocusPolicy(Qt::NoFocus);
         m->setCursor(handCursor());
         connect(m, &ImageControl::clicked, this, [this, k] {
-            if (!stageEnded() && !m_firstActivate)
+            if (!stageEnded() && activated())
                 toggleDigitMarker(k);
         });
         pIsaret << m;
@@ -65,7 +65,7 @@ void frmMentalMultiplication_Main::createMarkers()
         o->setPicture(optionEmptyPicture());
         o->hide();
         connect(o, &ImageControl::clicked, this, [this, j] {
-            if (!stageEnded() && !m_firstActivate)
+            if (!stageEnded() && activated())
                 selectDigitOption(j);
         });
         pOpt << o;
@@ -194,7 +194,7 @@ void frmMentalMultiplication_Main::buildAnswerGrid()
         g->setColAlignment(-1, CellGrid::AlignCenterCenter);
         g->setColWidth(-1, 510);
         g->setRowHeight(-1, 510);
-        if (!m_large) {
+        if (!largeLayout()) {
             for (int c = 19; c <= 35; ++c)
                 g->setColWidth(c, 330);
             g->setColWidth(9, 330);
@@ -327,7 +327,7 @@ void frmMentalMultiplication_Main::gSoru_BeforeEdit(int row, int col, bool &canc
 
 void frmMentalMultiplication_Main::gSoru_BeforeRowColChange(int, int, int newRow, int newCol, bool &cancel)
 {
-    if (m_firstActivate)
+    if (!activated())
         return;
     if (!isAnswerCell(newRow, newCol)) {
         cancel = true;
@@ -337,7 +337,7 @@ void frmMentalMultiplication_Main::gSoru_BeforeRowColChange(int, int, int newRow
 
 void frmMentalMultiplication_Main::gSoru_AfterRowColChange(int, int, int, int newCol)
 {
-    if (m_firstActivate)
+    if (!activated())
         return;
     const int row = answerRow();
     gSoru->setCell(CellGrid::CellBackColor, row, firstAnswerColumn(), row, lastAnswerColumn(), bgr(AnswerCell));

@@ -49,7 +49,7 @@ void frmMentalSquareRoot_Main::createMarkers()
         m->setFocusPolicy(Qt::NoFocus);
         m->setCursor(handCursor());
         connect(m, &ImageControl::clicked, this, [this, i] {
-            if (!stageEnded() && !m_firstActivate)
+            if (!stageEnded() && activated())
                 toggleRadicandMarker(i);
         });
         pIsaret << m;
@@ -252,7 +252,7 @@ void frmMentalSquareRoot_Main::gSoru_BeforeEdit(int row, int col, bool &cancel)
 
 void frmMentalSquareRoot_Main::gSoru_BeforeRowColChange(int, int, int newRow, int newCol, bool &cancel)
 {
-    if (m_firstActivate)
+    if (!activated())
         return;
     if (newRow != AnswerRow || !isAnswerColumn(newCol))
         cancel = true;
@@ -261,7 +261,7 @@ void frmMentalSquareRoot_Main::gSoru_BeforeRowColChange(int, int, int newRow, in
 
 void frmMentalSquareRoot_Main::gSoru_AfterRowColChange(int, int oldCol, int, int newCol)
 {
-    if (m_firstActivate)
+    if (!activated())
         return;
     CellGrid *g = gSoru;
     if (newCol == PointColumn) {

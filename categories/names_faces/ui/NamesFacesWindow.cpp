@@ -42,12 +42,6 @@ NamesFacesWindow::NamesFacesWindow(StageHost *host, QWidget *parent, StageKind k
     lbPage->resize(222, 25);
 }
 
-bool NamesFacesWindow::wideLayout() const
-{
-    const QWidget *main = parentWidget();
-    return (main ? main->width() : width()) >= 1280;
-}
-
 void NamesFacesWindow::nextPage()
 {
     if (stageEnded() || m_currentPage >= PageCount)

@@ -98,7 +98,7 @@ void frmNamesFaces_Fin::load()
 {
     setCurrentPage(1);
     m_score = computeScore(questionsElement());
-    buildResultsGrid(wideLayout());
+    buildResultsGrid(largeLayout());
     fillScorePanel();
     showPage();
 }
@@ -199,7 +199,7 @@ void frmNamesFaces_Fin::drawStageScreen()
     const double left = (W - m_gridWidthPx) / 2.0;
     const int top = gScore->y() + gScore->height() + 15;
     gSoru->moveTo(left, top, m_gridWidthPx, m_gridHeightPx);
-    const int finishTop = wideLayout() ? top - 70 : top + m_gridHeightPx + 20;
+    const int finishTop = largeLayout() ? top - 70 : top + m_gridHeightPx + 20;
     btnFinish()->setGeometry(nearestInt(left + m_gridWidthPx - 140), finishTop, 140, 50);
     finishLayout();
     drawControlFrame(*this, *gSoru);

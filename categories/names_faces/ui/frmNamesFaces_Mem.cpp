@@ -6,7 +6,6 @@
 #include "kit/AttentionNotice.h"
 #include "kit/CellGrid.h"
 #include "kit/ControlFrame.h"
-#include "platform/NumberText.h"
 #include "platform/Rounding.h"
 #include "platform/ui/Pictures.h"
 
@@ -51,11 +50,10 @@ frmNamesFaces_Mem::frmNamesFaces_Mem(StageHost *host, QWidget *parent)
 void frmNamesFaces_Mem::load()
 {
     setCurrentPage(1);
-    setFinishedEarly(false);
     setTimeLimit(MemorizationLimit);
     setTimerShown(timerShownSetting());
     generateQuestions(questionsElement());
-    buildFaceGrid(gSoru, wideLayout());
+    buildFaceGrid(gSoru, largeLayout());
     m_gridWidthPx = gridPixelWidth(gSoru);
     m_gridHeightPx = gridPixelHeight(gSoru);
     m_noticeHeight = buildAttentionNotice(gAciklama);
@@ -108,20 +106,15 @@ void frmNamesFaces_Mem::keyPressEvent(QKeyEvent *e)
     NamesFacesWindow::keyPressEvent(e);
 }
 
-void frmNamesFaces_Mem::finishMemorizationEarly()
+void frmNamesFaces_Mem::onFinishedEarly()
 {
-    questionsElement().setAttribute(attr::memTime, secondsText(cappedElapsed()));
-    setFinishedEarly(true);
     gSoru->hide();
-    btnBack()->hide();
-    btnFinish()->hide();
     btnPrev->hide();
     btnNext->hide();
     lbPage->hide();
     eraseControlFrame(*this, *gSoru);
     erasePageBar();
     gAciklama->show();
-    btnCevabaGec()->show();
     drawControlFrame(*this, *gAciklama);
 }
 

@@ -5,7 +5,6 @@
 #include "core/QuestionNames.h"
 #include "kit/CellGrid.h"
 #include "kit/ControlFrame.h"
-#include "platform/NumberText.h"
 #include "platform/ui/Pictures.h"
 
 #include <QKeyEvent>
@@ -102,7 +101,7 @@ void frmNamesFaces_Rec::load()
 {
     setCurrentPage(1);
     setTimeLimit(RecallLimit);
-    buildFaceGrid(gSoru, wideLayout());
+    buildFaceGrid(gSoru, largeLayout());
     m_gridWidthPx = gridPixelWidth(gSoru);
     m_gridHeightPx = gridPixelHeight(gSoru);
     showPage();
@@ -139,19 +138,13 @@ void frmNamesFaces_Rec::showPage()
     g->select(3, 2);
     // The cursor may have stood on (3, 2) already: no arrival then, so the
     // editor is opened here.
-    if (m_activated && !stageEnded() && !g->isEditing())
+    if (activated() && !stageEnded() && !g->isEditing())
         openEditorAtEnd();
 }
 
 void frmNamesFaces_Rec::paintFace(int face, bool active)
 {
     paintFaceBlock(gSoru, face, active);
-}
-
-void frmNamesFaces_Rec::onFirstActivate()
-{
-    m_activated = true;
-    startClock();
 }
 
 void frmNamesFaces_Rec::finishStage()
@@ -161,7 +154,7 @@ void frmNamesFaces_Rec::finishStage()
     // The answers are stored at every keystroke; the editor only closes.
     if (gSoru->isEditing())
         gSoru->commitEdit();
-    questionsElement().setAttribute(attr::recTime, secondsText(cappedElapsed()));
+    storeStageTime(attr::recTime, currentElapsed(), 0);
     leaveStage(ResultsScreen);
 }
 
@@ -176,7 +169,7 @@ void frmNamesFaces_Rec::keyPressEvent(QKeyEvent *e)
 
 void frmNamesFaces_Rec::beforeRowColChange(int, int, int newRow, int newCol, bool &cancel)
 {
-    if (!m_activated)
+    if (!activated())
         return;
     if (!isAnswerRow(newRow) || !isAnswerCol(newCol))
         cancel = true;
@@ -184,7 +177,7 @@ void frmNamesFaces_Rec::beforeRowColChange(int, int, int newRow, int newCol, boo
 
 void frmNamesFaces_Rec::beforeEdit(int row, int col, bool &cancel)
 {
-    if (!m_activated)
+    if (!activated())
         return;
     if (!isAnswerRow(row) || !isAnswerCol(col))
         cancel = true;
@@ -192,7 +185,7 @@ void frmNamesFaces_Rec::beforeEdit(int row, int col, bool &cancel)
 
 void frmNamesFaces_Rec::afterRowColChange(int, int, int newRow, int newCol)
 {
-    if (!m_activated || stageEnded())
+    if (!activated() || stageEnded())
         return;
     if (!gSoru->cell(CellGrid::CellData, newRow, newCol).toString().isEmpty())
         setActiveFace(facePositionOf(newRow, newCol));
@@ -288,7 +281,7 @@ void frmNamesFaces_Rec::keyPress(int &keyAscii)
 {
     // A character typed while no editor is open opens it with the caret after
     // the text: the answer there grows, it is not replaced.
-    if (!m_activated || stageEnded() || gSoru->isEditing())
+    if (!activated() || stageEnded() || gSoru->isEditing())
         return;
     if (keyAscii >= 32 || keyAscii == 8)
         openEditorAtEnd();

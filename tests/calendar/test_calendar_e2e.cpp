@@ -51,17 +51,6 @@ Qt::Key digitFor(int w, int keyZeroDay)
     return Qt::Key(Qt::Key_0 + (w - keyZeroDay + 7) % 7);
 }
 
-// The stage time set to e seconds, one clock tick.
-void stageTimeIs(ProgramFixture &f, double e)
-{
-    StageWindow *s = f.stage();
-    QVERIFY(s);
-    f.clock.set(s->startTime() + e);
-    if (s->clockRunning())
-        s->clockTick();
-    ProgramFixture::settle();
-}
-
 void clickQuestion(frmCalendarDates_Main *w, int q)
 {
     CellGrid *g = w->gCevaplar;
@@ -118,7 +107,7 @@ void TestCalendarE2e::competitionToResultsAndBack()
 
     // Questions 1..10 by the weekday buttons, 11..20 by the top-row keys and
     // 21..25 by the keypad (the key 0 is Sunday).
-    stageTimeIs(f, 1.2);
+    f.stageTimeIs(1.2);
     for (int q = 1; q <= 10; ++q) {
         QCOMPARE(w->currentQuestion(), q);
         ProgramFixture::clickButton(w->btnDates[correct(q)]);
@@ -139,7 +128,7 @@ void TestCalendarE2e::competitionToResultsAndBack()
     QCOMPARE(w->currentQuestion(), 60);
     press(f, digitFor(correct(60), 6));
     QCOMPARE(w->currentQuestion(), 41);
-    stageTimeIs(f, 30.0);
+    f.stageTimeIs(30.0);
     for (int q = 41; q <= 75; ++q)
         if (q != 60)
             ProgramFixture::clickButton(w->btnDates[correct(q)]);
@@ -151,9 +140,9 @@ void TestCalendarE2e::competitionToResultsAndBack()
     QVERIFY(!app().msgBoxOpen);
 
     // The time runs out on question 28.
-    stageTimeIs(f, 45.5);
+    f.stageTimeIs(45.5);
     QVERIFY(w && !w->stageEnded());
-    stageTimeIs(f, 60.0);
+    f.stageTimeIs(60.0);
     ProgramFixture::settle();
     QCOMPARE(app().currentScreen, int(ResultsScreen));
 
@@ -213,20 +202,20 @@ void TestCalendarE2e::secondRunFinishedThroughTheFinishQuestion()
     // Default settings: the key 0 is Monday, the whole row is highlighted.
     QCOMPARE(w->settings().keyZeroDay, 0);
     QCOMPARE(w->gCevaplar->cell(CellGrid::CellBackColor, 0, 1).value<QColor>(), frmCalendarDates_Main::highlightColor());
-    stageTimeIs(f, 3);
+    f.stageTimeIs(3);
     for (int n = 1; n <= 73; ++n)
         press(f, digitFor(correct(n), 0));
     // Questions 74 and 75: 74 wrong by a button, then the last one right; the
     // finish question comes, No keeps question 1, then a new answer to
     // question 1 and Yes.
     ProgramFixture::clickButton(w->btnDates[(correct(74) + 3) % 7]);
-    stageTimeIs(f, 42.126);
+    f.stageTimeIs(42.126);
     ProgramFixture::answerNextBox(AnswerNo);
     press(f, digitFor(correct(75), 0));
     QVERIFY(w && !w->stageEnded());
     QCOMPARE(w->currentQuestion(), 1);
     QCOMPARE(app().currentScreen, int(RecallScreen));
-    stageTimeIs(f, 44.5);
+    f.stageTimeIs(44.5);
     ProgramFixture::answerNextBox(AnswerYes);
     press(f, digitFor((correct(1) + 1) % 7, 0)); // question 1 now wrong
     ProgramFixture::settle();

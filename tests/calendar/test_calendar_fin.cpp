@@ -1,6 +1,6 @@
 // The Mental Calendar Dates results window on the real main window: the score
 // panel, the review of the 75 dates (tick, "-" or the weekday given), the
-// layout in both window sizes and FINISH.
+// layout in both window sizes.
 
 #include "TestSupport.h"
 
@@ -92,7 +92,6 @@ private slots:
     void twoLetterDays();
     void layout_data();
     void layout();
-    void finishReturnsToSettings();
 };
 
 void TestCalendarFin::scorePanel_data()
@@ -241,20 +240,6 @@ void TestCalendarFin::layout()
     QVERIFY(run.fin->gSonuclar->verticalScrollBar()->isHidden()
             || run.fin->gSonuclar->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOff);
     QCOMPARE(run.fin->gSonuclar->bottomRow(), 25);
-}
-
-void TestCalendarFin::finishReturnsToSettings()
-{
-    FinRun run({}, "60");
-    QVERIFY(run.fin);
-    QPointer<frmCalendarDates_Fin> fin = run.fin;
-    ProgramFixture::clickButton(fin->btnFinish());
-    ProgramFixture::settle();
-    QCOMPARE(app().currentScreen, int(SettingsScreen));
-    QCOMPARE(app().currentCategory, int(CalendarDates));
-    QVERIFY(!fin || fin->stageEnded());
-    // The results wrote nothing.
-    QCOMPARE(questionElement(CalendarDates).attribute(attr::usedTime), QStringLiteral("60"));
 }
 
 QTEST_MAIN(TestCalendarFin)

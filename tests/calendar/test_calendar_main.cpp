@@ -2,7 +2,7 @@
 // layout in both window sizes, the grid and the date panel, the weekday
 // buttons and keys with their settings, the move to the next open question,
 // the finish question, the clock, BACK, FINISH and the time-up, and what is
-// stored when the stage ends.
+// stored when the stage ends (the stage contract itself: test_stage_contract).
 
 #include "TestSupport.h"
 
@@ -63,13 +63,7 @@ struct Run {
     ~Run() { setDecimalSeparator(QStringLiteral(".")); }
 
     // The stage time set to e seconds, one clock tick.
-    void timeIs(double e)
-    {
-        f.clock.set(w->startTime() + e);
-        if (w->clockRunning())
-            w->clockTick();
-        ProgramFixture::settle();
-    }
+    void timeIs(double e) { f.stageTimeIs(w, e); }
 
     // A key as the keyboard sends it, to whatever has the focus in the main
     // window (the offscreen platform leaves no window active after a message
@@ -149,9 +143,7 @@ private slots:
     void clockFaceBlankWhenTimerOff();
     void finishStoresTimeAndAnswers();
     void timeUpStoresTheLimit();
-    void timeUpWhileFinishQuestionIsOpen();
     void backYesWritesNothing();
-    void timeUpWhileBackQuestionIsOpen();
     void randomInputSurvives_data();
     void randomInputSurvives();
 };
@@ -651,31 +643,6 @@ void TestCalendarMain::timeUpStoresTheLimit()
     QCOMPARE(Run::soru(11, attr::cevap), QString());
 }
 
-void TestCalendarMain::timeUpWhileFinishQuestionIsOpen()
-{
-    Run run;
-    QVERIFY(run.w);
-    run.timeIs(58.2);
-    QPointer<frmCalendarDates_Main> w = run.w;
-    int screensDuringBox = -1;
-    ProgramFixture::whenBoxOpens([&](QMessageBox *box) {
-        // The time runs out while the question is open: the stage waits.
-        run.f.clock.set(w->startTime() + 60.4);
-        w->clockTick();
-        screensDuringBox = app().currentScreen;
-        ProgramFixture::settle();
-        box->button(QMessageBox::No) ? box->button(QMessageBox::No)->click() : box->reject();
-    });
-    ProgramFixture::clickButton(run.w->btnFinish());
-    ProgramFixture::settle();
-    QCOMPARE(screensDuringBox, int(RecallScreen));
-    QCOMPARE(app().currentScreen, int(ResultsScreen));
-    QCOMPARE(questionElement(CalendarDates).attribute(attr::usedTime), QStringLiteral("60"));
-    QVERIFY(!w || w->stageEnded());
-    // Only one results window was opened.
-    QCOMPARE(run.f.main()->findChildren<frmCalendarDates_Fin *>().size(), 1);
-}
-
 void TestCalendarMain::backYesWritesNothing()
 {
     Run run;
@@ -703,24 +670,6 @@ void TestCalendarMain::backYesWritesNothing()
     ProgramFixture::settle();
     QVERIFY(qobject_cast<frmCalendarDates_Main *>(run.f.stage()));
     QVERIFY(Run::soru(1, attr::soru) != firstDate || Run::soru(2, attr::soru) != firstDate);
-}
-
-void TestCalendarMain::timeUpWhileBackQuestionIsOpen()
-{
-    Run run;
-    QVERIFY(run.w);
-    QPointer<frmCalendarDates_Main> w = run.w;
-    run.answerRight(2);
-    ProgramFixture::whenBoxOpens([&](QMessageBox *) {
-        run.f.clock.set(w->startTime() + 61);
-        w->clockTick();
-    });
-    ProgramFixture::clickButton(run.w->btnBack());
-    ProgramFixture::settle();
-    QCOMPARE(app().currentScreen, int(ResultsScreen));
-    QCOMPARE(questionElement(CalendarDates).attribute(attr::usedTime), QStringLiteral("60"));
-    QCOMPARE(run.f.main()->findChildren<frmCalendarDates_Fin *>().size(), 1);
-    QVERIFY(qobject_cast<frmCalendarDates_Fin *>(run.f.stage()));
 }
 
 void TestCalendarMain::randomInputSurvives_data()

@@ -1,7 +1,7 @@
 // The digit results window on the real main window, for both categories:
 // the review grid (question over answer on the colour of its verdict, row
 // points, page captions), its layout, the score panel, the cursor rules and
-// group labels, and FINISH.
+// group labels.
 
 #include "DigitRun.h"
 
@@ -254,20 +254,6 @@ private slots:
         QCOMPARE(backOf(g, 2, 2), bgrColor(colors::correctCell));
     }
 
-    void finishReturnsToTheSettings()
-    {
-        DigitRun run(NumbersMarathon);
-        QPointer<DigitResultsWindow> fin = results(run, {});
-        QVERIFY(fin);
-        QCOMPARE(app().currentScreen, int(ResultsScreen));
-        ProgramFixture::clickButton(fin->btnFinish());
-        ProgramFixture::settle();
-        QCOMPARE(QApplication::activeModalWidget(), nullptr);
-        QCOMPARE(app().currentScreen, int(SettingsScreen));
-        QCOMPARE(app().currentCategory, int(NumbersMarathon));
-        QCOMPARE(run.f.stage(), nullptr);
-        QVERIFY(!fin || fin->stageEnded());
-    }
 };
 
 QTEST_MAIN(TestDigitsFin)

@@ -42,15 +42,12 @@ struct PaperRun {
     }
     ~PaperRun() { setDecimalSeparator(QStringLiteral(".")); }
 
-    // The stage time set to e seconds, one clock tick.
+    // The stage time set to e seconds, one clock tick (nothing once the
+    // window is gone).
     void at(double e)
     {
-        if (!w)
-            return;
-        f.clock.set(w->startTime() + e);
-        if (w->clockRunning())
-            w->clockTick();
-        ProgramFixture::settle();
+        if (w)
+            f.stageTimeIs(w, e);
     }
 
     void key(Qt::Key k, Qt::KeyboardModifiers mods = Qt::NoModifier) { QTest::keyClick(w->gSoru, k, mods); }

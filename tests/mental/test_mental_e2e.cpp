@@ -111,15 +111,6 @@ void setCombo(QComboBox *box, const QString &text)
     box->setCurrentIndex(box->findText(text));
 }
 
-// The stage time set to e seconds, one clock tick.
-void stageTime(ProgramFixture &f, StageWindow *w, double e)
-{
-    f.clock.set(w->startTime() + e);
-    if (w->clockRunning())
-        w->clockTick();
-    ProgramFixture::settle();
-}
-
 QString scoreShown(MentalResultsWindow *r)
 {
     return r->gScore->textMatrix(1, 0);
@@ -159,7 +150,7 @@ private slots:
             if (q < 10)
                 kb.press(Qt::Key_Return);
         }
-        stageTime(f, w, 123.45);
+        f.stageTimeIs(w, 123.45);
         ProgramFixture::answerNextBox(AnswerYes);
         kb.press(Qt::Key_Return);
         QVERIFY(w.isNull() || w->stageEnded());
@@ -209,9 +200,9 @@ private slots:
         CellGrid *o = w->gTumSorular;
         QTest::mouseClick(o->viewport(), Qt::LeftButton, {}, QPoint(o->colPos(3) / 15 + 4, o->rowPos(20) / 15 + 4));
         QCOMPARE(w->currentQuestion(), 6);
-        stageTime(f, w, 300);
+        f.stageTimeIs(w, 300);
         QVERIFY(!w->stageEnded());
-        stageTime(f, w, 600.02);
+        f.stageTimeIs(w, 600.02);
         QVERIFY(w.isNull() || w->stageEnded());
         QCOMPARE(questionElement(MentalAddition).attribute(attr::usedTime), QString("600"));
         fin = qobject_cast<frmMentalAddition_Fin *>(f.stage());
@@ -253,7 +244,7 @@ private slots:
             kb.next();
         }
         QCOMPARE(w->currentQuestion(), 10);
-        stageTime(f, w, 300.50);
+        f.stageTimeIs(w, 300.50);
         ProgramFixture::answerNextBox(AnswerYes);
         ProgramFixture::clickButton(w->btnFinish());
         QCOMPARE(questionElement(MentalMultiplication).attribute(attr::usedTime), QString("300.5"));
@@ -288,7 +279,7 @@ private slots:
         kb.press(Qt::Key_Minus, Qt::KeypadModifier);
         kb.press(Qt::Key_Minus, Qt::KeypadModifier);
         QCOMPARE(w->currentQuestion(), 1);
-        stageTime(f, w, 900.0);
+        f.stageTimeIs(w, 900.0);
         QVERIFY(w.isNull() || w->stageEnded());
         QCOMPARE(questionElement(MentalMultiplication).attribute(attr::usedTime), QString("900"));
         fin = qobject_cast<frmMentalMultiplication_Fin *>(f.stage());
@@ -326,7 +317,7 @@ private slots:
         }
         // Enter on the tenth answer asked the question; it answered No by itself.
         QVERIFY(!w->stageEnded());
-        stageTime(f, w, 450);
+        f.stageTimeIs(w, 450);
         ProgramFixture::answerNextBox(AnswerYes);
         ProgramFixture::clickButton(w->btnFinish());
         QCOMPARE(questionElement(MentalSquareRoot).attribute(attr::usedTime), QString("450"));
@@ -361,7 +352,7 @@ private slots:
         kb.press(Qt::Key_Left);
         kb.press(Qt::Key_Backspace);
         QCOMPARE(valueOf(MentalSquareRoot, 4, attr::cevap), UnansweredRoot);
-        stageTime(f, w, 900.5);
+        f.stageTimeIs(w, 900.5);
         QVERIFY(w.isNull() || w->stageEnded());
         QCOMPARE(questionElement(MentalSquareRoot).attribute(attr::usedTime), QString("900"));
         fin = qobject_cast<frmMentalSquareRoot_Fin *>(f.stage());

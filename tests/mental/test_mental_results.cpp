@@ -248,15 +248,6 @@ private slots:
         QCOMPARE(again.gTumSorular->cell(CellGrid::CellFontSize, 1, 10).toDouble(), 11.25);
     }
 
-    // FINISH returns to the settings screen, once.
-    void finishReturnsToTheSettings()
-    {
-        ResultsRun run(MentalSquareRoot, [](int) { return UnansweredRoot; }, "900");
-        QVERIFY(run.r);
-        ProgramFixture::clickButton(run.r->btnFinish());
-        QCOMPARE(app().currentScreen, int(SettingsScreen));
-        QVERIFY(run.r.isNull() || run.r->stageEnded());
-    }
 };
 
 QTEST_MAIN(TestMentalResults)

@@ -28,27 +28,6 @@ inline void startMemorization(ProgramFixture &f, bool timer = true)
     f.advance(5.01);
 }
 
-// Sets the open stage's time to e seconds and lets its clock tick once.
-inline void stageTimeIs(ProgramFixture &f, double e)
-{
-    StageWindow *s = f.stage();
-    QVERIFY(s);
-    f.clock.set(s->startTime() + e);
-    if (s->clockRunning())
-        s->clockTick();
-    ProgramFixture::settle();
-}
-
-// Whether the clock panel shows exactly this text (an empty text: a blank panel).
-inline bool clockShows(StageWindow *s, const QString &text)
-{
-    ClockPanel *p = s->clockPanel();
-    ClockPanel ref(nullptr);
-    ref.resize(p->size());
-    ref.drawClockText(text);
-    return p->persistentImage() == ref.persistentImage();
-}
-
 inline QDomElement faceN(int n)
 {
     return namesfaces::faceElement(questionElement(NamesFaces), n);

@@ -80,7 +80,7 @@ private slots:
         std::sort(positions.begin(), positions.end());
         for (int i = 0; i < FaceCount; ++i)
             QCOMPARE(positions[i], i + 1);
-        stageTimeIs(f, 20);
+        f.stageTimeIs(20);
         QVERIFY(clockShows(mem, QStringLiteral("00:20")));
         ProgramFixture::click(mem->btnNext);
         ProgramFixture::click(mem->btnNext);
@@ -94,12 +94,12 @@ private slots:
         QCOMPARE(mem->currentPage(), 3);
         QCOMPARE(mem->currentFace(), 1);
         // FINISH, Yes at 61.234 s; the notice, then START RECALL STAGE.
-        stageTimeIs(f, 61.234);
+        f.stageTimeIs(61.234);
         ProgramFixture::answerNextBox(AnswerYes);
         ProgramFixture::clickButton(mem->btnFinish());
         QCOMPARE(memTime(), QStringLiteral("61.23"));
         QVERIFY(!mem->gAciklama->isHidden());
-        stageTimeIs(f, 75);
+        f.stageTimeIs(75);
         ProgramFixture::clickButton(mem->btnCevabaGec());
         ProgramFixture::settle();
 
@@ -167,7 +167,7 @@ private slots:
         }
 
         // FINISH, Yes at 734.56 s.
-        stageTimeIs(f, 734.56);
+        f.stageTimeIs(734.56);
         ProgramFixture::answerNextBox(AnswerYes);
         ProgramFixture::clickButton(rec->btnFinish());
         ProgramFixture::settle();

@@ -1,7 +1,7 @@
 // The Names and Faces results window on the real main window: scoring while
 // it loads, the score panel with both times, the review grid in both
 // layouts, the review pages in generation order with their verdict colours,
-// the highlighted face, paging, and FINISH.
+// the highlighted face and paging.
 
 #include "NamesFacesTestUtil.h"
 
@@ -33,12 +33,12 @@ struct FinRun {
         setDecimalSeparator(separator);
         startMemorization(f);
         if (memAt >= 0) {
-            stageTimeIs(f, memAt);
+            f.stageTimeIs(memAt);
             ProgramFixture::answerNextBox(AnswerYes);
             ProgramFixture::clickButton(f.stage()->btnFinish());
             ProgramFixture::clickButton(f.stage()->btnCevabaGec());
         } else {
-            stageTimeIs(f, 900);
+            f.stageTimeIs(900);
         }
         ProgramFixture::settle();
         QPointer<frmNamesFaces_Rec> rec = qobject_cast<frmNamesFaces_Rec *>(f.stage());
@@ -49,7 +49,7 @@ struct FinRun {
             e.setAttribute(attr::cevapname, typed(e.attribute(attr::name), answer(n)));
             e.setAttribute(attr::cevapsurname, typed(e.attribute(attr::surname), answer(n + 1000)));
         }
-        stageTimeIs(f, recAt); // at the limit the stage ends by itself
+        f.stageTimeIs(recAt); // at the limit the stage ends by itself
         if (rec && !rec->stageEnded()) {
             ProgramFixture::answerNextBox(AnswerYes);
             ProgramFixture::clickButton(rec->btnFinish());
@@ -309,19 +309,6 @@ private slots:
         QCOMPARE(w->currentPage(), 11);
     }
 
-    void finishReturnsToTheSettings()
-    {
-        FinRun run(-1, 100, mixed);
-        QVERIFY(run.fin);
-        const QString flags = faceN(5).attribute(attr::addogru);
-        ProgramFixture::clickButton(run.fin->btnFinish());
-        ProgramFixture::settle();
-        QCOMPARE(app().currentScreen, int(SettingsScreen));
-        QCOMPARE(app().currentCategory, int(NamesFaces));
-        QCOMPARE(run.f.stage(), nullptr);
-        QVERIFY(!run.fin);
-        QCOMPARE(faceN(5).attribute(attr::addogru), flags);
-    }
 };
 
 QTEST_MAIN(TestNamesFacesFin)

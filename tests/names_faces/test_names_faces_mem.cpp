@@ -1,7 +1,8 @@
 // The Names and Faces memorization window on the real main window: the face
 // grid and its blocks, the framed photos, paging by arrows and keys, the
 // highlighted face, the layout in both widths, the clock, the early finish
-// with its notice, the time-up and BACK.
+// with its notice and the time-up (the stage contract itself:
+// test_stage_contract).
 
 #include "NamesFacesTestUtil.h"
 
@@ -33,7 +34,7 @@ struct MemRun {
         startMemorization(f, timer);
         mem = qobject_cast<frmNamesFaces_Mem *>(f.stage());
     }
-    void at(double e) { stageTimeIs(f, e); }
+    void at(double e) { f.stageTimeIs(e); }
     template <class W> int openWindows() const
     {
         int n = 0;
@@ -425,103 +426,6 @@ private slots:
         QVERIFY(!mem || mem->stageEnded());
         QCOMPARE(app().currentScreen, int(RecallScreen));
         QCOMPARE(memTime(), stored);
-    }
-
-    void startRecallStageAfterTheNotice()
-    {
-        MemRun run;
-        QVERIFY(run.mem);
-        run.at(200);
-        ProgramFixture::answerNextBox(AnswerYes);
-        ProgramFixture::clickButton(run.mem->btnFinish());
-        run.at(210);
-        ProgramFixture::clickButton(run.mem->btnCevabaGec());
-        ProgramFixture::settle();
-        QCOMPARE(app().currentScreen, int(RecallScreen));
-        QCOMPARE(memTime(), QStringLiteral("200"));
-        QCOMPARE(run.openWindows<frmNamesFaces_Rec>(), 1);
-    }
-
-    void finishAnsweredNoChangesNothing()
-    {
-        MemRun run;
-        QVERIFY(run.mem);
-        run.at(100);
-        ProgramFixture::whenBoxOpens([&](QMessageBox *box) {
-            run.at(103); // the clock runs on during the question
-            box->done(QMessageBox::No);
-        });
-        ProgramFixture::clickButton(run.mem->btnFinish());
-        QVERIFY(!run.mem->finishedEarly());
-        QVERIFY(!run.mem->gSoru->isHidden());
-        QVERIFY(clockShows(run.mem, QStringLiteral("01:43")));
-        QVERIFY(!questionElement(NamesFaces).hasAttribute(attr::memTime));
-    }
-
-    // The limit passes while the FINISH question is open: the stage ends as
-    // soon as the question is answered, with 900 whichever the answer.
-    void limitPassesDuringTheFinishQuestion_data()
-    {
-        QTest::addColumn<int>("answer");
-        QTest::newRow("Yes") << int(AnswerYes);
-        QTest::newRow("No") << int(AnswerNo);
-    }
-
-    void limitPassesDuringTheFinishQuestion()
-    {
-        QFETCH(int, answer);
-        MemRun run;
-        QVERIFY(run.mem);
-        run.at(898);
-        QPointer<frmNamesFaces_Mem> mem = run.mem;
-        bool stillOpen = false;
-        bool limitShown = false;
-        ProgramFixture::whenBoxOpens([&](QMessageBox *box) {
-            run.at(901);
-            stillOpen = mem && !mem->stageEnded() && !mem->clockRunning();
-            limitShown = mem && clockShows(mem, QStringLiteral("15:00"));
-            box->done(answer == AnswerYes ? QMessageBox::Yes : QMessageBox::No);
-        });
-        ProgramFixture::clickButton(run.mem->btnFinish());
-        ProgramFixture::settle();
-        QVERIFY(stillOpen);
-        QVERIFY(limitShown);
-        QCOMPARE(memTime(), QStringLiteral("900"));
-        QCOMPARE(app().currentScreen, int(RecallScreen));
-        QCOMPARE(run.openWindows<frmNamesFaces_Rec>(), 1);
-    }
-
-    void backYesReturnsToTheSettings()
-    {
-        MemRun run;
-        QVERIFY(run.mem);
-        run.at(30);
-        ProgramFixture::answerNextBox(AnswerYes);
-        ProgramFixture::clickButton(run.mem->btnBack());
-        QCOMPARE(app().currentScreen, int(SettingsScreen));
-        QCOMPARE(run.f.stage(), nullptr);
-        QVERIFY(!questionElement(NamesFaces).hasAttribute(attr::memTime));
-    }
-
-    void timeUpWhileBackIsOpenEndsTheStageOnce()
-    {
-        MemRun run;
-        QVERIFY(run.mem);
-        run.at(899);
-        bool boxWasOpen = false;
-        ProgramFixture::whenBoxOpens([&](QMessageBox *) {
-            boxWasOpen = true;
-            run.at(900);
-        });
-        ProgramFixture::clickButton(run.mem->btnBack());
-        ProgramFixture::settle();
-        QVERIFY(boxWasOpen);
-        QCOMPARE(QApplication::activeModalWidget(), nullptr);
-        QCOMPARE(app().currentScreen, int(RecallScreen));
-        QCOMPARE(memTime(), QStringLiteral("900"));
-        QCOMPARE(run.openWindows<frmNamesFaces_Rec>(), 1);
-        run.f.advance(1);
-        QCOMPARE(run.openWindows<frmNamesFaces_Rec>(), 1);
     }
 
     // Every load draws a new set and empties the answers of the last run.

@@ -40,18 +40,8 @@ public:
         m_timer.setInterval(1);
         QObject::connect(&m_timer, &QTimer::timeout, [yes] {
             auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-            if (!box || !box->isVisible())
-                return;
-            const QString want = yes ? QStringLiteral("Yes") : QStringLiteral("No");
-            for (QAbstractButton *b : box->buttons()) {
-                QString t = b->text();
-                t.remove(QLatin1Char('&'));
-                if (t.compare(want, Qt::CaseInsensitive) == 0) {
-                    b->click();
-                    return;
-                }
-            }
-            box->done(yes ? QMessageBox::Yes : QMessageBox::No);
+            if (box && box->isVisible())
+                ProgramFixture::answerBox(box, yes ? AnswerYes : AnswerNo);
         });
         m_timer.start();
     }

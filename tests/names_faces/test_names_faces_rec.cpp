@@ -31,13 +31,13 @@ struct RecRun {
     {
         f.start(screen);
         startMemorization(f);
-        stageTimeIs(f, 900); // the memorization time runs out
+        f.stageTimeIs(900); // the memorization time runs out
         ProgramFixture::settle();
         rec = qobject_cast<frmNamesFaces_Rec *>(f.stage());
         if (rec)
             g = rec->gSoru;
     }
-    void at(double e) { stageTimeIs(f, e); }
+    void at(double e) { f.stageTimeIs(e); }
     // The element an answer cell of the shown page stores into.
     QDomElement elementOf(int r, int c) const { return faceN(tagOf(g, r, c).toInt()); }
     QString answer(int r, int c) const
@@ -420,25 +420,6 @@ private slots:
         QCOMPARE(atRecallPosition(1).attribute(attr::cevapname), QStringLiteral("Ann"));
         QCOMPARE(app().currentScreen, int(ResultsScreen));
         QVERIFY(!rec);
-    }
-
-    void limitPassesDuringTheFinishQuestion()
-    {
-        RecRun run;
-        QVERIFY(run.rec);
-        run.at(1798);
-        QPointer<frmNamesFaces_Rec> rec = run.rec;
-        bool heldBack = false;
-        ProgramFixture::whenBoxOpens([&](QMessageBox *box) {
-            run.at(1801);
-            heldBack = rec && !rec->stageEnded() && clockShows(rec, QStringLiteral("30:00"));
-            box->done(QMessageBox::No);
-        });
-        ProgramFixture::clickButton(run.rec->btnFinish());
-        ProgramFixture::settle();
-        QVERIFY(heldBack);
-        QCOMPARE(recTime(), QStringLiteral("1800"));
-        QCOMPARE(app().currentScreen, int(ResultsScreen));
     }
 
     void backKeepsTheKeyboardInTheGridAndYesLeaves()

@@ -34,17 +34,6 @@ QString cevap(int position)
     return item(questionElement(SpeedCards), items::Kart, position).attribute(attr::cevap);
 }
 
-// The stage time of the open stage window set to e seconds, one clock tick.
-void stageTimeIs(ProgramFixture &f, double e)
-{
-    StageWindow *s = f.stage();
-    QVERIFY(s);
-    f.clock.set(s->startTime() + e);
-    if (s->clockRunning())
-        s->clockTick();
-    ProgramFixture::settle();
-}
-
 // Settings screen of Speed Cards: cards at a time, symbol system, 5 seconds
 // of concentration; START; the countdown runs out.
 frmSpeedCards_Mem *startMemorization(ProgramFixture &f, int cards, bool systemTwo)
@@ -113,13 +102,13 @@ private slots:
                 QCOMPARE(sorted[i], i + 1);
         }
         // Page through by NEXT, the Right key and the left button on a card.
-        stageTimeIs(f, 10);
+        f.stageTimeIs(10);
         for (int i = 0; i < 8; ++i)
             ProgramFixture::clickButton(mem->btnNext);
         for (int i = 0; i < 8; ++i)
             QTest::keyClick(mem, Qt::Key_Right);
         QCOMPARE(mem->firstShownCard(), 33);
-        stageTimeIs(f, 40);
+        f.stageTimeIs(40);
         for (int i = 0; i < 9; ++i)
             QTest::mouseClick(mem->imgBuyukKart[1], Qt::LeftButton); // pages on the press
         QCOMPARE(mem->firstShownCard(), 51);
@@ -131,12 +120,12 @@ private slots:
         QTest::keyClick(mem, Qt::Key_Left);
         QCOMPARE(mem->firstShownCard(), 3);
         // Enter finishes once the last card was seen: Yes at 61.234 s.
-        stageTimeIs(f, 61.234);
+        f.stageTimeIs(61.234);
         ProgramFixture::answerNextBox(AnswerYes);
         QTest::keyClick(mem, Qt::Key_Return);
         QCOMPARE(questionElement(SpeedCards).attribute(attr::memTime), QStringLiteral("61.23"));
         QVERIFY(!mem->gAciklama->isHidden());
-        stageTimeIs(f, 70);
+        f.stageTimeIs(70);
         ProgramFixture::clickButton(mem->btnCevabaGec());
         ProgramFixture::settle();
         QVERIFY(!mem); // the ended window is gone
@@ -177,7 +166,7 @@ private slots:
         QVERIFY(!rec->imgListe[listIndexOfCard(deck[50])]->isHidden());
 
         // FINISH, Yes at 187.344 s.
-        stageTimeIs(f, 187.344);
+        f.stageTimeIs(187.344);
         ProgramFixture::answerNextBox(AnswerYes);
         ProgramFixture::clickButton(rec->btnFinish());
         ProgramFixture::settle();
@@ -219,7 +208,7 @@ private slots:
         QVERIFY(mem);
         while (!mem->btnNext->isHidden())
             ProgramFixture::clickButton(mem->btnNext);
-        stageTimeIs(f, 47.13);
+        f.stageTimeIs(47.13);
         ProgramFixture::answerNextBox(AnswerYes);
         ProgramFixture::clickButton(mem->btnFinish());
         QCOMPARE(questionElement(SpeedCards).attribute(attr::memTime), QStringLiteral("47.13"));
@@ -232,7 +221,7 @@ private slots:
         QVERIFY(rec->pBosAlt->isHidden());
         QCOMPARE(rec->cursorSlot(), 0);
         // Time up: the answers are stored by the clock.
-        stageTimeIs(f, 300);
+        f.stageTimeIs(300);
         QCOMPARE(questionElement(SpeedCards).attribute(attr::recTime), QStringLiteral("300"));
         QPointer<frmSpeedCards_Fin> fin = qobject_cast<frmSpeedCards_Fin *>(f.stage());
         QVERIFY(fin);

@@ -1,5 +1,5 @@
 // The Speed Cards results window on the real main window: the score panel,
-// the review of the 52 positions, the layout and FINISH.
+// the review of the 52 positions and the layout.
 
 #include "TestSupport.h"
 
@@ -208,17 +208,6 @@ private slots:
         QCOMPARE(run.fin->score().correctRun, 0);
     }
 
-    void finishReturnsToTheSettings()
-    {
-        FinRun run(allRight());
-        QVERIFY(run.fin);
-        ProgramFixture::clickButton(run.fin->btnFinish());
-        ProgramFixture::settle();
-        QCOMPARE(app().currentScreen, int(SettingsScreen));
-        QCOMPARE(app().currentCategory, int(SpeedCards));
-        QCOMPARE(run.f.stage(), nullptr);
-        QVERIFY(!run.f.main()->btnControl02->isHidden());
-    }
 };
 
 QTEST_MAIN(TestSpeedCardsFin)

@@ -1,6 +1,7 @@
 // The Speed Cards memorization window on the real main window: its layout,
 // paging by buttons, keys, mouse and tiles, the strip's looks, the clock, the
-// early finish with its notice, the time-up and BACK.
+// early finish with its notice and the time-up (the stage contract itself:
+// test_stage_contract).
 
 #include "TestSupport.h"
 
@@ -44,14 +45,7 @@ struct MemRun {
     }
 
     // Sets the stage time to e seconds and lets the clock tick once.
-    void at(double e)
-    {
-        QVERIFY(mem);
-        f.clock.set(mem->startTime() + e);
-        if (mem->clockRunning())
-            mem->clockTick();
-        ProgramFixture::settle();
-    }
+    void at(double e) { f.stageTimeIs(mem, e); }
 
     // The windows of a kind open on the main window now.
     template <class W> int openWindows() const
@@ -70,15 +64,6 @@ struct MemRun {
     }
 };
 
-// Whether the clock panel shows exactly this text (an empty text: a blank panel).
-bool clockShows(StageWindow *s, const QString &text)
-{
-    ClockPanel *p = s->clockPanel();
-    ClockPanel ref(nullptr);
-    ref.resize(p->size());
-    ref.drawClockText(text);
-    return p->persistentImage() == ref.persistentImage();
-}
 
 QColor tileBackground(frmSpeedCards_Mem *mem, int position)
 {
@@ -426,91 +411,6 @@ private slots:
         QVERIFY(!run.mem || run.mem->stageEnded());
         QCOMPARE(run.memTime(), stored);
         QVERIFY(qobject_cast<frmSpeedCards_Rec *>(run.f.stage()));
-    }
-
-    void startRecallStageButton()
-    {
-        MemRun run;
-        QVERIFY(run.mem);
-        run.at(20);
-        ProgramFixture::answerNextBox(AnswerYes);
-        ProgramFixture::clickButton(run.mem->btnFinish());
-        ProgramFixture::clickButton(run.mem->btnCevabaGec());
-        QVERIFY(!run.mem || run.mem->stageEnded());
-        QCOMPARE(run.memTime(), QStringLiteral("20"));
-        QVERIFY(qobject_cast<frmSpeedCards_Rec *>(run.f.stage()));
-        QCOMPARE(run.openWindows<frmSpeedCards_Rec>(), 1);
-    }
-
-    void finishAnsweredNoGoesOn()
-    {
-        MemRun run;
-        QVERIFY(run.mem);
-        run.at(100);
-        ProgramFixture::answerNextBox(AnswerNo);
-        ProgramFixture::clickButton(run.mem->btnFinish());
-        QVERIFY(!run.mem->finishedEarly());
-        QVERIFY(run.mem->clockRunning());
-        QVERIFY(!run.mem->btnFinish()->isHidden());
-        QVERIFY(!questionElement(SpeedCards).hasAttribute(attr::memTime));
-        QCOMPARE(qobject_cast<frmSpeedCards_Mem *>(run.f.stage()), run.mem.data());
-    }
-
-    void yesAfterTheTimeRanOutDuringTheQuestion()
-    {
-        MemRun run;
-        QVERIFY(run.mem);
-        run.at(296);
-        ProgramFixture::whenBoxOpens([&run](QMessageBox *box) {
-            // The time runs out while the question is open: the clock stops
-            // on 05:00 and waits for the answer.
-            run.at(300.5);
-            QVERIFY(!run.mem->stageEnded());
-            QVERIFY(!run.mem->clockRunning());
-            QVERIFY(clockShows(run.mem, "05:00"));
-            for (QAbstractButton *b : box->buttons())
-                if (b->text().remove('&') == QLatin1String("Yes"))
-                    b->click();
-        });
-        ProgramFixture::clickButton(run.mem->btnFinish());
-        ProgramFixture::settle();
-        QCOMPARE(run.memTime(), QStringLiteral("300"));
-        QVERIFY(qobject_cast<frmSpeedCards_Rec *>(run.f.stage()));
-        QCOMPARE(run.openWindows<frmSpeedCards_Rec>(), 1);
-    }
-
-    // ----------------------------------------------------------------- BACK
-    void backYesReturnsToTheSettings()
-    {
-        MemRun run;
-        QVERIFY(run.mem);
-        run.at(30);
-        ProgramFixture::answerNextBox(AnswerYes);
-        ProgramFixture::clickButton(run.mem->btnBack());
-        QCOMPARE(app().currentScreen, int(SettingsScreen));
-        QCOMPARE(run.f.stage(), nullptr);
-        QVERIFY(!questionElement(SpeedCards).hasAttribute(attr::memTime));
-    }
-
-    void timeUpWhileBackIsOpenEndsTheStageOnce()
-    {
-        MemRun run;
-        QVERIFY(run.mem);
-        run.at(299);
-        bool boxWasOpen = false;
-        ProgramFixture::whenBoxOpens([&](QMessageBox *) {
-            boxWasOpen = true;
-            run.at(300);
-        });
-        ProgramFixture::clickButton(run.mem->btnBack());
-        ProgramFixture::settle();
-        QVERIFY(boxWasOpen);
-        QCOMPARE(QApplication::activeModalWidget(), nullptr);
-        QCOMPARE(app().currentScreen, int(RecallScreen));
-        QCOMPARE(run.memTime(), QStringLiteral("300"));
-        QCOMPARE(run.openWindows<frmSpeedCards_Rec>(), 1);
-        run.f.advance(1);
-        QCOMPARE(run.openWindows<frmSpeedCards_Rec>(), 1);
     }
 
     void newRunNewDeck()

@@ -42,14 +42,7 @@ struct RecRun {
     }
     ~RecRun() { frmSpeedCards_Rec::setFlightDuration(0.2); }
 
-    void at(double e)
-    {
-        QVERIFY(rec);
-        f.clock.set(rec->startTime() + e);
-        if (rec->clockRunning())
-            rec->clockTick();
-        ProgramFixture::settle();
-    }
+    void at(double e) { f.stageTimeIs(rec, e); }
 
     int dealt(int position) const
     {
@@ -595,18 +588,6 @@ private slots:
         QCOMPARE(run.openResults(), 1);
         run.f.advance(1);
         QCOMPARE(run.openResults(), 1);
-    }
-
-    void finishAnsweredNoKeepsGoing()
-    {
-        RecRun run;
-        QVERIFY(run.rec);
-        run.at(100);
-        ProgramFixture::answerNextBox(AnswerNo);
-        ProgramFixture::clickButton(run.rec->btnFinish());
-        QVERIFY(!run.rec->stageEnded());
-        QVERIFY(run.rec->clockRunning());
-        QVERIFY(!questionElement(SpeedCards).hasAttribute(attr::recTime));
     }
 
     void timeRunsOutWhileTheQuestionIsOpen()

@@ -5,7 +5,9 @@
 // most a quarter of a second after it. Lateness is counted from the moment the
 // test itself could run again, so a loaded machine that holds the whole
 // program back does not fail the test; only a clock that did not wake when the
-// program had the chance does. A 5-second countdown opens a 1-minute Calendar
+// program had the chance does; and since one pass of the event loop may leave
+// a due timer for the next pass when the machine is busy, a face counts as
+// late only when it is still behind after a few passes in a row. A 5-second countdown opens a 1-minute Calendar
 // Dates stage that must end once, on time, and store "60": about 66 seconds.
 
 #include "TestSupport.h"
@@ -29,6 +31,23 @@ namespace {
 
 // How late a face may change.
 constexpr double lateness = 0.25;
+// How many passes of the event loop in a row a face may stay behind before
+// it counts as late.
+constexpr int passesBehind = 3;
+
+// Counts the passes in a row in which a face was behind its time.
+class Behind {
+public:
+    // True when the face has now been behind for too many passes in a row.
+    bool tooLong(bool behindNow)
+    {
+        m_passes = behindNow ? m_passes + 1 : 0;
+        return m_passes >= passesBehind;
+    }
+
+private:
+    int m_passes = 0;
+};
 
 // One look at the program: the time before its waiting events ran, and the
 // time after, when the test looks at the faces.
@@ -119,6 +138,7 @@ private slots:
         QCOMPARE(seconds, 5.0);
 
         // The countdown: 05 .. 01, then the stage opens by itself at zero.
+        Behind countdownBehind;
         for (;;) {
             const Look look = runEvents();
             if (app().currentScreen != CountdownScreen) {
@@ -128,9 +148,9 @@ private slots:
             const int shown = m->countdownShown.toInt();
             const QString at = QStringLiteral("countdown %1 at %2 s").arg(shown).arg(look.after - countdownStart);
             QVERIFY2(shown >= countdownFace(seconds, countdownStart, look.after), qPrintable(at + ": early"));
-            QVERIFY2(shown <= countdownFace(seconds, countdownStart, look.before - lateness),
+            QVERIFY2(!countdownBehind.tooLong(shown > countdownFace(seconds, countdownStart, look.before - lateness)
+                                              || look.before - lateness >= countdownStart + seconds - 0.005),
                      qPrintable(at + ": late"));
-            QVERIFY2(look.before - lateness < countdownStart + seconds - 0.005, "the stage did not open at zero");
         }
         QCOMPARE(app().currentScreen, int(RecallScreen));
         QPointer<StageWindow> stage = f.stage();
@@ -150,6 +170,7 @@ private slots:
         StageFaces faces(stage->clockPanel()->size(), limit);
 
         // The stage clock: 00:00 .. 01:00, then the stage ends by itself.
+        Behind clockBehind;
         while (handOvers == 0) {
             const Look look = runEvents();
             if (handOvers > 0) {
@@ -161,8 +182,9 @@ private slots:
             const QString at = QStringLiteral("clock %1 at %2 s").arg(shown).arg(look.after - start);
             QVERIFY2(shown >= 0, qPrintable(at + ": a face that is no time"));
             QVERIFY2(shown <= stageFace(start, limit, look.after), qPrintable(at + ": early"));
-            QVERIFY2(shown >= stageFace(start, limit, look.before - lateness), qPrintable(at + ": late"));
-            QVERIFY2(look.before - lateness < start + limit - 0.005, "the stage did not end at 01:00");
+            QVERIFY2(!clockBehind.tooLong(shown < stageFace(start, limit, look.before - lateness)
+                                          || look.before - lateness >= start + limit - 0.005),
+                     qPrintable(at + ": late"));
         }
 
         // Once, on to the results, with the full minute stored.

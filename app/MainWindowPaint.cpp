@@ -14,6 +14,12 @@
 
 namespace tav {
 
+QRect MainWindow::previewRect() const
+{
+    // Centred across the window, 100 pixels from its top.
+    return {nearestInt((width() - skin::previewWidth) / 2.0), 100, skin::previewWidth, skin::previewHeight};
+}
+
 void MainWindow::temelYarismaEkraniCiz()
 {
     const int W = width();
@@ -54,9 +60,8 @@ void MainWindow::temelYarismaEkraniCiz()
         printAt(W - tw - 70, 30, stage);
 
         if (c >= 1 && c <= 8 && s == SettingsScreen) {
-            const QPoint cell = skin::previewCell(c);
-            copyFrom(nearestInt((W - 400) / 2.0), 100, pictures::previewSheet(),
-                     QRect(cell, QSize(skin::previewWidth, skin::previewHeight)));
+            const QRect preview = previewRect();
+            copyFrom(preview.x(), preview.y(), pictures::previewSheet(), QRect(skin::previewCell(c), preview.size()));
         }
     } else {
         copySkin(0, 0, skin::mainTopLeftCorner);

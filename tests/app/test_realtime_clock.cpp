@@ -13,7 +13,6 @@
 #include "TestSupport.h"
 
 #include "core/Documents.h"
-#include "core/QuestionNames.h"
 #include "kit/StageClock.h"
 #include "platform/Clock.h"
 #include "platform/Rounding.h"
@@ -194,7 +193,7 @@ private slots:
         QCOMPARE(handOvers, 1);
         QCOMPARE(app().currentScreen, int(ResultsScreen));
         QVERIFY(f.stage() && f.stage() != stage);
-        QCOMPARE(questionElement(CalendarDates).attribute(attr::usedTime), QStringLiteral("60"));
+        QCOMPARE(questionElement(CalendarDates).attribute(QStringLiteral("used_time")), QStringLiteral("60"));
     }
 };
 

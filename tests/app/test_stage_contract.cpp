@@ -98,16 +98,6 @@ QString className(const QObject *o)
     return QString::fromLatin1(o->metaObject()->className()).remove(QStringLiteral("tav::"));
 }
 
-// The stage windows that are open and have not ended.
-int liveStageWindows(ProgramFixture &f)
-{
-    int n = 0;
-    for (StageWindow *w : f.main()->findChildren<StageWindow *>())
-        if (!w->isHidden() && !w->stageEnded())
-            ++n;
-    return n;
-}
-
 // Which of a window's controls show.
 QList<bool> controlsShown(const QWidget *w)
 {
@@ -174,10 +164,10 @@ class TestStageContract : public QObject {
         if (*s.next) {
             QVERIFY(f.stage());
             QCOMPARE(className(f.stage()), QString::fromLatin1(s.next));
-            QCOMPARE(liveStageWindows(f), 1);
+            QCOMPARE(f.openStageWindows(), 1);
         } else {
             QCOMPARE(f.stage(), nullptr);
-            QCOMPARE(liveStageWindows(f), 0);
+            QCOMPARE(f.openStageWindows(), 0);
             QVERIFY(!f.main()->btnControl02->isHidden()); // the settings screen is back
         }
         ProgramFixture::settle();
@@ -185,7 +175,7 @@ class TestStageContract : public QObject {
         // Nothing more happens later.
         f.advance(1);
         QCOMPARE(app().currentScreen, nextScreen(s));
-        QCOMPARE(liveStageWindows(f), *s.next ? 1 : 0);
+        QCOMPARE(f.openStageWindows(), *s.next ? 1 : 0);
     }
 
 private slots:
@@ -313,7 +303,7 @@ private slots:
         QCOMPARE(app().currentScreen, int(SettingsScreen));
         QCOMPARE(app().currentCategory, s.category);
         QCOMPARE(f.stage(), nullptr);
-        QCOMPARE(liveStageWindows(f), 0);
+        QCOMPARE(f.openStageWindows(), 0);
         QVERIFY(!f.main()->btnControl02->isHidden());
         ProgramFixture::settle();
         QVERIFY(!w);

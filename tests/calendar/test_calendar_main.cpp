@@ -764,11 +764,7 @@ void TestCalendarMain::randomInputSurvives()
         const int screen = app().currentScreen;
         QVERIFY(screen == SettingsScreen || screen == RecallScreen || screen == ResultsScreen
                 || screen == CountdownScreen);
-        int shown = 0;
-        for (StageWindow *w : run.f.main()->findChildren<StageWindow *>())
-            if (!w->isHidden() && !w->stageEnded())
-                ++shown;
-        QVERIFY(shown <= 1);
+        QVERIFY(run.f.openStageWindows() <= 1);
         if (screen != lastScreen) {
             if (screen == RecallScreen)
                 ++competitions;

@@ -77,14 +77,7 @@ struct PaperRun {
     }
 
     MentalResultsWindow *results() const { return qobject_cast<MentalResultsWindow *>(f.stage()); }
-    int openResults() const
-    {
-        int n = 0;
-        for (auto *r : f.main()->findChildren<MentalResultsWindow *>())
-            if (!r->isHidden() && !r->stageEnded())
-                ++n;
-        return n;
-    }
+    int openResults() const { return f.openStageWindows<MentalResultsWindow>(); }
 };
 
 } // namespace tav::test

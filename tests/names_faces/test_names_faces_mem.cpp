@@ -35,14 +35,6 @@ struct MemRun {
         mem = qobject_cast<frmNamesFaces_Mem *>(f.stage());
     }
     void at(double e) { f.stageTimeIs(e); }
-    template <class W> int openWindows() const
-    {
-        int n = 0;
-        for (W *w : f.main()->findChildren<W *>())
-            if (!w->isHidden() && !w->stageEnded())
-                ++n;
-        return n;
-    }
 };
 
 // The colours a block has when it is not highlighted.
@@ -355,7 +347,7 @@ private slots:
         QCOMPARE(memTime(), QStringLiteral("900"));
         QCOMPARE(app().currentScreen, int(RecallScreen));
         QVERIFY(qobject_cast<frmNamesFaces_Rec *>(run.f.stage()));
-        QCOMPARE(run.openWindows<frmNamesFaces_Rec>(), 1);
+        QCOMPARE(run.f.openStageWindows<frmNamesFaces_Rec>(), 1);
     }
 
     void timerSettingOffKeepsTheClockBlankUntilAnEarlyFinish()

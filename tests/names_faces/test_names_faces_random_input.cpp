@@ -23,15 +23,6 @@ using namespace tav::namesfaces;
 
 namespace {
 
-int openStages(MainWindow *main)
-{
-    int n = 0;
-    for (StageWindow *w : main->findChildren<StageWindow *>())
-        if (!w->isHidden() && !w->stageEnded())
-            ++n;
-    return n;
-}
-
 // Answers any question that opens while it lives, Yes or No.
 class BoxAnswerer {
 public:
@@ -118,7 +109,7 @@ private slots:
                 f.advance(jumps[pick(5)]);
             }
             ProgramFixture::settle();
-            QVERIFY(openStages(f.main()) <= 1);
+            QVERIFY(f.openStageWindows() <= 1);
             if (StageWindow *now = f.stage()) {
                 const int screen = app().currentScreen;
                 QVERIFY((screen == MemorizationScreen && qobject_cast<frmNamesFaces_Mem *>(now))

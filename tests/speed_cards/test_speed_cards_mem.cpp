@@ -47,16 +47,6 @@ struct MemRun {
     // Sets the stage time to e seconds and lets the clock tick once.
     void at(double e) { f.stageTimeIs(mem, e); }
 
-    // The windows of a kind open on the main window now.
-    template <class W> int openWindows() const
-    {
-        int n = 0;
-        for (W *w : f.main()->findChildren<W *>())
-            if (!w->isHidden() && !w->stageEnded())
-                ++n;
-        return n;
-    }
-
     QString memTime() const { return questionElement(SpeedCards).attribute(attr::memTime); }
     int dealt(int position) const
     {
@@ -358,7 +348,7 @@ private slots:
         QCOMPARE(app().currentScreen, int(RecallScreen));
         QVERIFY(qobject_cast<frmSpeedCards_Rec *>(run.f.stage()));
         run.f.advance(5);
-        QCOMPARE(run.openWindows<frmSpeedCards_Rec>(), 1);
+        QCOMPARE(run.f.openStageWindows<frmSpeedCards_Rec>(), 1);
     }
 
     // --------------------------------------------------------- early finish

@@ -127,14 +127,7 @@ struct RecRun {
         return pressed->mapTo(rec, p) - grab;
     }
 
-    int openResults() const
-    {
-        int n = 0;
-        for (auto *w : f.main()->findChildren<frmSpeedCards_Fin *>())
-            if (!w->isHidden() && !w->stageEnded())
-                ++n;
-        return n;
-    }
+    int openResults() const { return f.openStageWindows<frmSpeedCards_Fin>(); }
 };
 
 } // namespace

@@ -36,6 +36,16 @@ public:
 
     // The stage window now open, or nullptr.
     StageWindow *stage() const;
+    // How many stage windows of a kind show on the main window and have not
+    // ended: a stage hands over to exactly one successor.
+    template <class W = StageWindow> int openStageWindows() const
+    {
+        int n = 0;
+        for (W *w : main()->findChildren<W *>())
+            if (!w->isHidden() && !w->stageEnded())
+                ++n;
+        return n;
+    }
 
     // Advances the clock and lets the timers run once.
     void advance(double seconds);

@@ -42,7 +42,7 @@ QDomElement questionElement(int category);
 // A setting of a category as stored ("" when missing).
 QString setting(int category, int n);
 
-// Child element by name, e.g. item(questionElement(1), "Kart_", 52).
+// Child element by name, e.g. item(questionElement(1), items::Kart, 52) for "Kart_52".
 QDomElement item(const QDomElement &parent, const QString &prefix, int number);
 
 } // namespace tav

@@ -4,10 +4,12 @@
 #include "TestSupport.h"
 
 #include "core/Documents.h"
+#include "core/QuestionNames.h"
 #include "core/Language.h"
 #include "app/CategoryButtons.h"
 #include "app/GlyphStrip.h"
 #include "app/LinkLabel.h"
+#include "app/StageRegistry.h"
 #include "kit/MessageBoxes.h"
 #include "platform/SkinRegions.h"
 #include "platform/ui/Pictures.h"
@@ -66,7 +68,7 @@ private slots:
         QCOMPARE(setting(BinaryDigits, 1), QStringLiteral("3"));
         QCOMPARE(setting(BinaryDigits, 7), QStringLiteral("30"));
         QVERIFY(!settingsElement(CalendarDates).hasAttribute("set08"));
-        QVERIFY(!item(questionElement(SpeedCards), "Kart_", 52).isNull());
+        QVERIFY(!item(questionElement(SpeedCards), items::Kart, 52).isNull());
     }
 
     void startScreenLayout()
@@ -229,26 +231,46 @@ private slots:
         control<QTimer>(m, "trmSure")->stop();
     }
 
+    // Every pair of the screen machine that has a stage window has its own
+    // window registered: it opens below the title band, of the pair's category
+    // and of the screen's kind; the other pairs have none.
     void stagePairsOpenStageWindowsBelowTheTitleBand()
     {
         ProgramFixture f;
         f.start();
         MainWindow *m = f.main();
-        const QList<QPair<int, int>> pairs = {{1, 3}, {1, 4}, {1, 5}, {2, 3}, {3, 4}, {4, 5},
-                                              {5, 4}, {6, 5}, {7, 4}, {8, 5}};
-        for (const auto &[c, s] : pairs) {
-            m->ekranObjeleriGizle();
-            app().currentCategory = c;
-            app().currentScreen = s;
-            m->ekranObjeleriAyarla();
-            QPointer<StageWindow> w = f.stage();
-            QVERIFY2(w, qPrintable(QStringLiteral("%1,%2").arg(c).arg(s)));
-            QCOMPARE(w->geometry(), QRect(0, 25, 1280, 775));
-            QCOMPARE(w->category(), c);
-            w->leaveStage(1);
-            ProgramFixture::settle();
-            QVERIFY(!w); // retired and destroyed
+        int stagePairs = 0;
+        for (int c = SpeedCards; c <= CalendarDates; ++c) {
+            for (int s = StartScreen; s <= ResultsScreen; ++s) {
+                const QString pair = QStringLiteral("%1,%2").arg(c).arg(s);
+                const bool memory = c <= NamesFaces;
+                const bool expected = s == ResultsScreen || s == RecallScreen || (s == MemorizationScreen && memory);
+                QVERIFY2(pairHasStageWindow(c, s) == expected, qPrintable(pair));
+                QVERIFY2(stageWindowRegistered(c, s) == expected, qPrintable(pair));
+                if (!expected)
+                    continue;
+                ++stagePairs;
+                m->ekranObjeleriGizle();
+                app().currentCategory = c;
+                app().currentScreen = s;
+                m->ekranObjeleriAyarla();
+                QPointer<StageWindow> w = f.stage();
+                QVERIFY2(w, qPrintable(pair));
+                QCOMPARE(w->geometry(), QRect(0, 25, 1280, 775));
+                QCOMPARE(w->category(), c);
+                const StageKind kind = s == MemorizationScreen ? StageKind::Memorization
+                                       : s == ResultsScreen    ? StageKind::Results
+                                       : memory                ? StageKind::Recall
+                                                               : StageKind::Competition;
+                QVERIFY2(w->kind() == kind, qPrintable(pair));
+                w->leaveStage(1);
+                ProgramFixture::settle();
+                QVERIFY(!w); // retired and destroyed
+            }
         }
+        QCOMPARE(stagePairs, 20);
+        QVERIFY(!pairHasStageWindow(NoCategory, RecallScreen));
+        QVERIFY(!pairHasStageWindow(9, RecallScreen));
     }
 
     void screenHeightCheck_data()

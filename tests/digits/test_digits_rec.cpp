@@ -5,6 +5,7 @@
 // FINISH and the time-up store.
 
 #include "DigitsTestSupport.h"
+#include "ShownPixels.h"
 
 #include "categories/digits/ui/DigitGrid.h"
 #include "platform/NumberText.h"
@@ -195,6 +196,50 @@ private slots:
         QCOMPARE(g->cell(CellGrid::CellBackColor, then.x(), then.y()).value<QColor>(), bgrColor(colors::activeBack));
     }
 
+    // Each typed digit repaints only what it changed, and nothing it changed
+    // is left unpainted: after every digit the screen shows what painting
+    // the grid afresh gives (cells typed, groups marked and unmarked, labels
+    // lit and put back, the view scrolled at a page end).
+    void typedDigitsLeaveNothingStale_data()
+    {
+        QTest::addColumn<int>("category");
+        QTest::addColumn<QList<int>>("set");  // set01 .. set04
+        QTest::addColumn<QPoint>("start");    // the cell clicked first
+        QTest::addColumn<int>("digits");
+        QTest::newRow("N 3x2, header and band labels, on into page 2")
+            << int(NumbersMarathon) << QList<int>{3, 1, 2, 1} << QPoint(26, 30) << 24;
+        QTest::newRow("N 3 overflowing, no header, a continuation on page 2")
+            << int(NumbersMarathon) << QList<int>{3, 2, 1, 1} << QPoint(25, 36) << 16;
+        QTest::newRow("B 4x2 across a page end") << int(BinaryDigits) << QList<int>{4, 1, 2, 2} << QPoint(26, 27)
+                                                 << 20;
+        QTest::newRow("B one-digit groups") << int(BinaryDigits) << QList<int>{1, 1, 1, 1} << QPoint(26, 28) << 10;
+    }
+    void typedDigitsLeaveNothingStale()
+    {
+        QFETCH(int, category);
+        QFETCH(QList<int>, set);
+        QFETCH(QPoint, start);
+        QFETCH(int, digits);
+        DigitRun run(category);
+        QPointer<DigitRecallWindow> rec = run.recall({set[0], set[1], set[2], set[3]});
+        QVERIFY(rec);
+        CellGrid *g = control<CellGrid>(rec, "gCevap");
+        g->showCell(start.x(), start.y());
+        clickCell(g, start.x(), start.y());
+        ProgramFixture::settle();
+        QCOMPARE(cursorOf(g), start);
+        const QImage shown = shownOnScreen(g);
+        QCOMPARE(shown, repaintedOnScreen(g));
+        const int top = g->topRow();
+        for (int i = 0; i < digits; ++i) {
+            typeDigit(g, (i * 3 + 1) % run.spec().digitBase);
+            ProgramFixture::settle();
+            const QImage shown = shownOnScreen(g);
+            QVERIFY2(shown == repaintedOnScreen(g), qPrintable(QStringLiteral("after digit %1").arg(i + 1)));
+        }
+        QVERIFY(g->topRow() > top); // the typing went on into the next page
+    }
+
     // ------------------------------------------------------ cursor rules
     void cursorRules_data()
     {
@@ -291,7 +336,7 @@ private slots:
         // The limit: shown, and the answers and time stored in the same tick.
         run.at(120.3);
         QVERIFY(!rec || rec->stageEnded());
-        QCOMPARE(run.questions().attribute("rec_time"), QStringLiteral("120"));
+        QCOMPARE(run.questions().attribute(attr::recTime), QStringLiteral("120"));
         QCOMPARE(app().currentScreen, int(ResultsScreen));
         QVERIFY(qobject_cast<DigitResultsWindow *>(run.f.stage()));
     }
@@ -338,14 +383,14 @@ private slots:
         ProgramFixture::clickButton(rec->btnFinish());
         ProgramFixture::settle();
         QVERIFY(!rec || rec->stageEnded());
-        QCOMPARE(run.questions().attribute("rec_time"), recTime);
+        QCOMPARE(run.questions().attribute(attr::recTime), recTime);
         QCOMPARE(run.cevap(1, 1), QStringLiteral("1"));
         QCOMPARE(run.cevap(1, 2), QStringLiteral("0"));
         QCOMPARE(run.cevap(1, 3), QString());
         QCOMPARE(run.cevap(26, 3), QStringLiteral("1"));
         QCOMPARE(run.cevap(run.spec().digitRows, 1), QStringLiteral("1"));
         // Every cell is written, blank or not.
-        QVERIFY(run.cellOf(100, 7).hasAttribute("cevap"));
+        QVERIFY(run.cellOf(100, 7).hasAttribute(attr::cevap));
         QCOMPARE(run.cevap(100, 7), QString());
         QCOMPARE(app().currentScreen, int(ResultsScreen));
         QCOMPARE(run.f.main()->findChildren<DigitResultsWindow *>().size(), 1);
@@ -383,7 +428,7 @@ private slots:
         }
         ProgramFixture::settle();
         QCOMPARE(run.cevap(175, 30), QStringLiteral("1"));
-        QCOMPARE(run.questions().attribute("rec_time"), byFinish ? QStringLiteral("90") : QStringLiteral("600"));
+        QCOMPARE(run.questions().attribute(attr::recTime), byFinish ? QStringLiteral("90") : QStringLiteral("600"));
     }
 
     void finishAnsweredNoGoesOn()
@@ -396,7 +441,7 @@ private slots:
         ProgramFixture::clickButton(rec->btnFinish());
         QVERIFY(!rec->stageEnded());
         QVERIFY(rec->clockRunning());
-        QVERIFY(!run.questions().hasAttribute("rec_time"));
+        QVERIFY(!run.questions().hasAttribute(attr::recTime));
         // The keyboard is still the grid's.
         typeDigit(control<CellGrid>(rec, "gCevap"), 6);
         QCOMPARE(control<CellGrid>(rec, "gCevap")->textMatrix(2, 3), QStringLiteral("6"));
@@ -432,7 +477,7 @@ private slots:
         ProgramFixture::settle();
         QVERIFY(heldAtTheLimit);
         QVERIFY(!rec || rec->stageEnded());
-        QCOMPARE(run.questions().attribute("rec_time"), QStringLiteral("120"));
+        QCOMPARE(run.questions().attribute(attr::recTime), QStringLiteral("120"));
         QCOMPARE(run.cevap(1, 1), QStringLiteral("1"));
         QCOMPARE(run.f.main()->findChildren<DigitResultsWindow *>().size(), 1);
         run.f.advance(1);

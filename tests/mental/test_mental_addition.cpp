@@ -252,7 +252,7 @@ private slots:
         QCOMPARE(run.cursorCol(), 1);
         QVERIFY(!run.w->allQuestionsAnswered());
         for (int q = 2; q <= 10; ++q)
-            run.question(q).setAttribute("cevap", "1          ");
+            run.question(q).setAttribute(attr::cevap, "1          ");
         QVERIFY(run.w->allQuestionsAnswered());
     }
 
@@ -368,39 +368,6 @@ private slots:
         QCOMPARE(control<CellGrid>(run.results(), "gScore")->textMatrix(1, 2), shown);
     }
 
-    // BACK and No keeps the stage running; BACK and Yes writes no used_time.
-    void backQuestion()
-    {
-        PaperRun run(MentalAddition);
-        QVERIFY(run.w);
-        questionElement(MentalAddition).removeAttribute("used_time");
-        run.at(10);
-        ProgramFixture::answerNextBox(AnswerNo);
-        ProgramFixture::clickButton(run.w->btnBack());
-        QVERIFY(!run.w->stageEnded());
-        QVERIFY(run.w->clockRunning());
-        ProgramFixture::answerNextBox(AnswerYes);
-        ProgramFixture::clickButton(run.w->btnBack());
-        QVERIFY(run.w->stageEnded());
-        QCOMPARE(app().currentScreen, int(SettingsScreen));
-        QVERIFY(!questionElement(MentalAddition).hasAttribute("used_time"));
-    }
-
-    // The time runs out while BACK's question is open: the question closes and
-    // the stage ends on time, once.
-    void timeUpWhileTheBackQuestionIsOpen()
-    {
-        PaperRun run(MentalAddition);
-        QVERIFY(run.w);
-        run.at(599.5);
-        ProgramFixture::whenBoxOpens([&](QMessageBox *) { run.at(600.01); });
-        ProgramFixture::clickButton(run.w->btnBack());
-        ProgramFixture::settle();
-        QVERIFY(run.w.isNull() || run.w->stageEnded());
-        QCOMPARE(app().currentScreen, int(ResultsScreen));
-        QCOMPARE(run.usedTime(), QString("600"));
-        QCOMPARE(run.openResults(), 1);
-    }
 };
 
 QTEST_MAIN(TestMentalAddition)

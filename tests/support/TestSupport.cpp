@@ -75,6 +75,20 @@ void ProgramFixture::advance(double seconds)
     settle();
 }
 
+void ProgramFixture::stageTimeIs(double seconds)
+{
+    stageTimeIs(stage(), seconds);
+}
+
+void ProgramFixture::stageTimeIs(StageWindow *s, double seconds)
+{
+    QVERIFY(s);
+    clock.set(s->startTime() + seconds);
+    if (s->clockRunning())
+        s->clockTick();
+    settle();
+}
+
 void ProgramFixture::click(QWidget *w, QPoint pos)
 {
     if (pos == QPoint(-1, -1))
@@ -116,20 +130,23 @@ void ProgramFixture::whenBoxOpens(std::function<void(QMessageBox *)> f)
 
 void ProgramFixture::answerNextBox(int answer)
 {
-    whenBoxOpens([answer](QMessageBox *box) {
-        const QString want = answer == AnswerYes ? QStringLiteral("Yes")
-                             : answer == AnswerNo ? QStringLiteral("No")
-                                                  : QStringLiteral("OK");
-        for (QAbstractButton *b : box->buttons()) {
-            QString t = b->text();
-            t.remove(QLatin1Char('&'));
-            if (t.compare(want, Qt::CaseInsensitive) == 0) {
-                b->click();
-                return;
-            }
+    whenBoxOpens([answer](QMessageBox *box) { answerBox(box, answer); });
+}
+
+void ProgramFixture::answerBox(QMessageBox *box, int answer)
+{
+    const QString want = answer == AnswerYes ? QStringLiteral("Yes")
+                         : answer == AnswerNo ? QStringLiteral("No")
+                                              : QStringLiteral("OK");
+    for (QAbstractButton *b : box->buttons()) {
+        QString t = b->text();
+        t.remove(QLatin1Char('&'));
+        if (t.compare(want, Qt::CaseInsensitive) == 0) {
+            b->click();
+            return;
         }
-        box->done(answer == AnswerYes ? QMessageBox::Yes : QMessageBox::No);
-    });
+    }
+    box->done(answer == AnswerYes ? QMessageBox::Yes : QMessageBox::No);
 }
 
 void ProgramFixture::enterFirstStage(int category)
@@ -164,6 +181,15 @@ void controlNotFound(const QObject *root, const QString &name, const char *type,
                                    : QStringLiteral("there are %1 of them").arg(count);
     qFatal("control<%s>(\"%s\") below %s: %s", qPrintable(typeName), qPrintable(name), qPrintable(where),
            qPrintable(why));
+}
+
+bool clockShows(StageWindow *s, const QString &text)
+{
+    ClockPanel *p = s->clockPanel();
+    ClockPanel ref(nullptr);
+    ref.resize(p->size());
+    ref.drawClockText(text);
+    return p->persistentImage() == ref.persistentImage();
 }
 
 } // namespace tav::test

@@ -2,9 +2,9 @@
 
 #include "core/AppState.h"
 #include "core/Documents.h"
+#include "core/QuestionNames.h"
 #include "kit/CellGrid.h"
 #include "kit/ControlFrame.h"
-#include "platform/NumberText.h"
 #include "platform/Rounding.h"
 #include "platform/Twips.h"
 #include "platform/ui/Fonts.h"
@@ -82,10 +82,6 @@ void frmCalendarDates_Main::load()
     setTimeLimit(StageTimeLimit);
     setTimerShown(m_settings.timerShown);
     m_currentQuestion = 0;
-    m_running = false;
-    // The large layout when the main window is at least 1280 pixels wide now.
-    const QWidget *main = parentWidget();
-    m_large = !main || main->width() >= 1280;
 
     calendar::generateQuestions(questionsElement(), m_settings.monthAsAbbrev);
 
@@ -118,8 +114,8 @@ void frmCalendarDates_Main::buildGrid()
     g->setCols(Cols);
     g->setFixedRows(0);
     g->setFixedCols(0);
-    g->setFontSize(m_large ? 12 : 10);
-    const int *widths = m_large ? LargeWidths : SmallWidths;
+    g->setFontSize(largeLayout() ? 12 : 10);
+    const int *widths = largeLayout() ? LargeWidths : SmallWidths;
     for (int c = 0; c < Cols; ++c) {
         g->setColWidth(c, widths[c % 3]);
         g->setColAlignment(c, CellGrid::AlignCenterCenter);
@@ -133,7 +129,7 @@ void frmCalendarDates_Main::buildGrid()
         const int r = rowOf(q);
         const int c0 = blockColOf(q);
         g->setTextMatrix(r, c0, QString::number(q));
-        g->setTextMatrix(r, c0 + 1, item(questions, QStringLiteral("Soru_"), q).attribute(QStringLiteral("soru")));
+        g->setTextMatrix(r, c0 + 1, item(questions, items::Soru, q).attribute(attr::soru));
     }
     const QString list = weekdayValueList(m_settings.dayAbbrevSet);
     for (int c = 2; c < Cols; c += 3)
@@ -218,7 +214,6 @@ void frmCalendarDates_Main::drawStageScreen()
 
 void frmCalendarDates_Main::onFirstActivate()
 {
-    m_running = true;
     m_currentQuestion = 1;
     showQuestion();
     startClock();
@@ -226,7 +221,7 @@ void frmCalendarDates_Main::onFirstActivate()
 
 bool frmCalendarDates_Main::acceptsInput() const
 {
-    return m_running && !stageEnded();
+    return activated() && !stageEnded();
 }
 
 QString frmCalendarDates_Main::answerCell(int q) const
@@ -378,17 +373,15 @@ void frmCalendarDates_Main::finishStage()
 {
     if (stageEnded())
         return;
-    // The last time the clock computed, never below 0 nor above the limit.
-    double used = round2(elapsedTime());
-    used = std::clamp(used, 0.0, double(timeLimit()));
+    // The last time the clock computed.
+    storeStageTime(attr::usedTime, elapsedTime(), 0);
     QDomElement questions = questionsElement();
-    questions.setAttribute(QStringLiteral("used_time"), secondsText(used));
     // A skipped question leaves no answer: it is stored empty, like one never
     // answered.
     const QString skip = QString::number(SkipAnswer);
     for (int q = 1; q <= QuestionCount; ++q) {
         const QString a = answerCell(q);
-        item(questions, QStringLiteral("Soru_"), q).setAttribute(QStringLiteral("cevap"), a == skip ? QString() : a);
+        item(questions, items::Soru, q).setAttribute(attr::cevap, a == skip ? QString() : a);
     }
     leaveStage(ResultsScreen);
 }

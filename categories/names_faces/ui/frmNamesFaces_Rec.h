@@ -37,8 +37,6 @@ public:
 
     int gridWidthPx() const { return m_gridWidthPx; }
     int gridHeightPx() const { return m_gridHeightPx; }
-    // The first activation has happened: the grid's handlers act.
-    bool activated() const { return m_activated; }
 
     // The face page's grid (for the screenshot tool and the benchmark).
     CellGrid *faceGrid() const { return gSoru; }
@@ -46,7 +44,6 @@ public:
 protected:
     void showPage() override;
     void paintFace(int face, bool active) override;
-    void onFirstActivate() override;
     void finishStage() override;
     void keyPressEvent(QKeyEvent *e) override;
 
@@ -73,7 +70,6 @@ private:
 
     int m_gridWidthPx = 0;
     int m_gridHeightPx = 0;
-    bool m_activated = false;
 };
 
 } // namespace tav

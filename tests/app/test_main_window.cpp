@@ -9,7 +9,9 @@
 #include "app/GlyphStrip.h"
 #include "app/LinkLabel.h"
 #include "kit/MessageBoxes.h"
+#include "platform/NumberText.h"
 #include "platform/SkinRegions.h"
+#include "platform/ui/PictureBox.h"
 #include "platform/ui/Pictures.h"
 
 #include <QLineEdit>
@@ -248,6 +250,69 @@ private slots:
             ProgramFixture::settle();
             QVERIFY(!w); // retired and destroyed
         }
+    }
+
+    // A run ends when the screen machine is back on the settings screen: by
+    // the results' FINISH, by BACK from a stage or by CANCEL during the
+    // countdown. Its questions and answers leave the document (nothing reads
+    // them any more; the next run builds them afresh), and once its windows
+    // are gone no window layer is kept for later.
+    void aRunLetsGoOfItsMaterialWhenItEnds_data()
+    {
+        QTest::addColumn<int>("category");
+        QTest::addColumn<QString>("ending");
+        QTest::newRow("results finished") << int(MentalAddition) << "finish";
+        QTest::newRow("back from the competition") << int(CalendarDates) << "back";
+        QTest::newRow("back from the memorization") << int(NumbersMarathon) << "back";
+        QTest::newRow("countdown cancelled") << int(SpeedCards) << "cancel";
+    }
+    void aRunLetsGoOfItsMaterialWhenItEnds()
+    {
+        QFETCH(int, category);
+        QFETCH(QString, ending);
+        ProgramFixture f;
+        f.start();
+        MainWindow *m = f.main();
+        auto held = [category] {
+            return !app().questionDoc.documentElement().firstChildElement(categoryElementName(category)).isNull();
+        };
+        if (ending == QLatin1String("cancel")) {
+            f.clickCategory(category);
+            ProgramFixture::clickButton(m->btnControl02);
+            f.advance(1);
+            QVERIFY(held()); // made ready while the countdown runs
+            ProgramFixture::clickButton(m->btnControl01);
+        } else {
+            f.enterFirstStage(category);
+            QPointer<StageWindow> s = f.stage();
+            QVERIFY(s);
+            QVERIFY(held());
+            if (ending == QLatin1String("finish")) {
+                ProgramFixture::answerNextBox(AnswerYes);
+                ProgramFixture::clickButton(s->btnFinish());
+                QCOMPARE(app().currentScreen, int(ResultsScreen));
+                // The results window found the run's time when it loaded.
+                QCOMPARE(questionElement(category).attribute("used_time"), QStringLiteral("0"));
+                s = f.stage();
+                QVERIFY(s);
+                ProgramFixture::clickButton(s->btnFinish());
+            } else {
+                ProgramFixture::answerNextBox(AnswerYes);
+                ProgramFixture::clickButton(s->btnBack());
+            }
+            ProgramFixture::settle();
+            QVERIFY(!s);
+        }
+        QCOMPARE(app().currentScreen, int(SettingsScreen));
+        QVERIFY(!held());
+        QCOMPARE(PictureBox::keptSurfaces(), 0);
+        // The next run starts from an empty element.
+        ProgramFixture::clickButton(m->btnControl02);
+        f.advance(numberOr(setting(category, settingsCount(category)), 60) + 0.01);
+        QVERIFY(f.stage());
+        QVERIFY(held());
+        for (const char *time : {"mem_time", "rec_time", "used_time"})
+            QVERIFY(!questionElement(category).hasAttribute(time));
     }
 
     void screenHeightCheck_data()

@@ -313,14 +313,16 @@ private slots:
     {
         FinRun run(-1, 100, mixed);
         QVERIFY(run.fin);
-        const QString flags = faceN(5).attribute("addogru");
+        // The scores as the results window leaves them (the run ends with it).
+        const QDomElement fifth = faceN(5);
+        const QString flags = fifth.attribute("addogru");
         ProgramFixture::clickButton(run.fin->btnFinish());
         ProgramFixture::settle();
         QCOMPARE(app().currentScreen, int(SettingsScreen));
         QCOMPARE(app().currentCategory, int(NamesFaces));
         QCOMPARE(run.f.stage(), nullptr);
         QVERIFY(!run.fin);
-        QCOMPARE(faceN(5).attribute("addogru"), flags);
+        QCOMPARE(fifth.attribute("addogru"), flags);
     }
 };
 

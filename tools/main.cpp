@@ -1,5 +1,6 @@
 // tavrelon_artgen <output folder>
-// Draws every picture of the program and writes pictures.qrc beside them.
+// Draws every picture of the program and writes pictures.qrc and
+// pictures_raw.qrc beside them.
 // Files whose content did not change are left untouched, so a rebuild does not
 // recompile the resources for nothing.
 
@@ -48,7 +49,7 @@ int main(int argc, char **argv)
     art::drawFacePictures(set);
     art::drawMentalPictures(set);
 
-    QStringList embedded;
+    QStringList embedded, stored;
     for (const art::Picture &p : set.pictures()) {
         QByteArray png;
         QBuffer buf(&png);
@@ -74,21 +75,29 @@ int main(int argc, char **argv)
             std::fprintf(stderr, "cannot write %s\n", qPrintable(name));
             return 1;
         }
-        embedded << name;
+        // The skin sheet, which every screen paints from from the first one on,
+        // is stored uncompressed in a resource of its own: the program paints
+        // from its pixels where they lie, with nothing to unpack, and the
+        // resource's own alignment keeps them aligned for painting.
+        (art::storedUncompressed(p.name) ? stored : embedded) << name;
     }
 
-    QByteArray qrc;
-    {
-        QTextStream ts(&qrc);
-        ts << "<!DOCTYPE RCC><RCC version=\"1.0\">\n<qresource prefix=\"/pictures\">\n";
-        for (const QString &name : embedded)
-            ts << "  <file>" << name << "</file>\n";
-        ts << "</qresource>\n</RCC>\n";
-    }
-    // The resource list is always rewritten so that its time stamp tells the
-    // build that the pictures are up to date.
-    QFile f(outDir + QStringLiteral("/pictures.qrc"));
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(qrc) != qrc.size())
+    // The resource lists are always rewritten so that their time stamps tell
+    // the build that the pictures are up to date.
+    auto writeQrc = [&outDir](const QString &file, const QStringList &names, const char *fileAttributes) {
+        QByteArray qrc;
+        {
+            QTextStream ts(&qrc);
+            ts << "<!DOCTYPE RCC><RCC version=\"1.0\">\n<qresource prefix=\"/pictures\">\n";
+            for (const QString &name : names)
+                ts << "  <file" << fileAttributes << ">" << name << "</file>\n";
+            ts << "</qresource>\n</RCC>\n";
+        }
+        QFile f(outDir + QLatin1Char('/') + file);
+        return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(qrc) == qrc.size();
+    };
+    if (!writeQrc(QStringLiteral("pictures.qrc"), embedded, "")
+        || !writeQrc(QStringLiteral("pictures_raw.qrc"), stored, " compression-algorithm=\"none\""))
         return 1;
     return 0;
 }

@@ -95,6 +95,27 @@ private slots:
         QCOMPARE(shown.copy(1240, 760, 40, 40), pictures::skinSheet().copy(skin::windowBottomRightCorner));
     }
 
+    // The start screen's first paint goes straight onto the window, before
+    // the window has a persistent layer; the layer made right after holds
+    // the same picture, so nothing on the screen changes.
+    void firstPaintAndLayerShowTheSamePicture()
+    {
+        ProgramFixture f;
+        MainWindow::setScreenSizeOverride(QSize(1280, 800));
+        Program p = startProgram();
+        QVERIFY(p.main);
+        const QImage first = grab(p.main.get()).convertToFormat(QImage::Format_RGB32);
+        QVERIFY(QTest::qWaitForWindowExposed(p.main.get()));
+        ProgramFixture::settle();
+        QCOMPARE(grab(p.main.get()).convertToFormat(QImage::Format_RGB32), first);
+        const QImage layer = p.main->persistentImage();
+        QCOMPARE(layer.size(), QSize(1280, 800));
+        // Below the title band's small link and glyphs and above the web
+        // address no control covers the window: there the layer is what it shows.
+        QCOMPARE(layer.copy(0, 25, 1280, 395), first.copy(0, 25, 1280, 395));
+        p.main->close();
+    }
+
     void categoryButtonHitTest_data()
     {
         QTest::addColumn<QPointF>("pos");

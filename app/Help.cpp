@@ -2,12 +2,13 @@
 
 #include "core/AppState.h"
 #include "kit/MessageBoxes.h"
+#include "platform/RegularFile.h"
 #include "platform/ui/Fonts.h"
 #include "platform/ui/Pictures.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QPointer>
 #include <QScrollBar>
 #include <QTextBrowser>
@@ -20,24 +21,65 @@ namespace tav {
 
 namespace {
 
+// What the help window may show: regular files inside the help folder
+// (symbolic links followed) of at most helpFileSizeLimit bytes. The pages are
+// installed files that anyone who can write there may edit, so a name in a
+// page is never trusted: a device, a pipe, a file elsewhere or a huge file is
+// turned down at once.
+std::optional<QByteArray> readHelpFile(const QString &folder, const QUrl &url)
+{
+    if (folder.isEmpty() || !url.isLocalFile())
+        return std::nullopt;
+    const QString path = QFileInfo(url.toLocalFile()).canonicalFilePath();
+    if (!path.startsWith(folder + QLatin1Char('/')))
+        return std::nullopt;
+    return readRegularFile(path, helpFileSizeLimit);
+}
+
+// The picture shown in place of one the help folder does not hold: nothing.
+QImage refusedPicture()
+{
+    QImage picture(1, 1, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::transparent);
+    return picture;
+}
+
 // The help window's browser. Its page ends in a blank band as high as the
 // viewport, so that every section, the short last one included, can be
 // scrolled up until its heading is the first thing in the window.
 class HelpBrowser : public QTextBrowser {
 public:
     // The page is shown from the bytes the help already read (and found
-    // readable), not read a second time.
-    void setPage(const QUrl &file, const QByteArray &bytes)
+    // readable), not read a second time. folder is the help folder's
+    // canonical path: nothing outside it is served.
+    void setPage(const QString &folder, const QUrl &file, const QByteArray &bytes)
     {
+        m_folder = folder;
         m_pageFile = file.adjusted(QUrl::RemoveFragment);
         m_pageBytes = bytes;
     }
 
+    // Every resource a page names comes from here. A refused one is answered
+    // with an empty picture, whatever kind was asked for: the text document
+    // keeps one answer per name for every kind, and for a null answer, or an
+    // answer that is no picture where a picture is wanted, it and its image
+    // handler would go and read the name themselves.
     QVariant loadResource(int type, const QUrl &name) override
     {
-        if (type == QTextDocument::HtmlResource && name.adjusted(QUrl::RemoveFragment) == m_pageFile)
+        const QUrl url = resolved(name);
+        if ((type == QTextDocument::HtmlResource || type == QTextDocument::MarkdownResource)
+            && url.adjusted(QUrl::RemoveFragment) == m_pageFile)
             return m_pageBytes;
-        return QTextBrowser::loadResource(type, name);
+        const std::optional<QByteArray> bytes = readHelpFile(m_folder, url);
+        if (type == QTextDocument::ImageResource) {
+            QImage picture;
+            if (bytes)
+                picture.loadFromData(*bytes);
+            return picture.isNull() ? refusedPicture() : picture;
+        }
+        if (bytes)
+            return *bytes;
+        return refusedPicture();
     }
 
     // Brings the anchor's heading to the top, with a little air above it
@@ -64,6 +106,23 @@ public:
     }
 
 protected:
+    // A link to another page of the help folder opens it; a link to anything
+    // else (a file elsewhere, a device, a missing page) leads nowhere, and the
+    // page on show stays. Links to web addresses have been handed to the
+    // user's web browser before this is reached.
+    void doSetSource(const QUrl &name, QTextDocument::ResourceType type) override
+    {
+        const QUrl file = resolved(name).adjusted(QUrl::RemoveFragment);
+        if (file != m_pageFile) {
+            std::optional<QByteArray> page = readHelpFile(m_folder, file);
+            if (!page)
+                return;
+            m_pageFile = file;
+            m_pageBytes = std::move(*page);
+        }
+        QTextBrowser::doSetSource(name, type);
+    }
+
     void resizeEvent(QResizeEvent *event) override
     {
         QTextBrowser::resizeEvent(event);
@@ -71,21 +130,12 @@ protected:
     }
 
 private:
+    QUrl resolved(const QUrl &name) const { return name.isRelative() ? m_pageFile.resolved(name) : name; }
+
+    QString m_folder;
     QUrl m_pageFile;
     QByteArray m_pageBytes;
 };
-
-// The whole file, or nothing when it cannot be opened or read to its end.
-std::optional<QByteArray> readWholeFile(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return std::nullopt;
-    return bytes;
-}
 
 QString g_helpDir;
 QPointer<HelpBrowser> g_window;
@@ -121,12 +171,14 @@ bool showHelpTopic(int contextId, QWidget *owner)
 {
     const QString name = helpFileName(app().languageIndex);
     const QString path = helpDirectory() + QLatin1Char('/') + name;
+    const QString folder = QFileInfo(helpDirectory()).canonicalFilePath();
     const QFileInfo fi(path);
-    // A file that is there but cannot be read is reported like a missing one:
-    // an empty help window would tell the user nothing.
+    // A file that is there but cannot be read (or lies outside the folder, or
+    // is too large) is reported like a missing one: an empty help window would
+    // tell the user nothing.
     std::optional<QByteArray> page;
     if (!name.isEmpty() && fi.isFile() && !fi.isHidden())
-        page = readWholeFile(path);
+        page = readHelpFile(folder, QUrl::fromLocalFile(path));
     if (!page) {
         messageOk(owner, QStringLiteral("The file '") + name + QStringLiteral("' could not be found!"),
                   fixed::messageTitle, true);
@@ -149,7 +201,7 @@ bool showHelpTopic(int contextId, QWidget *owner)
     g_window->show();
     g_window->raise();
     g_window->activateWindow();
-    g_window->setPage(url, *page);
+    g_window->setPage(folder, url, *page);
     g_window->setSource(url);
     g_window->showAnchor(g_anchor);
     return true;

@@ -3,13 +3,20 @@
 // language installed beside the program (help/Tavrelon_en.html, _gr, _sp, _fr,
 // _tr), shown in the program's help window at the category's section (anchors
 // 101 to 108). A missing document, or one that cannot be read, is reported by
-// name; no other language is tried.
+// name; no other language is tried. The window shows nothing but regular files
+// inside the help folder, up to a size limit: whatever else a page names (a
+// device, a pipe, a file elsewhere, a symbolic link out of the folder) is
+// turned down, and a link to it leads nowhere.
 
 #include <QString>
+#include <QtGlobal>
 
 class QWidget;
 
 namespace tav {
+
+// The largest help file (page, picture or style sheet) the help window reads.
+inline constexpr qint64 helpFileSizeLimit = 4 * 1024 * 1024;
 
 // The help file name of a language index (1..5), "" for another index.
 QString helpFileName(int languageIndex);

@@ -3,6 +3,7 @@
 #include "core/AppState.h"
 #include "core/Documents.h"
 #include "core/Language.h"
+#include "app/AllSettings.h"
 #include "app/BackdropWindow.h"
 #include "app/CategoryButtons.h"
 #include "app/GlyphStrip.h"
@@ -218,9 +219,8 @@ void MainWindow::ensureScreenControls()
         comSet[i]->setFont(listFont);
         comSet[i]->setFixedHeight(26);
         comSet[i]->hide();
+        connect(comSet[i], &QComboBox::currentIndexChanged, this, [this, i](int) { settingsListChanged(i); });
     }
-    connect(comSet[1], &QComboBox::currentIndexChanged, this, [this](int) { comSet01_Click(); });
-    connect(comSet[3], &QComboBox::currentIndexChanged, this, [this](int) { comSet03_Click(); });
 
     auto option = [this]() {
         auto *o = new QRadioButton(this);
@@ -275,7 +275,7 @@ bool MainWindow::load()
     a.languageDoc = QDomDocument();
     comLanguage->setCurrentIndex(0);
     comLanguage_Click();
-    a.settingsDoc = createSettingsDocument();
+    a.settingsDoc = createSettingsDocument(allSettingsTables());
     // The question skeleton (about eleven thousand elements) is built right after
     // the first paint, so the start screen does not wait for it; readers build
     // it on demand should they come first.
@@ -509,18 +509,6 @@ void MainWindow::ekranObjeleriGizle()
     const int s = app().currentScreen;
     if (c != 0)
         ensureScreenControls();
-    auto hideRows = [this](int labels, int lists) {
-        for (int i = 1; i <= labels; ++i)
-            lbSet[i]->hide();
-        for (int i = 1; i <= lists; ++i)
-            comSet[i]->hide();
-    };
-    auto hideOptions = [this] {
-        optSet01->hide();
-        optSet02->hide();
-        picSet01->hide();
-        picSet02->hide();
-    };
     auto hideButtons = [this] {
         btnControl01->hide();
         btnControl02->hide();
@@ -537,19 +525,7 @@ void MainWindow::ekranObjeleriGizle()
     if (c < 1 || c > 8)
         return;
     if (s == SettingsScreen) {
-        switch (c) {
-        case SpeedCards:
-        case MentalMultiplication:
-            hideRows(4, 3);
-            hideOptions();
-            break;
-        case NumbersMarathon:
-        case BinaryDigits: hideRows(8, 8); break;
-        case NamesFaces:
-        case MentalSquareRoot: hideRows(2, 2); break;
-        case MentalAddition: hideRows(4, 4); break;
-        case CalendarDates: hideRows(7, 7); break;
-        }
+        hideSettingsRows();
         hideButtons();
     } else if (s == StartScreen && c == NamesFaces) {
         gAciklama->hide();

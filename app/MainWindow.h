@@ -31,6 +31,7 @@ class CellGrid;
 class GlyphStrip;
 class LinkLabel;
 class SkinButton;
+struct SettingsTable;
 
 class MainWindow : public PictureBox, public StageHost {
     Q_OBJECT
@@ -165,18 +166,21 @@ private:
     void prepareFirstStage();
     void openUrl(const QString &url);
 
-    // Settings screens, one per category family.
-    void arrangeSpeedCardsSettings(const QDomElement &e, Handover &h);
-    void arrangeNamesFacesSettings(const QDomElement &e, Handover &h);
-    void arrangeDigitSettings(const QDomElement &e, Handover &h);
-    void arrangeMentalSettings(const QDomElement &e, Handover &h);
-    void arrangeCalendarSettings(const QDomElement &e, Handover &h);
+    // The settings screen of the current category, laid out from its
+    // settings table: the rows filled from the element, placed, shown.
+    void fillSettingsRows(const SettingsTable &t, const QDomElement &e);
+    void placeSettingsRows(const SettingsTable &t);
     void prepareOptionPicture(PictureBox *pic, const QRect &region);
+    // Where the settings screen shows the category's preview picture.
+    QRect previewRect() const;
     // Closing part of every settings screen: button captions, the rows shown in
-    // order, and the top of the button bar below the reference caption.
-    void showSettingsRows(int labels, int lists, bool options, const QWidget *reference, int gap, Handover &h);
-    void comSet01_Click();
-    void comSet03_Click();
+    // order, and the top of the button bar below the table's reference caption.
+    void showSettingsRows(const SettingsTable &t, Handover &h);
+    // Hides what the current category's settings screen showed.
+    void hideSettingsRows();
+    // A settings list changed: the rows that depend on it are enabled or not.
+    void settingsListChanged(int list);
+    void applyDependentRows(const SettingsTable &t, int source);
 
     BackdropWindow *m_backdrop;
     bool m_firstPaintDone = false;

@@ -17,6 +17,12 @@
 
 namespace tav {
 
+QRect MainWindow::previewRect() const
+{
+    // Centred across the window, 100 pixels from its top.
+    return {nearestInt((width() - skin::previewWidth) / 2.0), 100, skin::previewWidth, skin::previewHeight};
+}
+
 void MainWindow::temelYarismaEkraniCiz()
 {
     if (m_layerMade) {
@@ -80,9 +86,8 @@ void MainWindow::paintScreen(QPainter &p)
         print(W - tw - 70, 30, stage, bgr(0x000000FF));
 
         if (c >= 1 && c <= 8 && s == SettingsScreen) {
-            const QPoint cell = skin::previewCell(c);
-            blit(p, nearestInt((W - 400) / 2.0), 100, pictures::previewSheet(),
-                 QRect(cell, QSize(skin::previewWidth, skin::previewHeight)));
+            const QRect preview = previewRect();
+            blit(p, preview.x(), preview.y(), pictures::previewSheet(), QRect(skin::previewCell(c), preview.size()));
         }
     } else {
         blit(p, 0, 0, sheet, skin::mainTopLeftCorner);

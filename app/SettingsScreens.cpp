@@ -1,67 +1,28 @@
 // The settings screens of the eight categories: one column of rows, each a
 // right-aligned caption with a drop-down list (or a pair of options with
 // pictures) beside it, filled from the category's element of settingsDoc and
-// written back by START.
+// written back by START. What the rows are and how the column stands is the
+// category's settings table; this file lays any table out.
 
 #include "app/MainWindow.h"
 
 #include "core/AppState.h"
 #include "core/Documents.h"
+#include "core/SettingsTable.h"
+#include "app/AllSettings.h"
 #include "app/LinkLabel.h"
 #include "kit/CellGrid.h"
 #include "kit/SkinButton.h"
 #include "platform/Rounding.h"
-#include "platform/SkinRegions.h"
 #include "platform/ui/Pictures.h"
 
 #include <QSignalBlocker>
 
-using namespace Qt::StringLiterals;
+#include <algorithm>
 
 namespace tav {
 
 namespace {
-
-QStringList keyTexts(std::initializer_list<const char *> keys)
-{
-    QStringList l;
-    for (const char *k : keys)
-        l << getLanguageText(QString::fromLatin1(k));
-    return l;
-}
-
-QStringList numbers(std::initializer_list<int> values)
-{
-    QStringList l;
-    for (int v : values)
-        l << QString::number(v);
-    return l;
-}
-
-QStringList numberRange(int from, int to)
-{
-    QStringList l;
-    for (int v = from; v <= to; ++v)
-        l << QString::number(v);
-    return l;
-}
-
-const QStringList &concentrationItems()
-{
-    static const QStringList items = numbers({5, 10, 15, 30, 45, 60});
-    return items;
-}
-
-QStringList yesNo()
-{
-    return keyTexts({"SettingsCaption26", "SettingsCaption27"});
-}
-
-QStringList weekdays()
-{
-    return keyTexts({"SettingsCaption37", "SettingsCaption38", "SettingsCaption39", "SettingsCaption40",
-                     "SettingsCaption41", "SettingsCaption42", "SettingsCaption43"});
-}
 
 // Empties a list and fills it; the selection change this causes is not a choice.
 void fillList(QComboBox *c, const QStringList &items)
@@ -90,21 +51,36 @@ QString choiceValue(const QComboBox *c)
     return QString::number(c->currentIndex() + 1);
 }
 
+// The caption of a row: the key's text followed by " :" (dark blue, 14 points,
+// as the labels are made).
+void setCaption(AutoLabel *l, const QString &key)
+{
+    l->setCaption(getLanguageText(key) + QStringLiteral(" :"));
+}
+
+// The space between the preview picture and a settings row moved below it.
+constexpr int kPreviewClearance = 4;
+
+void place(QWidget *w, double x, double y)
+{
+    w->move(nearestInt(x), nearestInt(y));
+}
+
+void placeList(QComboBox *c, double x, double y, int width)
+{
+    c->setGeometry(nearestInt(x), nearestInt(y), width, 26);
+}
+
 } // namespace
 
 void MainWindow::arrangeSettings(const QDomElement &e, Handover &h)
 {
-    switch (app().currentCategory) {
-    case SpeedCards: arrangeSpeedCardsSettings(e, h); break;
-    case NumbersMarathon:
-    case BinaryDigits: arrangeDigitSettings(e, h); break;
-    case NamesFaces: arrangeNamesFacesSettings(e, h); break;
-    case MentalAddition:
-    case MentalMultiplication:
-    case MentalSquareRoot: arrangeMentalSettings(e, h); break;
-    case CalendarDates: arrangeCalendarSettings(e, h); break;
-    default: break;
-    }
+    const SettingsTable *t = settingsTableOf(app().currentCategory);
+    if (!t)
+        return;
+    fillSettingsRows(*t, e);
+    placeSettingsRows(*t);
+    showSettingsRows(*t, h);
 }
 
 void MainWindow::prepareOptionPicture(PictureBox *pic, const QRect &region)
@@ -118,33 +94,133 @@ void MainWindow::prepareOptionPicture(PictureBox *pic, const QRect &region)
     pic->setCursor(handCursor());
 }
 
-// The caption of a row: the key's text followed by " :", dark blue, 14 points.
-static void setCaption(AutoLabel *l, const char *key)
+// Contents before layout: each list is emptied, filled and shows its stored
+// value before the next one; then every caption gets its text.
+void MainWindow::fillSettingsRows(const SettingsTable &t, const QDomElement &e)
 {
-    l->setCaption(getLanguageText(QString::fromLatin1(key)) + QStringLiteral(" :"));
+    for (int row = 1; row <= t.rows.size(); ++row) {
+        const SettingRow &r = t.rows.at(row - 1);
+        const QString stored = e.attribute(settingName(row));
+        QComboBox *list = comSet[t.listOfRow(row)];
+        switch (r.kind) {
+        case SettingRow::ChoiceList: {
+            QStringList items;
+            for (const QString &key : r.entries)
+                items << getLanguageText(key);
+            fillList(list, items);
+            showChoice(list, stored);
+            break;
+        }
+        case SettingRow::NumberList:
+            fillList(list, r.entries);
+            showNumber(list, stored);
+            break;
+        case SettingRow::OptionPair:
+            (stored == QLatin1String("1") ? optSet01 : optSet02)->setChecked(true);
+            prepareOptionPicture(picSet01, r.firstPicture);
+            prepareOptionPicture(picSet02, r.secondPicture);
+            break;
+        }
+    }
+    for (int row = 1; row <= t.rows.size(); ++row)
+        setCaption(lbSet[row], t.rows.at(row - 1).caption);
+    // The values shown decide which rows are in use.
+    for (const DependentRow &d : t.dependentRows)
+        applyDependentRows(t, d.source);
 }
 
-static void place(QWidget *w, double x, double y)
+void MainWindow::placeSettingsRows(const SettingsTable &t)
 {
-    w->move(nearestInt(x), nearestInt(y));
+    const double W = width(), H = height();
+    const int rows = static_cast<int>(t.rows.size());
+    QList<int> widths;
+    for (const SettingRow &r : t.rows)
+        widths << r.width;
+
+    // The first caption, across; every other caption ends where it ends (R).
+    const double lw1 = lbSet[1]->width();
+    double left = 0;
+    switch (t.anchor) {
+    case ColumnAnchor::CentreLine: left = W / 2 - lw1; break;
+    case ColumnAnchor::FirstRowCentred: left = (W - (lw1 + t.centringWidth + 12)) / 2; break;
+    case ColumnAnchor::RowCentred: {
+        // The row's caption, gap and list centred in the window; a row too
+        // wide for that keeps 25 pixels on the left, its list narrowed.
+        const auto centredOn = [&](int row) {
+            const double lw = lbSet[row]->width();
+            int &cw = widths[row - 1];
+            if ((W - lw - cw - 12) / 2 < 25)
+                cw = nearestInt(W - lw - 50 - 12);
+            return (W - lw - cw - 12) / 2 + lw - lw1;
+        };
+        left = centredOn(t.referenceRow);
+        if (t.widening.row > 0 && app().languageIndex == t.widening.language) {
+            widths[t.widening.row - 1] = t.widening.width;
+            left = centredOn(t.widening.row);
+        }
+        break;
+    }
+    }
+    if (t.leftBound && left < *t.leftBound)
+        left = *t.leftBound;
+    place(lbSet[1], left, H / 2 + t.top);
+    const double R = lbSet[1]->x() + lbSet[1]->width();
+
+    // A window too low for the column (the digit screens 768 high) would put
+    // the first row into the preview picture above it. The column then starts
+    // just below the picture, as far from it as the digit screens' first list
+    // on the full-size window, and every row below and the buttons follow.
+    const SettingRow &first = t.rows.first();
+    const bool firstIsList = first.kind != SettingRow::OptionPair;
+    const int rise = firstIsList ? 1 : std::max(0, first.pictureLift - 4); // above the caption
+    const int reach = firstIsList ? widths.first() : first.optionGap + 19 + first.secondPicture.width();
+    const QRect preview = previewRect();
+    const QRect firstRow(lbSet[1]->x(), lbSet[1]->y() - rise, lbSet[1]->width() + 12 + reach,
+                         lbSet[1]->height() + rise);
+    if (firstRow.intersects(preview))
+        lbSet[1]->move(lbSet[1]->x(), preview.bottom() + 1 + kPreviewClearance + rise);
+
+    for (int row = 2; row <= rows; ++row) {
+        const SettingRow &r = t.rows.at(row - 1);
+        const AutoLabel *above = lbSet[row - 1];
+        const double top = r.step > 0 ? above->y() + r.step : above->y() + above->height() + r.gap;
+        place(lbSet[row], R - lbSet[row]->width(), top);
+    }
+
+    // Lists beside their captions, then the option pair.
+    for (int row = 1; row <= rows; ++row) {
+        const int list = t.listOfRow(row);
+        if (list == 0)
+            continue;
+        const double listLeft = R + 12;
+        int w = widths[row - 1];
+        if (t.listsInsideRightMargin && listLeft + w > W - 25)
+            w = nearestInt(W - 25 - listLeft);
+        placeList(comSet[list], listLeft, lbSet[row]->y() - 1, w);
+    }
+    for (int row = 1; row <= rows; ++row) {
+        const SettingRow &r = t.rows.at(row - 1);
+        if (r.kind != SettingRow::OptionPair)
+            continue;
+        optSet01->setGeometry(nearestInt(R + 12), lbSet[row]->y() + 4, 19, 19);
+        optSet02->setGeometry(nearestInt(R + 12 + r.optionGap), lbSet[row]->y() + 4, 19, 19);
+        picSet01->setGeometry(optSet01->x() + optSet01->width(), optSet01->y() - r.pictureLift,
+                              r.firstPicture.width(), r.firstPicture.height());
+        picSet02->setGeometry(optSet02->x() + optSet02->width(), optSet02->y() - r.pictureLift,
+                              r.secondPicture.width(), r.secondPicture.height());
+    }
 }
 
-static void placeList(QComboBox *c, double x, double y, int width)
-{
-    c->setGeometry(nearestInt(x), nearestInt(y), width, 26);
-}
-
-void MainWindow::showSettingsRows(int labels, int lists, bool options, const QWidget *reference, int gap,
-                                  Handover &h)
+void MainWindow::showSettingsRows(const SettingsTable &t, Handover &h)
 {
     btnControl01Caption = getLanguageText(QStringLiteral("ButtonCaption1"));
     btnControl02Caption = getLanguageText(QStringLiteral("ButtonCaption2"));
     btnControl03Caption = getLanguageText(QStringLiteral("ButtonCaption10"));
-    for (int i = 1; i <= labels; ++i)
+    for (int i = 1; i <= t.rows.size(); ++i)
         lbSet[i]->show();
-    for (int i = 1; i <= lists; ++i)
+    for (int i = 1; i <= t.listCount(); ++i)
         comSet[i]->show();
-    if (options) {
+    if (t.hasOptionPair()) {
         optSet01->show();
         optSet02->show();
         picSet01->show();
@@ -153,341 +229,87 @@ void MainWindow::showSettingsRows(int labels, int lists, bool options, const QWi
     btnControl01->show();
     btnControl02->show();
     btnControl03->show();
-    h.buttonsTop = nearestInt(reference->y() + reference->height() + gap);
+    const AutoLabel *reference = lbSet[t.buttonsRow];
+    h.buttonsTop = nearestInt(reference->y() + reference->height() + t.buttonsGap);
     h.showButtons = true;
 }
 
-void MainWindow::arrangeSpeedCardsSettings(const QDomElement &e, Handover &h)
+void MainWindow::hideSettingsRows()
 {
-    const double W = width(), H = height();
-    fillList(comSet[1], numberRange(1, 3));
-    showNumber(comSet[1], e.attribute(u"set01"_s));
-    fillList(comSet[2], yesNo());
-    showChoice(comSet[2], e.attribute(u"set03"_s));
-    fillList(comSet[3], concentrationItems());
-    showNumber(comSet[3], e.attribute(u"set04"_s));
-    setCaption(lbSet[1], "SettingsCaption1");
-    setCaption(lbSet[2], "SettingsCaption2");
-    setCaption(lbSet[3], "SettingsCaption28");
-    setCaption(lbSet[4], "SettingsCaption3");
-
-    if (e.attribute(u"set02"_s) == QLatin1String("1"))
-        optSet01->setChecked(true);
-    else
-        optSet02->setChecked(true);
-    prepareOptionPicture(picSet01, skin::cardLettersRdvOption);
-    prepareOptionPicture(picSet02, skin::cardLettersKqjOption);
-
-    double left1 = W / 2 - lbSet[1]->width();
-    if (left1 < 25)
-        left1 = 25;
-    place(lbSet[1], left1, H / 2 + 75);
-    const double R = lbSet[1]->x() + lbSet[1]->width();
-    place(lbSet[2], R - lbSet[2]->width(), lbSet[1]->y() + 50);
-    place(lbSet[3], R - lbSet[3]->width(), lbSet[2]->y() + 50);
-    place(lbSet[4], R - lbSet[4]->width(), lbSet[3]->y() + lbSet[3]->height() + 15);
-    placeList(comSet[1], R + 12, lbSet[1]->y() - 1, 91);
-    placeList(comSet[2], R + 12, lbSet[3]->y() - 1, 120);
-    placeList(comSet[3], R + 12, lbSet[4]->y() - 1, 91);
-    optSet01->setGeometry(nearestInt(R + 12), lbSet[2]->y() + 4, 19, 19);
-    optSet02->setGeometry(nearestInt(R + 172), lbSet[2]->y() + 4, 19, 19);
-    picSet01->setGeometry(optSet01->x() + optSet01->width(), optSet01->y() - 12, 133, 45);
-    picSet02->setGeometry(optSet02->x() + optSet02->width(), optSet02->y() - 12, 133, 45);
-
-    showSettingsRows(4, 3, true, lbSet[3], 75, h);
-}
-
-void MainWindow::arrangeNamesFacesSettings(const QDomElement &e, Handover &h)
-{
-    const double W = width(), H = height();
-    fillList(comSet[1], yesNo());
-    showChoice(comSet[1], e.attribute(u"set01"_s));
-    fillList(comSet[2], concentrationItems());
-    showNumber(comSet[2], e.attribute(u"set02"_s));
-    setCaption(lbSet[1], "SettingsCaption28");
-    setCaption(lbSet[2], "SettingsCaption3");
-
-    place(lbSet[1], (W - (lbSet[1]->width() + 91 + 12)) / 2, H / 2 + 110);
-    const double R = lbSet[1]->x() + lbSet[1]->width();
-    place(lbSet[2], R - lbSet[2]->width(), lbSet[1]->y() + lbSet[1]->height() + 15);
-    placeList(comSet[1], R + 12, lbSet[1]->y() - 1, 91);
-    placeList(comSet[2], R + 12, lbSet[2]->y() - 1, 120);
-
-    showSettingsRows(2, 2, false, lbSet[2], 60, h);
-}
-
-void MainWindow::arrangeDigitSettings(const QDomElement &e, Handover &h)
-{
-    const bool binary = app().currentCategory == BinaryDigits;
-    const double W = width(), H = height();
-
-    // 1. Lists, row by row, each showing its stored value.
-    fillList(comSet[1], numberRange(1, binary ? 12 : 6));
-    showNumber(comSet[1], e.attribute(u"set01"_s));
-    comSet01_Click();
-    fillList(comSet[2], keyTexts({"SettingsCaption9", "SettingsCaption10"}));
-    showChoice(comSet[2], e.attribute(u"set02"_s));
-    fillList(comSet[3], numberRange(1, 4));
-    showNumber(comSet[3], e.attribute(u"set03"_s));
-    comSet03_Click();
-    fillList(comSet[4], keyTexts({"SettingsCaption13", "SettingsCaption44"}));
-    showChoice(comSet[4], e.attribute(u"set04"_s));
-    fillList(comSet[5], keyTexts({"SettingsCaption30", "SettingsCaption31"}));
-    showChoice(comSet[5], e.attribute(u"set05"_s));
-    fillList(comSet[6], yesNo());
-    showChoice(comSet[6], e.attribute(u"set06"_s));
-    fillList(comSet[7], binary ? numbers({1, 5, 10, 30}) : numbers({1, 5, 10, 30, 60}));
-    showNumber(comSet[7], e.attribute(u"set07"_s));
-    fillList(comSet[8], concentrationItems());
-    showNumber(comSet[8], e.attribute(u"set08"_s));
-
-    // 2. Captions.
-    const char *keys[9] = {nullptr, "SettingsCaption6", "SettingsCaption8", "SettingsCaption7",
-                           "SettingsCaption12", "SettingsCaption29", "SettingsCaption28",
-                           "SettingsCaption11", "SettingsCaption3"};
-    for (int i = 1; i <= 8; ++i)
-        setCaption(lbSet[i], keys[i]);
-
-    // 3. List widths.
-    int cw[9] = {0, 91, 350, 91, 380, 325, 120, 91, 91};
-
-    // 4. The reference row's caption, gap and list are centred in the window;
-    // a reference row too wide for the window keeps 25 pixels on the left.
-    auto anchor = [&](int row) {
-        const double lw = lbSet[row]->width();
-        const double m = (W - lw - cw[row] - 12) / 2;
-        if (m < 25)
-            cw[row] = nearestInt(W - lw - 50 - 12);
-        place(lbSet[1], (W - lw - cw[row] - 12) / 2 + lw - lbSet[1]->width(), H / 2 + 5);
-    };
-    anchor(5);
-    // 5. German texts centre the wider row 2 instead.
-    if (app().languageIndex == 2) {
-        cw[2] = 570;
-        anchor(2);
-    }
-    const double R = lbSet[1]->x() + lbSet[1]->width();
-    // 6. Captions 2 to 8.
-    for (int i = 2; i <= 8; ++i)
-        place(lbSet[i], R - lbSet[i]->width(), lbSet[i - 1]->y() + lbSet[i - 1]->height() + 15);
-    // 7. and 8. Lists beside their captions, none beyond W - 25.
-    for (int i = 1; i <= 8; ++i) {
-        int w = cw[i];
-        const double left = R + 12;
-        if (left + w > W - 25)
-            w = nearestInt(W - 25 - left);
-        placeList(comSet[i], left, lbSet[i]->y() - 1, w);
-    }
-
-    showSettingsRows(8, 8, false, lbSet[8], 20, h);
-}
-
-void MainWindow::comSet01_Click()
-{
-    const int c = app().currentCategory;
-    if (app().currentScreen != SettingsScreen || (c != NumbersMarathon && c != BinaryDigits))
+    const SettingsTable *t = settingsTableOf(app().currentCategory);
+    if (!t)
         return;
+    for (int i = 1; i <= t->rows.size(); ++i)
+        lbSet[i]->hide();
+    for (int i = 1; i <= t->listCount(); ++i)
+        comSet[i]->hide();
+    if (t->hasOptionPair()) {
+        optSet01->hide();
+        optSet02->hide();
+        picSet01->hide();
+        picSet02->hide();
+    }
+}
+
+void MainWindow::settingsListChanged(int list)
+{
+    if (app().currentScreen != SettingsScreen)
+        return;
+    const SettingsTable *t = settingsTableOf(app().currentCategory);
+    if (!t)
+        return;
+    for (int row = 1; row <= t->rows.size(); ++row)
+        if (t->listOfRow(row) == list)
+            applyDependentRows(*t, row);
+}
+
+// The rows that depend on row `source` are enabled exactly when their whole
+// does not split evenly into groups of the number the row shows.
+void MainWindow::applyDependentRows(const SettingsTable &t, int source)
+{
     // An empty list (while it is being refilled) has no number to divide by.
-    const int columns = comSet[1]->currentText().toInt();
-    if (columns < 1)
+    const int n = comSet[t.listOfRow(source)]->currentText().toInt();
+    if (n < 1)
         return;
-    const int digitsPerRow = c == BinaryDigits ? 30 : 40;
-    const bool on = digitsPerRow % columns > 0;
-    lbSet[2]->setEnabled(on);
-    comSet[2]->setEnabled(on);
-}
-
-void MainWindow::comSet03_Click()
-{
-    const int c = app().currentCategory;
-    if (app().currentScreen != SettingsScreen || (c != NumbersMarathon && c != BinaryDigits))
-        return;
-    const int rows = comSet[3]->currentText().toInt();
-    if (rows < 1)
-        return;
-    const bool on = 25 % rows > 0;
-    lbSet[4]->setEnabled(on);
-    comSet[4]->setEnabled(on);
-}
-
-void MainWindow::arrangeMentalSettings(const QDomElement &e, Handover &h)
-{
-    const int cat = app().currentCategory;
-    const double W = width(), H = height();
-    const QStringList direction = keyTexts({"SettingsCaption16", "SettingsCaption17"});
-
-    if (cat == MentalAddition) {
-        fillList(comSet[1], direction);
-        showChoice(comSet[1], e.attribute(u"set01"_s));
-        setCaption(lbSet[1], "SettingsCaption15");
-        fillList(comSet[2], numbers({1, 2}));
-        showNumber(comSet[2], e.attribute(u"set02"_s));
-        setCaption(lbSet[2], "SettingsCaption6");
-        fillList(comSet[3], yesNo());
-        showChoice(comSet[3], e.attribute(u"set03"_s));
-        setCaption(lbSet[3], "SettingsCaption28");
-        fillList(comSet[4], concentrationItems());
-        showNumber(comSet[4], e.attribute(u"set04"_s));
-        setCaption(lbSet[4], "SettingsCaption3");
-
-        place(lbSet[1], (W - (lbSet[1]->width() + 91 + 12)) / 2, H / 2 + 100);
-        const double R = lbSet[1]->x() + lbSet[1]->width();
-        for (int i = 2; i <= 4; ++i)
-            place(lbSet[i], R - lbSet[i]->width(), lbSet[i - 1]->y() + lbSet[i - 1]->height() + 15);
-        const int widths[5] = {0, 250, 91, 120, 91};
-        for (int i = 1; i <= 4; ++i)
-            placeList(comSet[i], R + 12, lbSet[i]->y() - 1, widths[i]);
-        showSettingsRows(4, 4, false, lbSet[4], 60, h);
-    } else if (cat == MentalMultiplication) {
-        fillList(comSet[1], direction);
-        showChoice(comSet[1], e.attribute(u"set01"_s));
-        setCaption(lbSet[1], "SettingsCaption15");
-        if (e.attribute(u"set02"_s) == QLatin1String("1"))
-            optSet01->setChecked(true);
-        else
-            optSet02->setChecked(true);
-        prepareOptionPicture(picSet01, skin::questionFormatVerticalOption);
-        prepareOptionPicture(picSet02, skin::questionFormatInlineOption);
-        setCaption(lbSet[2], "SettingsCaption18");
-        fillList(comSet[2], yesNo());
-        showChoice(comSet[2], e.attribute(u"set03"_s));
-        setCaption(lbSet[3], "SettingsCaption28");
-        fillList(comSet[3], concentrationItems());
-        showNumber(comSet[3], e.attribute(u"set04"_s));
-        setCaption(lbSet[4], "SettingsCaption3");
-
-        place(lbSet[1], (W - (lbSet[1]->width() + 91 + 12)) / 2, H / 2 + 75);
-        const double R = lbSet[1]->x() + lbSet[1]->width();
-        place(lbSet[2], R - lbSet[2]->width(), lbSet[1]->y() + lbSet[1]->height() + 22);
-        place(lbSet[3], R - lbSet[3]->width(), lbSet[2]->y() + 48);
-        place(lbSet[4], R - lbSet[4]->width(), lbSet[3]->y() + lbSet[3]->height() + 15);
-        placeList(comSet[1], R + 12, lbSet[1]->y() - 1, 250);
-        placeList(comSet[2], R + 12, lbSet[3]->y() - 1, 120);
-        placeList(comSet[3], R + 12, lbSet[4]->y() - 1, 91);
-        optSet01->setGeometry(nearestInt(R + 12), lbSet[2]->y() + 4, 19, 19);
-        optSet02->setGeometry(nearestInt(R + 132), lbSet[2]->y() + 4, 19, 19);
-        picSet01->setGeometry(optSet01->x() + optSet01->width(), optSet01->y() - 6, 58, 34);
-        picSet02->setGeometry(optSet02->x() + optSet02->width(), optSet02->y() - 6, 95, 34);
-        showSettingsRows(4, 3, true, lbSet[4], 60, h);
-    } else { // MentalSquareRoot
-        fillList(comSet[1], yesNo());
-        showChoice(comSet[1], e.attribute(u"set01"_s));
-        setCaption(lbSet[1], "SettingsCaption28");
-        fillList(comSet[2], concentrationItems());
-        showNumber(comSet[2], e.attribute(u"set02"_s));
-        setCaption(lbSet[2], "SettingsCaption3");
-
-        place(lbSet[1], (W - (lbSet[1]->width() + 91 + 12)) / 2, H / 2 + 110);
-        const double R = lbSet[1]->x() + lbSet[1]->width();
-        place(lbSet[2], R - lbSet[2]->width(), lbSet[1]->y() + lbSet[1]->height() + 15);
-        placeList(comSet[1], R + 12, lbSet[1]->y() - 1, 120);
-        placeList(comSet[2], R + 12, lbSet[2]->y() - 1, 91);
-        showSettingsRows(2, 2, false, lbSet[2], 60, h);
+    for (const DependentRow &d : t.dependentRows) {
+        if (d.source != source)
+            continue;
+        const bool on = d.whole % n > 0;
+        lbSet[d.row]->setEnabled(on);
+        comSet[t.listOfRow(d.row)]->setEnabled(on);
     }
-}
-
-void MainWindow::arrangeCalendarSettings(const QDomElement &e, Handover &h)
-{
-    const double W = width(), H = height();
-    const QStringList items[8] = {
-        {},
-        keyTexts({"SettingsCaption33", "SettingsCaption34"}),
-        weekdays(),
-        weekdays(),
-        yesNo(),
-        keyTexts({"SettingsCaption47", "SettingsCaption48"}),
-        yesNo(),
-        concentrationItems(),
-    };
-    for (int i = 1; i <= 7; ++i) {
-        fillList(comSet[i], items[i]);
-        if (i < 7)
-            showChoice(comSet[i], e.attribute(settingName(i)));
-        else
-            showNumber(comSet[i], e.attribute(u"set07"_s));
-    }
-    const char *keys[8] = {nullptr, "SettingsCaption32", "SettingsCaption35", "SettingsCaption36",
-                           "SettingsCaption45", "SettingsCaption18", "SettingsCaption28", "SettingsCaption3"};
-    for (int i = 1; i <= 7; ++i)
-        setCaption(lbSet[i], keys[i]);
-
-    place(lbSet[1], W / 2 - lbSet[1]->width(), H / 2 + 30);
-    const double R = lbSet[1]->x() + lbSet[1]->width();
-    for (int i = 2; i <= 7; ++i)
-        place(lbSet[i], R - lbSet[i]->width(), lbSet[i - 1]->y() + lbSet[i - 1]->height() + 15);
-    const int widths[8] = {0, 350, 150, 150, 100, 150, 120, 91};
-    for (int i = 1; i <= 7; ++i)
-        placeList(comSet[i], R + 12, lbSet[i]->y() - 1, widths[i]);
-
-    showSettingsRows(7, 7, false, lbSet[7], 25, h);
 }
 
 void MainWindow::saveCategorySettings()
 {
-    const int c = app().currentCategory;
-    if (c < 1 || c > 8)
+    const SettingsTable *t = settingsTableOf(app().currentCategory);
+    if (!t)
         return;
-    QDomElement e = settingsElement(c);
-    auto text = [this](int i) { return comSet[i]->currentText(); };
-    auto choice = [this](int i) { return choiceValue(comSet[i]); };
-    const QString option = optSet01->isChecked() ? QStringLiteral("1") : QStringLiteral("2");
-    switch (c) {
-    case SpeedCards:
-        e.setAttribute(u"set01"_s, text(1));
-        e.setAttribute(u"set02"_s, option);
-        e.setAttribute(u"set03"_s, choice(2));
-        e.setAttribute(u"set04"_s, text(3));
-        break;
-    case NumbersMarathon:
-    case BinaryDigits:
-        e.setAttribute(u"set01"_s, text(1));
-        e.setAttribute(u"set02"_s, choice(2));
-        e.setAttribute(u"set03"_s, text(3));
-        e.setAttribute(u"set04"_s, choice(4));
-        e.setAttribute(u"set05"_s, choice(5));
-        e.setAttribute(u"set06"_s, choice(6));
-        e.setAttribute(u"set07"_s, text(7));
-        e.setAttribute(u"set08"_s, text(8));
-        break;
-    case NamesFaces:
-        e.setAttribute(u"set01"_s, choice(1));
-        e.setAttribute(u"set02"_s, text(2));
-        break;
-    case MentalAddition:
-        e.setAttribute(u"set01"_s, choice(1));
-        e.setAttribute(u"set02"_s, text(2));
-        e.setAttribute(u"set03"_s, choice(3));
-        e.setAttribute(u"set04"_s, text(4));
-        break;
-    case MentalMultiplication:
-        e.setAttribute(u"set01"_s, choice(1));
-        e.setAttribute(u"set02"_s, option);
-        e.setAttribute(u"set03"_s, choice(2));
-        e.setAttribute(u"set04"_s, text(3));
-        break;
-    case MentalSquareRoot:
-        e.setAttribute(u"set01"_s, choice(1));
-        e.setAttribute(u"set02"_s, text(2));
-        break;
-    case CalendarDates:
-        for (int i = 1; i <= 6; ++i)
-            e.setAttribute(settingName(i), choice(i));
-        e.setAttribute(u"set07"_s, text(7));
-        break;
+    QDomElement e = settingsElement(t->category);
+    for (int row = 1; row <= t->rows.size(); ++row) {
+        const QComboBox *list = comSet[t->listOfRow(row)];
+        QString value;
+        switch (t->rows.at(row - 1).kind) {
+        case SettingRow::ChoiceList: value = choiceValue(list); break;
+        case SettingRow::NumberList: value = list->currentText(); break;
+        case SettingRow::OptionPair: value = optSet01->isChecked() ? QStringLiteral("1") : QStringLiteral("2"); break;
+        }
+        e.setAttribute(settingName(row), value);
     }
 }
 
+// A click on an option's picture selects the option, on the screens that have them.
 void MainWindow::picSet01_Click()
 {
-    const int c = app().currentCategory;
-    if (c == SpeedCards || c == MentalMultiplication)
+    const SettingsTable *t = settingsTableOf(app().currentCategory);
+    if (t && t->hasOptionPair())
         optSet01->setChecked(true);
 }
 
 void MainWindow::picSet02_Click()
 {
-    const int c = app().currentCategory;
-    if (c == SpeedCards || c == MentalMultiplication)
+    const SettingsTable *t = settingsTableOf(app().currentCategory);
+    if (t && t->hasOptionPair())
         optSet02->setChecked(true);
 }
 

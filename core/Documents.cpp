@@ -17,26 +17,9 @@ namespace {
 const QString kPi = QStringLiteral("xml");
 const QString kPiData = QStringLiteral("version='1.0' encoding='iso-8859-9'");
 
-struct Defaults {
-    int category;
-    QStringList values;
-};
-
-// Settings in the document's element order, with their start-up values.
-const QList<Defaults> &settingsDefaults()
-{
-    static const QList<Defaults> d = {
-        {SpeedCards, {u"1"_s, u"1"_s, u"1"_s, u"60"_s}},
-        {NamesFaces, {u"1"_s, u"60"_s}},
-        {CalendarDates, {u"1"_s, u"1"_s, u"1"_s, u"1"_s, u"1"_s, u"1"_s, u"60"_s}},
-        {MentalAddition, {u"1"_s, u"1"_s, u"1"_s, u"60"_s}},
-        {MentalMultiplication, {u"1"_s, u"1"_s, u"1"_s, u"60"_s}},
-        {MentalSquareRoot, {u"1"_s, u"60"_s}},
-        {NumbersMarathon, {u"2"_s, u"1"_s, u"1"_s, u"1"_s, u"1"_s, u"1"_s, u"60"_s, u"60"_s}},
-        {BinaryDigits, {u"3"_s, u"1"_s, u"1"_s, u"1"_s, u"1"_s, u"1"_s, u"30"_s, u"60"_s}},
-    };
-    return d;
-}
+// The settings document's categories in the order of its elements.
+constexpr int kSettingsOrder[] = {SpeedCards,           NamesFaces,       CalendarDates,   MentalAddition,
+                                  MentalMultiplication, MentalSquareRoot, NumbersMarathon, BinaryDigits};
 
 } // namespace
 
@@ -57,10 +40,7 @@ QString categoryElementName(int category)
 
 int settingsCount(int category)
 {
-    for (const Defaults &d : settingsDefaults())
-        if (d.category == category)
-            return static_cast<int>(d.values.size());
-    return 0;
+    return settingsElement(category).attributes().count();
 }
 
 QString settingName(int n)
@@ -68,17 +48,20 @@ QString settingName(int n)
     return QStringLiteral("set%1").arg(n, 2, 10, QLatin1Char('0'));
 }
 
-QDomDocument createSettingsDocument()
+QDomDocument createSettingsDocument(const SettingsTables &tables)
 {
     QDomDocument doc;
     doc.appendChild(doc.createProcessingInstruction(kPi, kPiData));
     QDomElement root = doc.createElement(QStringLiteral("Ayarlar"));
     doc.appendChild(root);
-    for (const Defaults &d : settingsDefaults()) {
-        QDomElement e = doc.createElement(categoryElementName(d.category));
+    for (int category : kSettingsOrder) {
+        const SettingsTable *t = findSettingsTable(tables, category);
+        if (!t)
+            continue;
+        QDomElement e = doc.createElement(categoryElementName(category));
         root.appendChild(e);
-        for (int i = 0; i < d.values.size(); ++i)
-            e.setAttribute(settingName(i + 1), d.values.at(i));
+        for (int i = 0; i < t->rows.size(); ++i)
+            e.setAttribute(settingName(i + 1), t->rows.at(i).initial);
     }
     return doc;
 }

@@ -3,6 +3,8 @@
 // by START on the settings screen, read by the stage windows) and questionDoc
 // (the current run's questions, answers and times).
 
+#include "core/SettingsTable.h"
+
 #include <QDomDocument>
 #include <QDomElement>
 #include <QString>
@@ -12,14 +14,17 @@ namespace tav {
 // The element name of a category (1..8) in both documents, "" for another number.
 QString categoryElementName(int category);
 
-// The number of settings (set01, set02, ...) of a category.
+// The number of settings (set01, set02, ...) of a category in the program's
+// settings document; the last one is the concentration time.
 int settingsCount(int category);
 
 // The attribute name of setting n: 1 -> "set01".
 QString settingName(int n);
 
-// A new settings document holding every default.
-QDomDocument createSettingsDocument();
+// A new settings document holding the start-up value of every row of the
+// categories' settings tables. Its elements keep one fixed order, whatever the
+// order of the tables.
+QDomDocument createSettingsDocument(const SettingsTables &tables);
 
 // A new question document: the skeleton of every category with every value "".
 QDomDocument createQuestionDocument();

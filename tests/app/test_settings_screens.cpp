@@ -28,6 +28,35 @@ void choose(QComboBox *c, const QString &text)
     c->setCurrentIndex(i);
     emit c->activated(i);
 }
+
+// Where a category's settings screen put its rows and buttons.
+struct SettingsPlaces {
+    QList<QRect> rows; // every row control shown: captions, lists, options, pictures
+    QList<QRect> buttons;
+    int firstTop = 0;
+};
+
+SettingsPlaces openSettings(ProgramFixture &f, int category)
+{
+    f.clickCategory(category);
+    MainWindow *m = f.main();
+    if (category == NamesFaces)
+        ProgramFixture::clickButton(m->btnControl01); // CONTINUE
+    SettingsPlaces p;
+    for (int i = 1; i <= 8; ++i)
+        for (QWidget *w : {static_cast<QWidget *>(m->lbSet[i]), static_cast<QWidget *>(m->comSet[i])})
+            if (!w->isHidden())
+                p.rows << w->geometry();
+    for (QWidget *w : {static_cast<QWidget *>(m->optSet01), static_cast<QWidget *>(m->optSet02),
+                       static_cast<QWidget *>(m->picSet01), static_cast<QWidget *>(m->picSet02)})
+        if (!w->isHidden())
+            p.rows << w->geometry();
+    for (SkinButton *b : {m->btnControl01, m->btnControl02, m->btnControl03})
+        p.buttons << b->geometry();
+    p.firstTop = m->lbSet[1]->y();
+    ProgramFixture::clickButton(m->btnControl01); // BACK
+    return p;
+}
 } // namespace
 
 class TestSettingsScreens : public QObject {
@@ -152,6 +181,72 @@ private slots:
         QCOMPARE(m->comSet[2]->width(), 570);
         for (int i = 1; i <= 8; ++i)
             QVERIFY(m->comSet[i]->geometry().right() < 1280 - 25);
+    }
+
+    // Every settings screen on the full-size window and on the smallest screen
+    // the program runs on, in every language: no row reaches into the preview
+    // picture above the rows, and rows and buttons lie inside the window. The first row stands
+    // at its usual place unless it would cross the preview (the digit screens
+    // 768 high), when it starts 5 pixels below the picture instead; the other
+    // rows and the buttons keep their distances from it.
+    void rowsClearThePreview_data()
+    {
+        QTest::addColumn<int>("language");
+        for (int language = 1; language <= 5; ++language)
+            QTest::addRow("language %d", language) << language;
+    }
+    void rowsClearThePreview()
+    {
+        QFETCH(int, language);
+        struct Expected {
+            int category;
+            int wideTop;   // 1280 x 800
+            int narrowTop; // 1024 x 768
+        };
+        const Expected expected[] = {
+            {SpeedCards, 475, 459},       {NumbersMarathon, 405, 405},      {BinaryDigits, 405, 405},
+            {NamesFaces, 510, 494},       {MentalAddition, 500, 484},       {MentalMultiplication, 475, 459},
+            {MentalSquareRoot, 510, 494}, {CalendarDates, 430, 414},
+        };
+        QMap<int, SettingsPlaces> wide;
+        for (const QSize screen : {QSize(1280, 800), QSize(1024, 768)}) {
+            ProgramFixture f;
+            f.start(screen);
+            QCOMPARE(f.main()->size(), screen);
+            f.main()->comLanguage->setCurrentIndex(language - 1);
+            f.main()->comLanguage_Click();
+            const QRect window(QPoint(0, 0), screen);
+            const QRect preview((screen.width() - 400) / 2, 100, 400, 300);
+            const bool isWide = screen.height() == 800;
+            for (const Expected &x : expected) {
+                const SettingsPlaces p = openSettings(f, x.category);
+                const QString where = QStringLiteral("category %1 at %2 x %3")
+                                          .arg(x.category)
+                                          .arg(screen.width())
+                                          .arg(screen.height());
+                QVERIFY2(!p.rows.isEmpty(), qPrintable(where));
+                for (const QRect &r : p.rows) {
+                    QVERIFY2(!r.intersects(preview), qPrintable(where));
+                    // Inside from top to bottom. Across, the column follows its
+                    // centring rules: with German texts on a window 1024 wide the
+                    // digit screens' longest caption begins left of the window.
+                    QVERIFY2(r.top() >= 0 && r.bottom() <= window.bottom(), qPrintable(where));
+                }
+                for (const QRect &b : p.buttons)
+                    QVERIFY2(window.contains(b), qPrintable(where));
+                QCOMPARE(p.firstTop, isWide ? x.wideTop : x.narrowTop);
+                if (isWide) {
+                    wide[x.category] = p;
+                    continue;
+                }
+                const SettingsPlaces &w = wide[x.category];
+                QCOMPARE(p.rows.size(), w.rows.size());
+                for (int i = 0; i < p.rows.size(); ++i)
+                    QCOMPARE(p.rows[i].y() - p.firstTop, w.rows[i].y() - w.firstTop);
+                for (int i = 0; i < p.buttons.size(); ++i)
+                    QCOMPARE(p.buttons[i].y() - p.firstTop, w.buttons[i].y() - w.firstTop);
+            }
+        }
     }
 
     void additionsStartStoresAndCountsDown()

@@ -1,4 +1,5 @@
 // The settings and question documents as built at start-up.
+#include "app/AllSettings.h"
 #include "core/AppState.h"
 #include "core/Documents.h"
 
@@ -11,7 +12,7 @@ class TestDocuments : public QObject {
 private slots:
     void initTestCase()
     {
-        app().settingsDoc = createSettingsDocument();
+        app().settingsDoc = createSettingsDocument(allSettingsTables());
         app().questionDoc = createQuestionDocument();
     }
 

@@ -1,6 +1,7 @@
 // The embedded face sheet: its size, where a man's or a woman's photo lies on
 // it, that every photo holds a portrait on its background, and that no two of
-// the 110 people look alike even when shrunk to a thumbnail.
+// the 110 people look alike, neither as a whole photo shrunk to a thumbnail
+// nor by the face alone, with hair, headwear, clothes and background masked out.
 
 #include "platform/SkinRegions.h"
 #include "platform/ui/Pictures.h"
@@ -17,6 +18,8 @@ using namespace tav;
 using skin::FaceSex;
 
 namespace {
+
+constexpr int PhotoW = 120, PhotoH = 140;
 
 // A photo shrunk to 12 x 14 by averaging blocks of 10 x 10 pixels: what is
 // left is the overall layout of colours (hair, skin, clothes, background).
@@ -72,12 +75,109 @@ const QImage &sheet()
     return img;
 }
 
+// The face's own region of every photo, as the picture generator drew it
+// beside the sheet: where the head's skin, features and ears show (Face),
+// where hair, facial hair, glasses or a hat hide the head (Hidden), and
+// everything else (Outside: background, hair beside the head, neck, clothes).
+enum Region : uchar { Outside = 0, Hidden = 128, Face = 255 };
+
+const QImage &masks()
+{
+    static const QImage img = QImage(QStringLiteral(TAVRELON_FACE_MASK)).convertToFormat(QImage::Format_Grayscale8);
+    return img;
+}
+
+Region regionAt(const QRect &cell, int x, int y)
+{
+    const uchar v = masks().constScanLine(cell.top() + y)[cell.left() + x];
+    return v < 64 ? Outside : v < 192 ? Hidden : Face;
+}
+
+// One photo reduced to its face: the colour of every pixel, with what is
+// outside the face made one neutral grey, so that a different outline of the
+// head counts as a difference but the background's colour does not.
+struct FaceOnly {
+    std::vector<float> rgb;
+    std::vector<Region> region;
+};
+
+FaceOnly faceOnly(int k)
+{
+    const QRect c = cellOf(k);
+    FaceOnly f;
+    f.rgb.resize(size_t(c.width() * c.height() * 3));
+    f.region.resize(size_t(c.width() * c.height()));
+    for (int y = 0; y < c.height(); ++y) {
+        const QRgb *line = reinterpret_cast<const QRgb *>(sheet().constScanLine(c.top() + y));
+        for (int x = 0; x < c.width(); ++x) {
+            const size_t i = size_t(y * c.width() + x);
+            const Region r = regionAt(c, x, y);
+            const QRgb px = r == Outside ? qRgb(128, 128, 128) : line[c.left() + x];
+            f.region[i] = r;
+            f.rgb[i * 3] = float(qRed(px));
+            f.rgb[i * 3 + 1] = float(qGreen(px));
+            f.rgb[i * 3 + 2] = float(qBlue(px));
+        }
+    }
+    return f;
+}
+
+// Root mean square colour difference of two faces, in colour levels, over
+// blocks of 3 x 3 pixels (so a feature one pixel aside is not a whole new
+// one). A pixel counts where at least one of the two shows its face and
+// neither hides it: a fringe, a beard or a frame hides that part of both.
+double faceDistance(const FaceOnly &a, const FaceOnly &b)
+{
+    constexpr int W = PhotoW, H = PhotoH, B = 3;
+    double sum = 0, weight = 0;
+    for (int by = 0; by + B <= H; by += B)
+        for (int bx = 0; bx + B <= W; bx += B) {
+            double d[3] = {0, 0, 0};
+            int n = 0;
+            for (int y = by; y < by + B; ++y)
+                for (int x = bx; x < bx + B; ++x) {
+                    const size_t i = size_t(y * W + x);
+                    const Region ra = a.region[i], rb = b.region[i];
+                    if (ra == Hidden || rb == Hidden || (ra == Outside && rb == Outside))
+                        continue;
+                    for (int ch = 0; ch < 3; ++ch)
+                        d[ch] += a.rgb[i * 3 + ch] - b.rgb[i * 3 + ch];
+                    ++n;
+                }
+            if (n == 0)
+                continue;
+            sum += (d[0] * d[0] + d[1] * d[1] + d[2] * d[2]) / (3.0 * n);
+            weight += n;
+        }
+    return weight > 0 ? std::sqrt(sum / weight) : 0.0;
+}
+
+// Every pair of the 110 people by a distance, closest first.
+template <typename Distance>
+std::vector<std::tuple<double, int, int>> pairsByDistance(Distance distanceOf)
+{
+    std::vector<std::tuple<double, int, int>> pairs;
+    for (int a = 0; a < 110; ++a)
+        for (int b = a + 1; b < 110; ++b)
+            pairs.emplace_back(distanceOf(a, b), a, b);
+    std::sort(pairs.begin(), pairs.end());
+    return pairs;
+}
+
 } // namespace
 
 class TestFaceSheet : public QObject {
     Q_OBJECT
 
 private slots:
+    // Both pictures are there: the sheet the program carries and the face
+    // regions the generator wrote beside it.
+    void initTestCase()
+    {
+        QVERIFY(!sheet().isNull());
+        QVERIFY2(masks().size() == sheet().size(), TAVRELON_FACE_MASK);
+    }
+
     void sheetSize()
     {
         QVERIFY(!sheet().isNull());
@@ -186,23 +286,70 @@ private slots:
         std::vector<Thumb> thumbs;
         for (int k = 0; k < 110; ++k)
             thumbs.push_back(thumbnail(sheet(), cellOf(k)));
-        std::vector<std::tuple<double, int, int>> pairs;
-        for (int a = 0; a < 110; ++a)
-            for (int b = a + 1; b < 110; ++b)
-                pairs.emplace_back(distance(thumbs[a], thumbs[b]), a, b);
-        std::sort(pairs.begin(), pairs.end());
-        // the closest pairs, for whoever recasts a portrait
-        for (size_t i = 0; i < 3; ++i) {
-            const auto &[d, a, b] = pairs[i];
-            qInfo("close pair: %s and %s, distance %.1f", qPrintable(who(a)), qPrintable(who(b)), d);
-        }
+        const auto pairs = pairsByDistance([&](int a, int b) { return distance(thumbs[a], thumbs[b]); });
+        reportClosest("photo", pairs);
         const auto &[least, a, b] = pairs.front();
         QVERIFY2(least > MinDistance,
                  qPrintable(QStringLiteral("%1 and %2 look alike (distance %3)").arg(who(a), who(b)).arg(least, 0, 'f', 1)));
     }
 
+    // The face region the generator gives for each photo is that photo's
+    // face: a head-sized area round the middle of the photo, clear of its
+    // edges and of the clothes below, as wide on the left as on the right.
+    void faceRegionsMatchThePhotos()
+    {
+        for (int k = 0; k < 110; ++k) {
+            const QRect c = cellOf(k);
+            int face = 0, lowest = 0, left = c.width(), right = 0;
+            for (int y = 0; y < c.height(); ++y)
+                for (int x = 0; x < c.width(); ++x) {
+                    if (regionAt(c, x, y) == Outside)
+                        continue;
+                    QVERIFY2(x > 4 && y > 4 && x < c.width() - 5 && y < c.height() - 5,
+                             qPrintable(who(k) + QStringLiteral(": face region at the edge, %1 %2").arg(x).arg(y)));
+                    lowest = std::max(lowest, y);
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                    face += regionAt(c, x, y) == Face ? 1 : 0;
+                }
+            QVERIFY2(face > 1000 && face < 4000, qPrintable(who(k) + QStringLiteral(": face region of %1 pixels").arg(face)));
+            QVERIFY2(regionAt(c, 60, 68) == Face, qPrintable(who(k) + QStringLiteral(": no face in the middle")));
+            QVERIFY2(lowest < 112, qPrintable(who(k) + QStringLiteral(": face region reaches down to %1").arg(lowest)));
+            QVERIFY2(std::abs((c.width() - 1 - right) - left) <= 2,
+                     qPrintable(who(k) + QStringLiteral(": face region from %1 to %2, off the middle").arg(left).arg(right)));
+        }
+    }
+
+    // No two people look alike by the face alone: with hair, facial hair,
+    // glasses, headwear, clothes and background masked out, every pair of
+    // faces differs clearly. Calibration: the same face with each of its
+    // measures moved by a tenth of its range lies 3 to 8 from itself; faces
+    // drawn at random for one sex, skin tone and haircut lie above 13 in
+    // 19 pairs of 20. Distinct people of the sheet lie above 14.
+    void facesAreDistinct()
+    {
+        std::vector<FaceOnly> faces;
+        for (int k = 0; k < 110; ++k)
+            faces.push_back(faceOnly(k));
+        const auto pairs = pairsByDistance([&](int a, int b) { return faceDistance(faces[a], faces[b]); });
+        reportClosest("face", pairs);
+        const auto &[least, a, b] = pairs.front();
+        QVERIFY2(least > MinFaceDistance, qPrintable(QStringLiteral("%1 and %2 have alike faces (distance %3)")
+                                                         .arg(who(a), who(b)).arg(least, 0, 'f', 1)));
+    }
+
 private:
+    // The closest pairs, for whoever recasts a portrait.
+    static void reportClosest(const char *measure, const std::vector<std::tuple<double, int, int>> &pairs)
+    {
+        for (size_t i = 0; i < 5; ++i) {
+            const auto &[d, a, b] = pairs[i];
+            qInfo("close %s pair: %s and %s, distance %.1f", measure, qPrintable(who(a)), qPrintable(who(b)), d);
+        }
+    }
+
     static constexpr double MinDistance = 17.0;
+    static constexpr double MinFaceDistance = 12.0;
 };
 
 QTEST_MAIN(TestFaceSheet)

@@ -10,8 +10,12 @@
 #include "categories/speed_cards/ui/frmSpeedCards_Fin.h"
 #include "categories/speed_cards/ui/frmSpeedCards_Rec.h"
 #include "platform/NumberText.h"
+#include "platform/ui/Pictures.h"
 
 #include <QGuiApplication>
+#include <QPainter>
+
+#include <algorithm>
 
 using namespace tav;
 using namespace tav::test;
@@ -102,6 +106,31 @@ struct RecRun {
                 l << p;
         }
         return l;
+    }
+
+    // The pointer picture a drag shows now, as its pointer value: 0 the
+    // arrow, 12 the no-drop sign, 99 the hand; -1 with no drag pointer.
+    static int shownPointer()
+    {
+        const QCursor *c = QGuiApplication::overrideCursor();
+        if (!c)
+            return -1;
+        const QCursor hand = handCursor();
+        if (c->shape() == hand.shape() && c->hotSpot() == hand.hotSpot()
+            && (hand.shape() != Qt::BitmapCursor || c->pixmap().toImage() == hand.pixmap().toImage()))
+            return frmSpeedCards_Rec::PointerHand;
+        if (c->shape() == Qt::ForbiddenCursor)
+            return frmSpeedCards_Rec::PointerNoDrop;
+        if (c->shape() == Qt::ArrowCursor)
+            return frmSpeedCards_Rec::PointerDefault;
+        return -2;
+    }
+
+    // Where the dragged card's picture must stand with the pointer at p (in
+    // the pressed card's coordinates) and the card grabbed at grab.
+    QPoint dragPictureAt(ImageControl *pressed, QPoint p, QPoint grab) const
+    {
+        return pressed->mapTo(rec, p) - grab;
     }
 
     int openResults() const
@@ -377,7 +406,9 @@ private slots:
         // Onto a filled slot: refused, the card stays in the list.
         run.startDrag(4, 30);
         QCOMPARE(rec->dragPointer(), int(frmSpeedCards_Rec::PointerNoDrop));
+        QVERIFY(!rec->imgDrag->isHidden());
         run.drop(4, 30);
+        QVERIFY(rec->imgDrag->isHidden());
         QCOMPARE(run.tag(30), QStringLiteral("2"));
         QVERIFY(!run.card(4)->isHidden());
         QCOMPARE(run.card(4)->geometry(), rec->listCardHome(listIndexOfCard(4)));
@@ -387,25 +418,117 @@ private slots:
         QTest::mousePress(c, Qt::LeftButton, {}, QPoint(30, 20));
         QTest::mouseMove(c, QPoint(30, 60));
         QCOMPARE(rec->dragPointer(), int(frmSpeedCards_Rec::PointerDefault));
+        QVERIFY(!rec->imgDrag->isHidden());
         QTest::mouseRelease(c, Qt::LeftButton, {}, c->mapFrom(rec, QPoint(700, 300)));
+        QVERIFY(rec->imgDrag->isHidden());
         QVERIFY(!run.card(4)->isHidden());
         QCOMPARE(rec->cursorSlot(), 3);
         QCOMPARE(run.tag(3), QString());
     }
 
+    // The pointer over a filled slot, an empty one, a "?" and no slot at all:
+    // its value, the picture it shows and whether the dragged card looks refused.
     void leavingASlotResetsThePointer()
     {
         RecRun run;
         QVERIFY(run.rec);
+        frmSpeedCards_Rec *rec = run.rec;
         run.clickCard(10);
+        run.clickQuestion();
         run.startDrag(11, 1);
-        QCOMPARE(run.rec->dragPointer(), int(frmSpeedCards_Rec::PointerNoDrop));
         ImageControl *c = run.card(11);
-        QTest::mouseMove(c, run.overSlot(c, 2));
-        QCOMPARE(run.rec->dragPointer(), int(frmSpeedCards_Rec::PointerHand));
-        QTest::mouseMove(c, c->mapFrom(run.rec, QPoint(700, 300)));
-        QCOMPARE(run.rec->dragPointer(), int(frmSpeedCards_Rec::PointerDefault));
-        QTest::mouseRelease(c, Qt::LeftButton, {}, c->mapFrom(run.rec, QPoint(700, 300)));
+        const struct {
+            const char *where;
+            QPoint at;
+            int pointer;
+        } path[] = {
+            {"over a card", run.overSlot(c, 1), frmSpeedCards_Rec::PointerNoDrop},
+            {"over an empty slot", run.overSlot(c, 3), frmSpeedCards_Rec::PointerHand},
+            {"over a card again", run.overSlot(c, 1), frmSpeedCards_Rec::PointerNoDrop},
+            {"over a question mark", run.overSlot(c, 2), frmSpeedCards_Rec::PointerHand},
+            {"over no slot", c->mapFrom(rec, QPoint(700, 300)), frmSpeedCards_Rec::PointerDefault},
+        };
+        for (const auto &step : path) {
+            QTest::mouseMove(c, step.at);
+            QVERIFY2(rec->dragPointer() == step.pointer, step.where);
+            QVERIFY2(RecRun::shownPointer() == step.pointer, step.where);
+            QVERIFY2(rec->imgDrag->refused() == (step.pointer == frmSpeedCards_Rec::PointerNoDrop), step.where);
+            QVERIFY2(!rec->imgDrag->isHidden(), step.where);
+        }
+        QTest::mouseRelease(c, Qt::LeftButton, {}, c->mapFrom(rec, QPoint(700, 300)));
+        QCOMPARE(RecRun::shownPointer(), -1);
+    }
+
+    // The dragged card's picture: the card as the list shows it (in the run's
+    // symbol system and at the screen's size), shown once the threshold is
+    // passed, held where it was grabbed, on top of the board, and gone at the drop.
+    void theDraggedCardFollowsThePointer_data()
+    {
+        QTest::addColumn<QSize>("screen");
+        QTest::addColumn<int>("system");
+        QTest::addColumn<QPoint>("grab");
+        QTest::newRow("1280, 1 V D R") << QSize(1280, 800) << 1 << QPoint(30, 20);
+        QTest::newRow("1280, A J Q K") << QSize(1280, 800) << 2 << QPoint(70, 8);
+        QTest::newRow("1024, A J Q K") << QSize(1024, 768) << 2 << QPoint(5, 40);
+    }
+    void theDraggedCardFollowsThePointer()
+    {
+        QFETCH(QSize, screen);
+        QFETCH(int, system);
+        QFETCH(QPoint, grab);
+        RecRun run(screen, true, system);
+        QVERIFY(run.rec);
+        frmSpeedCards_Rec *rec = run.rec;
+        const int kingOfClubs = 52;
+        ImageControl *c = run.card(kingOfClubs);
+        DraggedCardPicture *shown = rec->imgDrag;
+        QVERIFY(shown->isHidden());
+
+        QTest::mousePress(c, Qt::LeftButton, {}, grab);
+        QTest::mouseMove(c, grab + QPoint(-15, 15));
+        QVERIFY(!rec->dragging());
+        QVERIFY(shown->isHidden());
+
+        // Past the threshold: the card's own picture, where the pointer holds it.
+        const QPoint past = grab + QPoint(0, -16);
+        QTest::mouseMove(c, past);
+        QVERIFY(rec->dragging());
+        QVERIFY(!shown->isHidden());
+        QCOMPARE(shown->picture(), c->picture());
+        QCOMPARE(shown->geometry(), QRect(run.dragPictureAt(c, past, grab), c->size()));
+        // The list card itself stays in its place until it is dropped.
+        QVERIFY(!c->isHidden());
+        QCOMPARE(c->geometry(), rec->listCardHome(listIndexOfCard(kingOfClubs)));
+
+        // Over slot 20 it follows, and it is what the window shows there: the
+        // card over the slot, the slot showing through a little.
+        const QPoint over = run.overSlot(c, 20) + QPoint(7, -3);
+        QTest::mouseMove(c, over);
+        QCOMPARE(shown->pos(), run.dragPictureAt(c, over, grab));
+        const QRect area = shown->geometry();
+        const QImage withCard = rec->grab(area).toImage().convertToFormat(QImage::Format_RGB32);
+        shown->hide();
+        QImage expected = rec->grab(area).toImage().convertToFormat(QImage::Format_RGB32);
+        shown->show();
+        {
+            QPainter p(&expected);
+            p.setOpacity(shown->opacity());
+            p.drawImage(0, 0, c->picture());
+        }
+        int worst = 0;
+        for (int y = 0; y < area.height(); ++y)
+            for (int x = 0; x < area.width(); ++x) {
+                const QRgb a = withCard.pixel(x, y), b = expected.pixel(x, y);
+                worst = std::max({worst, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                                  std::abs(qBlue(a) - qBlue(b))});
+            }
+        QVERIFY2(worst <= 2, qPrintable(QString::number(worst)));
+
+        // The drop places the card and leaves no picture behind.
+        QTest::mouseRelease(c, Qt::LeftButton, {}, over);
+        QVERIFY(shown->isHidden());
+        QCOMPARE(run.tag(20), QString::number(kingOfClubs));
+        QCOMPARE(RecRun::shownPointer(), -1);
     }
 
     // --------------------------------------------------- the last empty slot
@@ -635,8 +758,12 @@ private slots:
         run.startDrag(run.dealt(2), 2);
         QPointer<ImageControl> dragged = run.card(run.dealt(2));
         QVERIFY(run.rec->dragging());
+        QVERIFY(!run.rec->imgDrag->isHidden());
         run.at(300);
         QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
+        // No picture of the dragged card is left on any screen.
+        for (DraggedCardPicture *left : run.f.main()->findChildren<DraggedCardPicture *>())
+            QVERIFY(left->isHidden());
         QCOMPARE(run.cevap(1), QString::number(run.dealt(1)));
         QCOMPARE(run.cevap(2), QString());
         QCOMPARE(run.openResults(), 1);

@@ -3,6 +3,7 @@
 // start-up builds them, and everything a test may have changed put back
 // afterwards (random source, decimal separator, default locale, program state).
 
+#include "app/AllSettings.h"
 #include "core/AppState.h"
 #include "core/Documents.h"
 #include "core/Language.h"
@@ -19,7 +20,7 @@ struct Documents {
     {
         if (language > 0)
             loadLanguage(language);
-        app().settingsDoc = createSettingsDocument();
+        app().settingsDoc = createSettingsDocument(allSettingsTables());
         app().questionDoc = createQuestionDocument();
     }
     ~Documents()

@@ -1,8 +1,10 @@
 // The face sheet: 110 portraits, 55 men and 55 women, each drawn by the
-// portrait painter from a hand-chosen description. The tables below fix what
-// makes each person recognisable (hair, skin, age, facial hair, glasses, hat,
-// clothes, background); a fixed-seed sequence varies the finer features, so
-// the sheet is the same on every build.
+// portrait painter from a description. The tables below choose by hand what
+// each person wears and how old they are (hair, skin, age, facial hair,
+// glasses, hat, clothes, background); the face itself (the shape of the head,
+// eyes, brows, nose, mouth and ears, and the marks of age and character) and
+// the build are drawn from wide ranges by a fixed-seed sequence, so that
+// people differ by their faces too and the sheet is the same on every build.
 
 #include "tools/Art.h"
 #include "tools/faces/FaceDraw.h"
@@ -11,6 +13,9 @@
 #include "platform/SkinRegions.h"
 
 #include <QPainter>
+
+#include <array>
+#include <cmath>
 
 namespace art {
 
@@ -73,7 +78,6 @@ struct Row {
     Cloth cloth2;
     Back back;
     EyeColour eyes;
-    FaceShape face;
     Earrings earrings = Earrings::None;
 };
 
@@ -82,126 +86,125 @@ using B = Beard;
 using G = Glasses;
 using T = Hat;
 using C = Clothes;
-using F = FaceShape;
 using E = Earrings;
 const QColor NoFrame;
 
 // fotono 1..55 of the men, in order.
 const Row Men[] = {
-    {H::Crop, Black, 7, 24, B::None, G::None, NoFrame, T::None, NoC, C::TShirt, Mustard, NoC, AquaB, EDark, F::Oval},
-    {H::SidePart, Brown, 1, 38, B::None, G::Rect, FrameBlack, T::None, NoC, C::ShirtTie, Navy, WhiteC, BlueB, EBlue, F::Square},
-    {H::Bald, SaltPepper, 4, 57, B::Full, G::None, NoFrame, T::None, NoC, C::Sweater, Forest, WhiteC, PeachB, EBrown, F::Round},
-    {H::Afro, Black, 9, 27, B::Stubble, G::None, NoFrame, T::None, NoC, C::Hoodie, Red, WhiteC, ButterB, EDark, F::Oval},
-    {H::Horseshoe, White, 1, 79, B::None, G::Round, FrameGold, T::None, NoC, C::Cardigan, Beige, Cream, LavenderB, EGreyBlue, F::Long},
-    {H::Quiff, DarkBlonde, 2, 29, B::Short, G::None, NoFrame, T::None, NoC, C::Shirt, Denim, NoC, RoseB, EGreen, F::Diamond},
-    {H::Wavy, Chestnut, 3, 33, B::Stubble, G::None, NoFrame, T::None, NoC, C::VNeck, Teal, NoC, SandB, EHazel, F::Heart},
-    {H::Buzz, DarkBrown, 8, 41, B::Goatee, G::None, NoFrame, T::None, NoC, C::Polo, Coral, NoC, PeriB, EDark, F::Square},
-    {H::Receding, Grey, 2, 63, B::Moustache, G::Browline, FrameBlack, T::None, NoC, C::Suit, Charcoal, WhiteC, PeriB, EBlue, F::Oval},
-    {H::ManBun, DarkBrown, 5, 31, B::Full, G::None, NoFrame, T::None, NoC, C::Overalls, Olive, Cream, GreyB, EBrown, F::Long},
-    {H::SlickBack, Black, 3, 46, B::None, G::None, NoFrame, T::None, NoC, C::Suit, Navy, Sky, ApricotB, EBrown, F::Square},
-    {H::CurlyTop, Auburn, 0, 22, B::None, G::None, NoFrame, T::None, NoC, C::TShirt, Sky, NoC, SageB, EBlue, F::Round},
-    {H::Crop, SaltPepper, 6, 54, B::Short, G::Rect, FrameTortoise, T::None, NoC, C::Shirt, WhiteC, NoC, BlueB, EDark, F::Oval},
-    {H::Spiky, Blonde, 1, 19, B::None, G::None, NoFrame, T::None, NoC, C::Hoodie, Charcoal, Orange, MintB, EGreyBlue, F::Heart},
-    {H::Bald, Black, 8, 36, B::Goatee, G::None, NoFrame, T::None, NoC, C::Turtleneck, BlackC, NoC, ApricotB, EDark, F::Square},
-    {H::Horseshoe, Grey, 3, 68, B::None, G::HalfRim, FrameSilver, T::None, NoC, C::ShirtTie, Wine, Cream, ButterB, EGrey, F::Round},
-    {H::Shoulder, Brown, 2, 26, B::Stubble, G::None, NoFrame, T::None, NoC, C::TShirt, Olive, NoC, LavenderB, EHazel, F::Long},
-    {H::SidePart, Black, 4, 34, B::None, G::Thick, FrameBlack, T::None, NoC, C::Sweater, Red, Sky, PeachB, EDark, F::Oval},
-    {H::Crop, Chestnut, 5, 43, B::Moustache, G::None, NoFrame, T::Cap, Red, C::Polo, Navy, NoC, SandB, EBrown, F::Round},
-    {H::Fringe, BlueBlack, 3, 21, B::None, G::None, NoFrame, T::None, NoC, C::Shirt, Lilac, NoC, PeachB, EDark, F::Oval},
-    {H::Receding, SaltPepper, 0, 51, B::Full, G::Aviator, FrameGold, T::None, NoC, C::Overalls, Charcoal, Slate, PeriB, EBlue, F::Square},
-    {H::CurlyTop, Black, 7, 35, B::Short, G::None, NoFrame, T::None, NoC, C::Blazer, Slate, WhiteC, RoseB, EBrown, F::Diamond},
-    {H::Quiff, Black, 5, 25, B::None, G::None, NoFrame, T::None, NoC, C::TShirt, WhiteC, NoC, RoseB, EBrown, F::Square},
-    {H::Bald, White, 2, 82, B::None, G::Rect, FrameSilver, T::None, NoC, C::Sweater, Navy, Cream, SageB, EGreyBlue, F::Long},
-    {H::Flattop, Black, 9, 30, B::None, G::None, NoFrame, T::None, NoC, C::Shirt, Yellow, NoC, BlueB, EDark, F::Square},
-    {H::Wavy, Grey, 1, 61, B::Short, G::Oval, FrameClear, T::None, NoC, C::Scarf, Mustard, Navy, LavenderB, EBlue, F::Oval},
-    {H::SidePart, Ginger, 0, 28, B::Full, G::None, NoFrame, T::None, NoC, C::Sweater, Teal, WhiteC, ApricotB, EGreen, F::Round},
-    {H::Crop, DarkBrown, 3, 48, B::None, G::None, NoFrame, T::Beanie, Mustard, C::Overalls, BrownC, Cream, GreyB, EHazel, F::Oval},
-    {H::Horseshoe, SaltPepper, 6, 72, B::Walrus, G::None, NoFrame, T::None, NoC, C::Cardigan, Olive, WhiteC, ButterB, EBrown, F::Square},
-    {H::SlickBack, DarkBlonde, 1, 33, B::Stubble, G::None, NoFrame, T::None, NoC, C::Turtleneck, Charcoal, NoC, BlueB, EGreyBlue, F::Long},
-    {H::Buzz, Blonde, 2, 23, B::None, G::None, NoFrame, T::None, NoC, C::VNeck, Red, NoC, AquaB, EBlue, F::Oval},
-    {H::Afro, DarkBrown, 8, 44, B::Short, G::Round, FrameBlack, T::None, NoC, C::Shirt, Purple, NoC, SandB, EDark, F::Round},
-    {H::Crop, White, 4, 74, B::Moustache, G::None, NoFrame, T::FlatCap, Slate, C::ShirtTie, BrownC, Cream, LavenderB, EBrown, F::Long},
-    {H::Wavy, Black, 4, 39, B::Stubble, G::Rect, FrameTortoise, T::None, NoC, C::Blazer, Navy, WhiteC, ApricotB, EDark, F::Square},
-    {H::Spiky, Brown, 6, 20, B::None, G::None, NoFrame, T::None, NoC, C::TShirt, Mint, NoC, PeriB, EBrown, F::Diamond},
-    {H::Receding, Brown, 2, 44, B::Goatee, G::None, NoFrame, T::None, NoC, C::Polo, Orange, NoC, SageB, EGreen, F::Oval},
-    {H::ManBun, Black, 7, 28, B::Handlebar, G::None, NoFrame, T::None, NoC, C::Shirt, Cream, NoC, SageB, EAmber, F::Oval},
-    {H::SidePart, White, 0, 70, B::None, G::Browline, FrameTortoise, T::None, NoC, C::Suit, Slate, Sky, RoseB, EBlue, F::Square},
-    {H::Buzz, Black, 9, 52, B::Full, G::None, NoFrame, T::None, NoC, C::Sweater, Wine, WhiteC, MintB, EDark, F::Long},
-    {H::Crop, Blonde, 0, 31, B::None, G::None, NoFrame, T::Cap, Navy, C::TShirt, Coral, NoC, GreyB, EBlue, F::Square},
-    {H::Fringe, Auburn, 1, 17, B::None, G::Round, FrameRed, T::None, NoC, C::Sweater, Forest, WhiteC, BlueB, EHazel, F::Heart},
-    {H::CurlyTop, Grey, 5, 66, B::Short, G::None, NoFrame, T::None, NoC, C::Shirt, Sky, NoC, ApricotB, EBrown, F::Round},
-    {H::Bald, Brown, 1, 42, B::ChinStrap, G::Rect, FrameBlue, T::None, NoC, C::Hoodie, Royal, WhiteC, GreyB, EGreen, F::Oval},
-    {H::Shoulder, Grey, 3, 58, B::Full, G::None, NoFrame, T::Fedora, BlackC, C::Blazer, BrownC, BlackC, SandB, EGreyBlue, F::Long},
-    {H::Quiff, Ginger, 1, 36, B::Short, G::None, NoFrame, T::None, NoC, C::ShirtTie, Forest, Sky, LavenderB, EBlue, F::Square},
-    {H::Flattop, DarkBrown, 7, 47, B::Moustache, G::None, NoFrame, T::None, NoC, C::Suit, BlackC, WhiteC, AquaB, EDark, F::Square},
-    {H::Horseshoe, Black, 5, 55, B::Soul, G::Thick, FrameBlack, T::None, NoC, C::Polo, Yellow, NoC, PeriB, EBrown, F::Round},
-    {H::Spiky, BlueBlack, 4, 26, B::Stubble, G::None, NoFrame, T::Beanie, Teal, C::Hoodie, Mustard, Charcoal, PeachB, EDark, F::Oval},
-    {H::Wavy, DarkBlonde, 2, 52, B::Stubble, G::None, NoFrame, T::None, NoC, C::Polo, Olive, NoC, PeriB, EGreyBlue, F::Diamond},
-    {H::Receding, White, 7, 81, B::Short, G::Oval, FrameGold, T::None, NoC, C::Cardigan, BrownC, Cream, MintB, EBrown, F::Long},
-    {H::SlickBack, Brown, 6, 37, B::Goatee, G::None, NoFrame, T::None, NoC, C::VNeck, BlackC, NoC, GreyB, EHazel, F::Square},
-    {H::Crop, Black, 3, 59, B::None, G::Rect, FrameSilver, T::None, NoC, C::ShirtTie, Royal, WhiteC, SageB, EDark, F::Round},
-    {H::Afro, Grey, 9, 69, B::Full, G::None, NoFrame, T::None, NoC, C::Sweater, Orange, NoC, LavenderB, EDark, F::Oval},
-    {H::Buzz, SaltPepper, 2, 65, B::Stubble, G::None, NoFrame, T::None, NoC, C::Overalls, Royal, Navy, BlueB, EGreyBlue, F::Square},
-    {H::SidePart, Chestnut, 0, 18, B::None, G::None, NoFrame, T::None, NoC, C::Polo, Pink, NoC, AquaB, EGreen, F::Square},
+    {H::Crop, Black, 7, 24, B::None, G::None, NoFrame, T::None, NoC, C::TShirt, Mustard, NoC, AquaB, EDark},
+    {H::SidePart, Brown, 1, 38, B::None, G::Rect, FrameBlack, T::None, NoC, C::ShirtTie, Navy, WhiteC, BlueB, EBlue},
+    {H::Bald, SaltPepper, 4, 57, B::Full, G::None, NoFrame, T::None, NoC, C::Sweater, Forest, WhiteC, PeachB, EBrown},
+    {H::Afro, Black, 9, 27, B::Stubble, G::None, NoFrame, T::None, NoC, C::Hoodie, Red, WhiteC, ButterB, EDark},
+    {H::Horseshoe, White, 1, 79, B::None, G::Round, FrameGold, T::None, NoC, C::Cardigan, Beige, Cream, LavenderB, EGreyBlue},
+    {H::Quiff, DarkBlonde, 2, 29, B::Short, G::None, NoFrame, T::None, NoC, C::Shirt, Denim, NoC, RoseB, EGreen},
+    {H::Wavy, Chestnut, 3, 33, B::Stubble, G::None, NoFrame, T::None, NoC, C::VNeck, Teal, NoC, ButterB, EHazel},
+    {H::Buzz, DarkBrown, 8, 41, B::Goatee, G::None, NoFrame, T::None, NoC, C::Polo, Coral, NoC, PeriB, EDark},
+    {H::Receding, Grey, 2, 63, B::Moustache, G::Browline, FrameBlack, T::None, NoC, C::Suit, Charcoal, WhiteC, PeriB, EBlue},
+    {H::ManBun, DarkBrown, 5, 31, B::Full, G::None, NoFrame, T::None, NoC, C::Overalls, Olive, Cream, GreyB, EBrown},
+    {H::SlickBack, Black, 3, 46, B::None, G::None, NoFrame, T::None, NoC, C::Suit, Navy, Sky, ApricotB, EBrown},
+    {H::CurlyTop, Auburn, 0, 22, B::None, G::None, NoFrame, T::None, NoC, C::TShirt, Sky, NoC, SageB, EBlue},
+    {H::Crop, SaltPepper, 6, 54, B::Short, G::Rect, FrameTortoise, T::None, NoC, C::Shirt, WhiteC, NoC, BlueB, EDark},
+    {H::Spiky, Blonde, 1, 19, B::None, G::None, NoFrame, T::None, NoC, C::Hoodie, Charcoal, Orange, MintB, EGreyBlue},
+    {H::Bald, Black, 8, 36, B::Goatee, G::None, NoFrame, T::None, NoC, C::Turtleneck, BlackC, NoC, ApricotB, EDark},
+    {H::SidePart, SaltPepper, 3, 57, B::Moustache, G::None, NoFrame, T::None, NoC, C::Cardigan, Rust, Cream, ButterB, EBrown},
+    {H::Shoulder, Brown, 2, 26, B::Stubble, G::None, NoFrame, T::None, NoC, C::TShirt, Olive, NoC, LavenderB, EHazel},
+    {H::SidePart, Black, 4, 34, B::None, G::Thick, FrameBlack, T::None, NoC, C::Sweater, Red, Sky, PeachB, EDark},
+    {H::Crop, Chestnut, 5, 43, B::Moustache, G::None, NoFrame, T::Cap, Red, C::Polo, Navy, NoC, SandB, EBrown},
+    {H::Fringe, BlueBlack, 3, 21, B::None, G::None, NoFrame, T::None, NoC, C::Shirt, Lilac, NoC, PeachB, EDark},
+    {H::Receding, SaltPepper, 0, 51, B::Full, G::Aviator, FrameGold, T::None, NoC, C::Overalls, Charcoal, Slate, PeriB, EBlue},
+    {H::CurlyTop, Black, 7, 35, B::Short, G::None, NoFrame, T::None, NoC, C::Blazer, Slate, WhiteC, RoseB, EBrown},
+    {H::Quiff, Black, 5, 25, B::None, G::None, NoFrame, T::None, NoC, C::TShirt, WhiteC, NoC, RoseB, EBrown},
+    {H::Bald, White, 2, 82, B::Short, G::None, NoFrame, T::None, NoC, C::Sweater, Navy, Cream, SageB, EGreyBlue},
+    {H::Flattop, Black, 9, 30, B::None, G::None, NoFrame, T::None, NoC, C::Shirt, Yellow, NoC, BlueB, EDark},
+    {H::Wavy, Grey, 1, 61, B::Short, G::Oval, FrameClear, T::None, NoC, C::Scarf, Mustard, Navy, LavenderB, EBlue},
+    {H::SidePart, Ginger, 0, 28, B::Full, G::None, NoFrame, T::None, NoC, C::Sweater, Teal, WhiteC, ApricotB, EGreen},
+    {H::Crop, DarkBrown, 3, 48, B::None, G::None, NoFrame, T::Beanie, Mustard, C::Overalls, BrownC, Cream, GreyB, EHazel},
+    {H::Horseshoe, SaltPepper, 6, 72, B::Walrus, G::None, NoFrame, T::None, NoC, C::Cardigan, Olive, WhiteC, ButterB, EBrown},
+    {H::SlickBack, DarkBlonde, 1, 33, B::Stubble, G::None, NoFrame, T::None, NoC, C::Turtleneck, Charcoal, NoC, BlueB, EGreyBlue},
+    {H::Buzz, Blonde, 2, 23, B::None, G::None, NoFrame, T::None, NoC, C::VNeck, Red, NoC, AquaB, EBlue},
+    {H::Afro, DarkBrown, 8, 44, B::Short, G::Round, FrameBlack, T::None, NoC, C::Shirt, Purple, NoC, SandB, EDark},
+    {H::Crop, White, 4, 74, B::Moustache, G::None, NoFrame, T::FlatCap, Slate, C::ShirtTie, BrownC, Cream, LavenderB, EBrown},
+    {H::Wavy, Black, 4, 39, B::Stubble, G::Rect, FrameTortoise, T::None, NoC, C::Blazer, Navy, WhiteC, ApricotB, EDark},
+    {H::Spiky, Brown, 6, 20, B::None, G::None, NoFrame, T::None, NoC, C::TShirt, Mint, NoC, PeriB, EBrown},
+    {H::Receding, Brown, 2, 44, B::Goatee, G::None, NoFrame, T::None, NoC, C::Polo, Orange, NoC, SageB, EGreen},
+    {H::ManBun, Black, 7, 28, B::Handlebar, G::None, NoFrame, T::None, NoC, C::Shirt, Cream, NoC, SageB, EAmber},
+    {H::SidePart, White, 0, 70, B::None, G::Browline, FrameTortoise, T::None, NoC, C::Suit, Slate, Sky, RoseB, EBlue},
+    {H::Buzz, Black, 9, 52, B::Full, G::None, NoFrame, T::None, NoC, C::Sweater, Wine, WhiteC, MintB, EDark},
+    {H::Crop, Blonde, 0, 31, B::None, G::None, NoFrame, T::Cap, Navy, C::TShirt, Coral, NoC, GreyB, EBlue},
+    {H::Fringe, Auburn, 1, 17, B::None, G::Round, FrameRed, T::None, NoC, C::Sweater, Forest, WhiteC, BlueB, EHazel},
+    {H::CurlyTop, Grey, 5, 66, B::Short, G::None, NoFrame, T::None, NoC, C::Shirt, Sky, NoC, ApricotB, EBrown},
+    {H::Bald, Brown, 1, 42, B::ChinStrap, G::Rect, FrameBlue, T::None, NoC, C::Hoodie, Royal, WhiteC, GreyB, EGreen},
+    {H::Shoulder, Grey, 3, 58, B::Full, G::None, NoFrame, T::Fedora, BlackC, C::Blazer, BrownC, BlackC, SandB, EGreyBlue},
+    {H::Quiff, Ginger, 1, 36, B::Short, G::None, NoFrame, T::None, NoC, C::ShirtTie, Forest, Sky, LavenderB, EBlue},
+    {H::Flattop, DarkBrown, 7, 47, B::Moustache, G::None, NoFrame, T::None, NoC, C::Suit, BlackC, WhiteC, AquaB, EDark},
+    {H::Horseshoe, Black, 5, 55, B::Soul, G::Thick, FrameBlack, T::None, NoC, C::Polo, Yellow, NoC, PeriB, EBrown},
+    {H::Spiky, BlueBlack, 4, 26, B::Stubble, G::None, NoFrame, T::Beanie, Teal, C::Hoodie, Mustard, Charcoal, PeachB, EDark},
+    {H::Wavy, DarkBlonde, 2, 52, B::Stubble, G::None, NoFrame, T::None, NoC, C::Polo, Olive, NoC, PeriB, EGreyBlue},
+    {H::Receding, White, 7, 81, B::Short, G::Oval, FrameGold, T::None, NoC, C::Cardigan, BrownC, Cream, MintB, EBrown},
+    {H::SlickBack, Brown, 6, 37, B::Goatee, G::None, NoFrame, T::None, NoC, C::VNeck, BlackC, NoC, GreyB, EHazel},
+    {H::Crop, Black, 3, 59, B::None, G::Rect, FrameSilver, T::None, NoC, C::ShirtTie, Royal, WhiteC, SageB, EDark},
+    {H::Afro, Grey, 9, 69, B::Full, G::None, NoFrame, T::None, NoC, C::Sweater, Orange, NoC, LavenderB, EDark},
+    {H::Buzz, SaltPepper, 2, 65, B::Stubble, G::None, NoFrame, T::None, NoC, C::Overalls, Royal, Navy, BlueB, EGreyBlue},
+    {H::SidePart, Chestnut, 0, 18, B::None, G::None, NoFrame, T::None, NoC, C::Polo, Pink, NoC, AquaB, EGreen},
 };
 
 // fotono 1..55 of the women, in order.
 const Row Women[] = {
-    {H::LongStraight, DarkBrown, 2, 27, B::None, G::None, NoFrame, T::None, NoC, C::Scoop, Teal, NoC, PeachB, EBrown, F::Oval, E::Studs},
-    {H::Bob, Blonde, 0, 34, B::None, G::CatEye, FrameRed, T::None, NoC, C::Blouse, Navy, WhiteC, MintB, EBlue, F::Heart},
-    {H::ShortCurls, White, 1, 76, B::None, G::Oval, FrameGold, T::None, NoC, C::Turtleneck, Wine, NoC, RoseB, EGreyBlue, F::Round, E::Pearls},
-    {H::BigCurls, Black, 8, 25, B::None, G::None, NoFrame, T::None, NoC, C::Boatneck, Mustard, NoC, LavenderB, EDark, F::Oval, E::Hoops},
-    {H::Ponytail, Auburn, 0, 22, B::None, G::None, NoFrame, T::None, NoC, C::Hoodie, Mint, WhiteC, BlueB, EGreen, F::Heart},
-    {H::TopBun, Black, 4, 31, B::None, G::Round, FrameBlack, T::None, NoC, C::Turtleneck, BlackC, NoC, ButterB, EDark, F::Oval, E::Studs},
-    {H::Pixie, Platinum, 1, 45, B::None, G::None, NoFrame, T::None, NoC, C::Blazer, Royal, WhiteC, GreyB, EBlue, F::Diamond, E::Drops},
-    {H::LongWavy, Chestnut, 3, 29, B::None, G::None, NoFrame, T::None, NoC, C::Blouse, Cream, Pink, SageB, EHazel, F::Oval},
-    {H::TwoBraids, Brown, 5, 16, B::None, G::None, NoFrame, T::None, NoC, C::TShirt, Coral, Yellow, AquaB, EBrown, F::Round},
-    {H::MidLength, Grey, 2, 62, B::None, G::Rect, FrameTortoise, T::None, NoC, C::Scarf, Forest, Cream, ApricotB, EGreen, F::Long, E::Studs},
-    {H::LongStraight, Black, 9, 36, B::None, G::None, NoFrame, T::Headscarf, Wine, C::Blouse, Wine, Cream, SandB, EDark, F::Oval},
-    {H::BobFringe, BlueBlack, 3, 24, B::None, G::None, NoFrame, T::None, NoC, C::Boatneck, WhiteC, Navy, RoseB, EDark, F::Round, E::Studs},
-    {H::ShortCurls, Grey, 6, 68, B::None, G::Round, FrameBlue, T::None, NoC, C::Blouse, Purple, WhiteC, MintB, EBrown, F::Oval, E::Studs},
-    {H::LongFringe, Blonde, 1, 19, B::None, G::None, NoFrame, T::None, NoC, C::Scoop, Pink, NoC, BlueB, EBlue, F::Oval},
-    {H::CurlyLong, Ginger, 0, 30, B::None, G::None, NoFrame, T::None, NoC, C::VNeck, Forest, NoC, ButterB, EGreen, F::Heart},
-    {H::Undercut, Rose, 2, 23, B::None, G::None, NoFrame, T::None, NoC, C::TShirt, BlackC, NoC, AquaB, EGreyBlue, F::Diamond, E::Hoops},
-    {H::TopBun, White, 3, 80, B::None, G::HalfRim, FrameSilver, T::None, NoC, C::Cardigan, Navy, Cream, PeachB, EGrey, F::Long, E::Pearls},
-    {H::MidLength, DarkBlonde, 2, 41, B::None, G::None, NoFrame, T::None, NoC, C::Shirt, Sky, NoC, LavenderB, EBlue, F::Square, E::Drops},
-    {H::AfroPuffs, Black, 7, 20, B::None, G::None, NoFrame, T::None, NoC, C::Boatneck, Coral, NoC, MintB, EDark, F::Round, E::Hoops},
-    {H::Bob, Black, 4, 52, B::None, G::Rect, FrameBlack, T::None, NoC, C::Blazer, Charcoal, WhiteC, SandB, EDark, F::Square},
-    {H::LongWavy, Blonde, 2, 38, B::None, G::None, NoFrame, T::SunHat, Beige, C::Scoop, Teal, WhiteC, LavenderB, EBlue, F::Oval},
-    {H::Ponytail, Black, 6, 28, B::None, G::None, NoFrame, T::None, NoC, C::Polo, Royal, NoC, PeachB, EBrown, F::Long, E::Studs},
-    {H::Pixie, DarkBrown, 7, 33, B::None, G::None, NoFrame, T::None, NoC, C::Turtleneck, Rust, NoC, GreyB, EDark, F::Heart, E::Drops},
-    {H::LongStraight, DarkBlonde, 3, 45, B::None, G::Aviator, FrameGold, T::None, NoC, C::Blazer, Mustard, WhiteC, MintB, EHazel, F::Oval},
-    {H::ShortCurls, Brown, 1, 57, B::None, G::None, NoFrame, T::None, NoC, C::Blouse, Mint, WhiteC, LavenderB, EBlue, F::Round, E::Pearls},
-    {H::SideBraid, Blonde, 0, 26, B::None, G::None, NoFrame, T::None, NoC, C::Sweater, Sky, WhiteC, SageB, EBlue, F::Heart},
-    {H::BigCurls, DarkBrown, 6, 42, B::None, G::Thick, FrameTortoise, T::None, NoC, C::Scoop, Red, NoC, ButterB, EBrown, F::Oval, E::Hoops},
-    {H::TopBun, Chestnut, 1, 55, B::None, G::Browline, FrameBlack, T::None, NoC, C::ShirtTie, Navy, WhiteC, MintB, EGreen, F::Diamond, E::Studs},
-    {H::LongStraight, Black, 4, 22, B::None, G::None, NoFrame, T::None, NoC, C::Hoodie, Lilac, WhiteC, MintB, EDark, F::Round},
-    {H::Bob, Grey, 3, 71, B::None, G::None, NoFrame, T::None, NoC, C::Scarf, Coral, Navy, BlueB, EGreyBlue, F::Long, E::Studs},
-    {H::LongWavy, Black, 8, 33, B::None, G::None, NoFrame, T::Headscarf, Teal, C::Cardigan, Teal, Cream, PeachB, EDark, F::Heart},
-    {H::MidLength, Auburn, 2, 48, B::None, G::CatEye, FrameTortoise, T::None, NoC, C::Turtleneck, Mustard, NoC, PeriB, EHazel, F::Oval, E::Drops},
-    {H::Pixie, Black, 9, 27, B::None, G::None, NoFrame, T::None, NoC, C::Scoop, Yellow, NoC, PeriB, EDark, F::Oval, E::Hoops},
-    {H::CurlyLong, DarkBrown, 4, 35, B::None, G::None, NoFrame, T::Headband, Red, C::TShirt, WhiteC, NoC, AquaB, EBrown, F::Round},
-    {H::Ponytail, Blonde, 1, 44, B::None, G::Rect, FrameBlue, T::None, NoC, C::Sweater, Navy, WhiteC, RoseB, EBlue, F::Square, E::Studs},
-    {H::LongFringe, Black, 3, 29, B::None, G::None, NoFrame, T::None, NoC, C::Blazer, Beige, BlackC, LavenderB, EDark, F::Oval},
-    {H::ShortCurls, SaltPepper, 8, 64, B::None, G::None, NoFrame, T::None, NoC, C::Blouse, Teal, Cream, ButterB, EDark, F::Round, E::Pearls},
-    {H::TwoBraids, Black, 6, 38, B::None, G::None, NoFrame, T::None, NoC, C::Boatneck, Pink, NoC, SageB, EBrown, F::Heart, E::Studs},
-    {H::Bob, Burgundy, 1, 28, B::None, G::None, NoFrame, T::Beret, BlackC, C::Turtleneck, Cream, NoC, PeriB, EGreen, F::Oval},
-    {H::LongStraight, Platinum, 0, 25, B::None, G::None, NoFrame, T::None, NoC, C::VNeck, Navy, NoC, ApricotB, EBlue, F::Diamond, E::Drops},
-    {H::MidLength, Black, 5, 59, B::None, G::Oval, FrameSilver, T::None, NoC, C::Cardigan, Wine, Cream, MintB, EBrown, F::Oval, E::Pearls},
-    {H::BigCurls, Auburn, 3, 31, B::None, G::None, NoFrame, T::None, NoC, C::Blouse, Olive, Cream, BlueB, EHazel, F::Round, E::Studs},
-    {H::TopBun, Blonde, 2, 24, B::None, G::Round, FrameTortoise, T::None, NoC, C::Overalls, Olive, WhiteC, RoseB, EGreyBlue, F::Heart, E::Studs},
-    {H::LongWavy, DarkBlonde, 1, 49, B::None, G::None, NoFrame, T::None, NoC, C::Scarf, Mustard, Slate, PeriB, EGreen, F::Long},
-    {H::Pixie, White, 2, 73, B::None, G::Thick, FrameRed, T::None, NoC, C::Turtleneck, Teal, NoC, PeachB, EBlue, F::Heart, E::Studs},
-    {H::SideBraid, Black, 8, 30, B::None, G::None, NoFrame, T::None, NoC, C::Scoop, Lilac, NoC, RoseB, EDark, F::Oval, E::Hoops},
-    {H::Bob, Chestnut, 5, 39, B::None, G::None, NoFrame, T::None, NoC, C::Shirt, Rust, NoC, AquaB, EBrown, F::Diamond, E::Drops},
-    {H::LongStraight, DarkBrown, 7, 52, B::None, G::Rect, FrameTortoise, T::Headscarf, Navy, C::Blouse, Navy, WhiteC, ButterB, EBrown, F::Round},
-    {H::CurlyLong, Black, 9, 22, B::None, G::None, NoFrame, T::None, NoC, C::Hoodie, Yellow, WhiteC, LavenderB, EDark, F::Oval},
-    {H::ShortCurls, Blonde, 0, 47, B::None, G::None, NoFrame, T::Beanie, Red, C::Sweater, Slate, NoC, MintB, EBlue, F::Round},
-    {H::Ponytail, DarkBrown, 3, 60, B::None, G::Aviator, FrameSilver, T::None, NoC, C::Blazer, Purple, Cream, SandB, EHazel, F::Long, E::Pearls},
-    {H::LongFringe, Brown, 2, 34, B::None, G::None, NoFrame, T::None, NoC, C::Boatneck, Navy, WhiteC, BlueB, EGreen, F::Heart, E::Studs},
-    {H::BobFringe, Grey, 1, 66, B::None, G::CatEye, FrameBlack, T::None, NoC, C::Blouse, Pink, WhiteC, SageB, EBlue, F::Oval, E::Pearls},
-    {H::MidLength, Brown, 6, 27, B::None, G::None, NoFrame, T::None, NoC, C::Polo, Mint, NoC, GreyB, EBrown, F::Round, E::Hoops},
-    {H::LongWavy, Auburn, 0, 63, B::None, G::Round, FrameGold, T::None, NoC, C::Cardigan, Sky, Cream, ApricotB, EGreen, F::Oval, E::Studs},
+    {H::LongStraight, DarkBrown, 2, 27, B::None, G::None, NoFrame, T::None, NoC, C::Scoop, Teal, NoC, PeachB, EBrown, E::Studs},
+    {H::Bob, Blonde, 0, 34, B::None, G::CatEye, FrameRed, T::None, NoC, C::Blouse, Navy, WhiteC, MintB, EBlue},
+    {H::ShortCurls, White, 1, 76, B::None, G::Oval, FrameGold, T::None, NoC, C::Turtleneck, Wine, NoC, RoseB, EGreyBlue, E::Pearls},
+    {H::BigCurls, Black, 8, 25, B::None, G::None, NoFrame, T::None, NoC, C::Boatneck, Mustard, NoC, LavenderB, EDark, E::Hoops},
+    {H::Ponytail, Auburn, 0, 22, B::None, G::None, NoFrame, T::None, NoC, C::Hoodie, Mint, WhiteC, BlueB, EGreen},
+    {H::TopBun, Black, 4, 31, B::None, G::Round, FrameBlack, T::None, NoC, C::Turtleneck, BlackC, NoC, ButterB, EDark, E::Studs},
+    {H::Pixie, Platinum, 1, 45, B::None, G::None, NoFrame, T::None, NoC, C::Blazer, Royal, WhiteC, GreyB, EBlue, E::Drops},
+    {H::LongWavy, Chestnut, 3, 29, B::None, G::None, NoFrame, T::None, NoC, C::Blouse, Cream, Pink, SageB, EHazel},
+    {H::TwoBraids, Brown, 5, 16, B::None, G::None, NoFrame, T::None, NoC, C::TShirt, Coral, Yellow, AquaB, EBrown},
+    {H::MidLength, Grey, 2, 62, B::None, G::Rect, FrameTortoise, T::None, NoC, C::Scarf, Forest, Cream, ApricotB, EGreen, E::Studs},
+    {H::LongStraight, Black, 9, 36, B::None, G::None, NoFrame, T::Headscarf, Wine, C::Blouse, Wine, Cream, SandB, EDark},
+    {H::BobFringe, BlueBlack, 3, 24, B::None, G::None, NoFrame, T::None, NoC, C::Boatneck, WhiteC, Navy, RoseB, EDark, E::Studs},
+    {H::ShortCurls, Grey, 6, 68, B::None, G::Round, FrameBlue, T::None, NoC, C::Blouse, Purple, WhiteC, MintB, EBrown, E::Studs},
+    {H::LongFringe, Blonde, 1, 19, B::None, G::None, NoFrame, T::None, NoC, C::Scoop, Pink, NoC, BlueB, EBlue},
+    {H::CurlyLong, Ginger, 0, 30, B::None, G::None, NoFrame, T::None, NoC, C::VNeck, Forest, NoC, ButterB, EGreen},
+    {H::Undercut, Rose, 2, 23, B::None, G::None, NoFrame, T::None, NoC, C::TShirt, BlackC, NoC, AquaB, EGreyBlue, E::Hoops},
+    {H::TopBun, White, 3, 80, B::None, G::HalfRim, FrameSilver, T::None, NoC, C::Cardigan, Navy, Cream, PeachB, EGrey, E::Pearls},
+    {H::MidLength, DarkBlonde, 2, 41, B::None, G::None, NoFrame, T::None, NoC, C::Shirt, Sky, NoC, LavenderB, EBlue, E::Drops},
+    {H::AfroPuffs, Black, 7, 20, B::None, G::None, NoFrame, T::None, NoC, C::Boatneck, Coral, NoC, MintB, EDark, E::Hoops},
+    {H::Bob, Black, 4, 52, B::None, G::Rect, FrameBlack, T::None, NoC, C::Blazer, Charcoal, WhiteC, SandB, EDark},
+    {H::LongWavy, Blonde, 2, 38, B::None, G::None, NoFrame, T::SunHat, Beige, C::Scoop, Teal, WhiteC, LavenderB, EBlue},
+    {H::Ponytail, Black, 6, 28, B::None, G::None, NoFrame, T::None, NoC, C::Polo, Royal, NoC, PeachB, EBrown, E::Studs},
+    {H::Pixie, DarkBrown, 7, 33, B::None, G::None, NoFrame, T::None, NoC, C::Turtleneck, Rust, NoC, GreyB, EDark, E::Drops},
+    {H::LongStraight, DarkBlonde, 3, 45, B::None, G::Aviator, FrameGold, T::None, NoC, C::Blazer, Mustard, WhiteC, MintB, EHazel},
+    {H::ShortCurls, Brown, 1, 57, B::None, G::None, NoFrame, T::None, NoC, C::Blouse, Mint, WhiteC, LavenderB, EBlue, E::Pearls},
+    {H::SideBraid, Blonde, 0, 26, B::None, G::None, NoFrame, T::None, NoC, C::Sweater, Sky, WhiteC, SageB, EBlue},
+    {H::BigCurls, DarkBrown, 6, 42, B::None, G::Thick, FrameTortoise, T::None, NoC, C::Scoop, Red, NoC, ButterB, EBrown, E::Hoops},
+    {H::TopBun, Chestnut, 1, 55, B::None, G::Browline, FrameBlack, T::None, NoC, C::ShirtTie, Navy, WhiteC, MintB, EGreen, E::Studs},
+    {H::LongStraight, Black, 4, 22, B::None, G::None, NoFrame, T::None, NoC, C::Hoodie, Lilac, WhiteC, MintB, EDark},
+    {H::Bob, Grey, 3, 71, B::None, G::None, NoFrame, T::None, NoC, C::Scarf, Coral, Teal, BlueB, EGreyBlue, E::Studs},
+    {H::LongWavy, Black, 8, 33, B::None, G::None, NoFrame, T::Headscarf, Teal, C::Cardigan, Teal, Cream, PeachB, EDark},
+    {H::MidLength, Auburn, 2, 48, B::None, G::CatEye, FrameTortoise, T::None, NoC, C::Turtleneck, Mustard, NoC, PeriB, EHazel, E::Drops},
+    {H::Pixie, Black, 9, 27, B::None, G::None, NoFrame, T::None, NoC, C::Scoop, Mint, NoC, PeriB, EDark, E::Hoops},
+    {H::CurlyLong, DarkBrown, 4, 35, B::None, G::None, NoFrame, T::Headband, Red, C::TShirt, WhiteC, NoC, AquaB, EBrown},
+    {H::Ponytail, Blonde, 1, 44, B::None, G::Rect, FrameBlue, T::None, NoC, C::Sweater, Navy, WhiteC, RoseB, EBlue, E::Studs},
+    {H::Pixie, Chestnut, 3, 41, B::None, G::None, NoFrame, T::None, NoC, C::Blazer, Beige, BlackC, LavenderB, EHazel, E::Studs},
+    {H::ShortCurls, SaltPepper, 8, 64, B::None, G::None, NoFrame, T::None, NoC, C::Blouse, Teal, Cream, ButterB, EDark, E::Pearls},
+    {H::TwoBraids, Black, 6, 38, B::None, G::None, NoFrame, T::None, NoC, C::Boatneck, Pink, NoC, SageB, EBrown, E::Studs},
+    {H::Bob, Burgundy, 1, 28, B::None, G::None, NoFrame, T::Beret, BlackC, C::Turtleneck, Cream, NoC, PeriB, EGreen},
+    {H::LongStraight, Platinum, 0, 25, B::None, G::None, NoFrame, T::None, NoC, C::VNeck, Navy, NoC, ApricotB, EBlue, E::Drops},
+    {H::Bob, SaltPepper, 5, 61, B::None, G::Oval, FrameSilver, T::None, NoC, C::Cardigan, Wine, Cream, MintB, EBrown, E::Pearls},
+    {H::BigCurls, Auburn, 3, 31, B::None, G::None, NoFrame, T::None, NoC, C::Blouse, Olive, Cream, BlueB, EHazel, E::Studs},
+    {H::TopBun, Blonde, 2, 24, B::None, G::Round, FrameTortoise, T::None, NoC, C::Overalls, Olive, WhiteC, RoseB, EGreyBlue, E::Studs},
+    {H::LongWavy, DarkBlonde, 1, 49, B::None, G::None, NoFrame, T::None, NoC, C::Scarf, Mustard, Slate, PeriB, EGreen},
+    {H::Pixie, White, 2, 73, B::None, G::Thick, FrameRed, T::None, NoC, C::Turtleneck, Teal, NoC, PeachB, EBlue, E::Studs},
+    {H::SideBraid, Black, 8, 30, B::None, G::None, NoFrame, T::None, NoC, C::Scoop, Lilac, NoC, RoseB, EDark, E::Hoops},
+    {H::Bob, Chestnut, 5, 39, B::None, G::None, NoFrame, T::None, NoC, C::Shirt, Rust, NoC, AquaB, EBrown, E::Drops},
+    {H::LongStraight, DarkBrown, 7, 52, B::None, G::Rect, FrameTortoise, T::Headscarf, Navy, C::Blouse, Navy, WhiteC, ButterB, EBrown},
+    {H::CurlyLong, Black, 9, 22, B::None, G::None, NoFrame, T::None, NoC, C::Hoodie, Yellow, WhiteC, LavenderB, EDark},
+    {H::ShortCurls, Blonde, 0, 47, B::None, G::None, NoFrame, T::Beanie, Red, C::Sweater, Slate, NoC, MintB, EBlue},
+    {H::Ponytail, DarkBrown, 3, 60, B::None, G::Aviator, FrameSilver, T::None, NoC, C::Blazer, Purple, Cream, SandB, EHazel, E::Pearls},
+    {H::LongFringe, Brown, 2, 34, B::None, G::None, NoFrame, T::None, NoC, C::Boatneck, Navy, WhiteC, BlueB, EGreen, E::Studs},
+    {H::BobFringe, Grey, 1, 66, B::None, G::CatEye, FrameBlack, T::None, NoC, C::Blouse, Pink, WhiteC, SageB, EBlue, E::Pearls},
+    {H::MidLength, Brown, 6, 27, B::None, G::None, NoFrame, T::None, NoC, C::Polo, Mint, NoC, GreyB, EBrown, E::Hoops},
+    {H::LongWavy, Auburn, 0, 63, B::None, G::Round, FrameGold, T::None, NoC, C::Cardigan, Sky, Cream, ApricotB, EGreen, E::Studs},
 };
 
 static_assert(sizeof(Men) / sizeof(Men[0]) == sk::facesPerSex);
@@ -209,8 +212,22 @@ static_assert(sizeof(Women) / sizeof(Women[0]) == sk::facesPerSex);
 
 QColor clothColour(Cloth c) { return c == NoC ? QColor() : Cloths[c]; }
 
-// The full description of one person: the table row and fixed-seed variation
-// of everything finer.
+// 55 kinds of a feature for the 55 people of one sex: every kind about
+// equally often, in an order shuffled by a fixed seed.
+std::array<int, sk::facesPerSex> spreadOver(int kinds, std::uint64_t seed)
+{
+    std::array<int, sk::facesPerSex> order{};
+    for (int i = 0; i < sk::facesPerSex; ++i)
+        order[i] = i % kinds;
+    Dice dice(seed);
+    for (int i = sk::facesPerSex - 1; i > 0; --i)
+        std::swap(order[i], order[dice.below(i + 1)]);
+    return order;
+}
+
+// The full description of one person: the table row, and the face itself
+// drawn from wide ranges, each feature on its own and the same for both
+// sexes, so that no feature goes with a sex, an age or a skin tone.
 Portrait describe(const Row &r, bool woman, int fotono)
 {
     Portrait w;
@@ -218,7 +235,6 @@ Portrait describe(const Row &r, bool woman, int fotono)
     const int i = fotono - 1 + (woman ? 55 : 0);
     w.woman = woman;
     w.age = r.age;
-    w.face = r.face;
     w.skin = Skins[r.skin];
     w.hair = HairColours[r.hairColour];
     w.eyes = EyeColours[r.eyes];
@@ -234,25 +250,56 @@ Portrait describe(const Row &r, bool woman, int fotono)
     w.clothes = r.clothes;
     w.cloth = clothColour(r.cloth);
     w.cloth2 = clothColour(r.cloth2);
+    w.build = dice.range(-1, 1);
 
-    // finer features: spread over their ranges by fixed strides, so neighbours differ
-    w.eyeShape = (i * 5 + 2) % 6;
-    w.browShape = (i * 3 + 1) % 5;
-    w.noseShape = (i * 7 + 3) % 6;
-    w.mouthShape = (i * 2 + (i / 5)) % 5;
-    w.eyeSize = dice.range(0.92, 1.1);
-    w.eyeSpread = dice.range(-0.8, 0.8);
-    w.browLift = dice.range(-0.8, 1.0);
-    w.browWeight = dice.range(0.8, 1.25);
-    w.noseLength = dice.range(-1.2, 1.6);
-    w.noseWidth = dice.range(0.88, 1.18);
-    w.mouthWidth = dice.range(0.88, 1.12);
-    w.earSize = dice.range(0.9, 1.15);
-    w.faceLength = dice.range(-1.5, 1.5);
-    w.faceWidth = dice.range(0.96, 1.05);
-    w.neckWidth = dice.range(0.92, 1.08);
-    w.freckles = r.skin <= 1 && (r.hairColour == Auburn || r.hairColour == Ginger) && r.age < 40;
-    w.mole = dice.chance(0.12);
+    // the kinds: head shape, eyes, bridge and tip of the nose, spread evenly over each sex
+    const std::uint64_t sex = woman ? 2 : 1;
+    static const std::array<int, sk::facesPerSex> shapes[] = {spreadOver(6, 0xFACE01), spreadOver(6, 0xFACE02)};
+    static const std::array<int, sk::facesPerSex> eyes[] = {spreadOver(6, 0xE7E01), spreadOver(6, 0xE7E02)};
+    static const std::array<int, sk::facesPerSex> bridges[] = {spreadOver(4, 0xB41D01), spreadOver(4, 0xB41D02)};
+    static const std::array<int, sk::facesPerSex> tips[] = {spreadOver(4, 0x7101), spreadOver(4, 0x7102)};
+    Face &f = w.face;
+    f.shape = FaceShape(shapes[sex - 1][fotono - 1]);
+    f.eyes = EyeShape(eyes[sex - 1][fotono - 1]);
+    f.bridge = NoseBridge(bridges[sex - 1][fotono - 1]);
+    f.tip = NoseTip(tips[sex - 1][fotono - 1]);
+
+    // the measures, each over its whole range
+    f.length = dice.range(-3, 5);
+    f.width = dice.range(0.91, 1.09);
+    f.jaw = dice.range(-1, 1);
+    f.chin = dice.range(-1, 1);
+    f.cheekbones = dice.uniform();
+    f.forehead = dice.range(-1.3, 1.3);
+    f.fullness = dice.range(-1, 1);
+    f.eyeSize = dice.range(0.84, 1.15);
+    f.eyeSpacing = dice.range(-1.8, 2);
+    f.eyeTilt = dice.range(-1.1, 1.6);
+    f.lids = dice.uniform();
+    f.browThickness = dice.range(0.55, 1.7);
+    f.browArch = dice.range(0.2, 2.8);
+    f.browAngle = dice.range(-0.8, 0.7);
+    f.browHeight = dice.range(-1.4, 2.2);
+    f.browLength = dice.range(0.85, 1.18);
+    f.noseLength = dice.range(-3, 3.2);
+    f.noseWidth = dice.range(0.76, 1.38);
+    f.mouthWidth = dice.range(0.8, 1.24);
+    f.upperLip = dice.range(0.55, 1.5);
+    f.lowerLip = dice.range(0.65, 1.5);
+    f.smile = dice.chance(0.25) ? dice.range(0.05, 0.35) : dice.range(0.55, 1.15);
+    f.teeth = dice.chance(0.4);
+    f.earSize = dice.range(0.84, 1.26);
+    f.earOut = dice.range(0.65, 1.5);
+
+    // marks of age and character
+    f.lines = std::pow(dice.uniform(), 2.0);
+    f.freckles = dice.chance(0.15) ? dice.range(0.4, 1) : 0.0;
+    if (r.skin <= 1 && (r.hairColour == Auburn || r.hairColour == Ginger) && r.age < 40)
+        f.freckles = std::max(f.freckles, 0.8);
+    f.mole = dice.chance(0.2) ? MolePlace(1 + dice.below(5)) : MolePlace::None;
+    f.dimples = dice.chance(0.25);
+    f.cleftChin = dice.chance(0.15);
+    f.stubble = !woman && dice.chance(0.45) ? dice.range(0.3, 1) : 0.0;
     if (woman) {
         // lip colour: natural, rose, red, berry or coral, by turns
         static const QColor lipsticks[] = {QColor(), QColor(196, 84, 100), QColor(186, 40, 56), QColor(164, 62, 94),
@@ -265,11 +312,15 @@ Portrait describe(const Row &r, bool woman, int fotono)
     return w;
 }
 
-QImage drawFaceSheet()
+// The sheet of photos, and beside it the sheet of their face regions.
+void drawFaceSheet(QImage &sheet, QImage &masks)
 {
-    QImage sheet(sk::faceSheetWidth, sk::faceSheetHeight, QImage::Format_RGB32);
+    sheet = QImage(sk::faceSheetWidth, sk::faceSheetHeight, QImage::Format_RGB32);
     sheet.fill(Qt::white);
+    masks = QImage(sk::faceSheetWidth, sk::faceSheetHeight, QImage::Format_Grayscale8);
+    masks.fill(0);
     QPainter p(&sheet);
+    QPainter m(&masks);
     for (int sex = 0; sex < 2; ++sex) {
         const bool woman = sex == 1;
         for (int fotono = 1; fotono <= sk::facesPerSex; ++fotono) {
@@ -277,18 +328,22 @@ QImage drawFaceSheet()
             const QRect cell = sk::faceCell(woman ? sk::FaceSex::Woman : sk::FaceSex::Man, fotono);
             p.save();
             p.translate(cell.topLeft());
-            drawPortrait(p, describe(row, woman, fotono));
+            QImage mask;
+            drawPortrait(p, describe(row, woman, fotono), &mask);
             p.restore();
+            m.drawImage(cell.topLeft(), mask);
         }
     }
-    return sheet;
 }
 
 } // namespace
 
 void drawFacePictures(PictureSet &out)
 {
-    out.add(QStringLiteral("faces.png"), drawFaceSheet());
+    QImage sheet, masks;
+    drawFaceSheet(sheet, masks);
+    out.add(QStringLiteral("faces.png"), sheet);
+    out.addAside(QStringLiteral("faces_mask.png"), masks);
 }
 
 } // namespace art

@@ -48,15 +48,21 @@ void drawBackground(QPainter &p, const Portrait &w)
 
 // --- Head and features ----------------------------------------------------------------------
 
-void drawEar(QPainter &p, const Geo &g, const Tones &t, int side)
+QPainterPath earShape(const Geo &g, int side)
 {
-    const double s = side, base = g.cx + s * (g.hwC - 2.5), out = g.earOut;
+    const double s = side, base = g.cx + s * (g.hwEar - 2.5), out = g.earOut;
     QList<QPointF> pts;
     pts << QPointF(base, g.earTop + 2) << QPointF(base + s * out * 0.7, g.earTop - 0.5)
         << QPointF(base + s * (out + 2.2), g.earTop + 3.5) << QPointF(base + s * (out + 1.6), (g.earTop + g.earBottom) / 2 + 1)
         << QPointF(base + s * (out * 0.55 + 1.5), g.earBottom - 2) << QPointF(base + s * 2.5, g.earBottom + 0.5)
         << QPointF(base - s * 1.0, g.earBottom - 3);
-    QPainterPath ear = smoothCurve(pts, true);
+    return smoothCurve(pts, true);
+}
+
+void drawEar(QPainter &p, const Geo &g, const Tones &t, int side)
+{
+    const double s = side, base = g.cx + s * (g.hwEar - 2.5), out = g.earOut;
+    const QPainterPath ear = earShape(g, side);
     fillPath(p, ear, side > 0 ? shade(t.skin, 0.95) : t.skin);
     fillPath(p, shadowSide(ear, -s * 1.8, 0).intersected(ear), withAlpha(t.skinShadow, 0.6));
     QPainterPath helix;
@@ -70,41 +76,78 @@ void drawEar(QPainter &p, const Geo &g, const Tones &t, int side)
     draw::line(p, inner, withAlpha(t.skinDeep, 0.45), 0.8);
 }
 
+// The age at which lines are drawn: the years, and more for a face that
+// shows its expressions.
+double lineAge(const Portrait &w)
+{
+    return w.age + w.face.lines * 9.0;
+}
+
 void drawEye(QPainter &p, const Geo &g, const Portrait &w, const Tones &t, int side)
 {
+    const Face &f = w.face;
     const double s = side;
     const QPointF c(g.cx + s * g.spread, g.eyeY);
     const double ew = g.eyeW, eh = g.eyeH;
-    const QPointF inner = c + QPointF(-s * ew * 0.5, 0.4), outer = c + QPointF(s * ew * 0.5, -g.tilt);
+    const QPointF inner = c + QPointF(-s * ew * 0.5, 0.4 + g.tilt * 0.25), outer = c + QPointF(s * ew * 0.5, -g.tilt * 0.75);
+    // the upper lid peaks nearer the nose on almond eyes, in the middle on
+    // round ones, and runs flatter on narrow eyes and single lids
+    double peakIn = 0.18, peakOut = 0.28, rise = 1.05;
+    switch (f.eyes) {
+    case EyeShape::Round: peakIn = 0.24; peakOut = 0.24; rise = 1.12; break;
+    case EyeShape::Narrow: rise = 0.95; break;
+    case EyeShape::Monolid: peakIn = 0.3; peakOut = 0.2; rise = 0.9; break;
+    default: break;
+    }
     QPainterPath upper;
     upper.moveTo(inner);
-    upper.cubicTo(inner + QPointF(s * ew * 0.18, -eh * 1.05), outer + QPointF(-s * ew * 0.28, -eh * 1.0), outer);
+    upper.cubicTo(inner + QPointF(s * ew * peakIn, -eh * rise), outer + QPointF(-s * ew * peakOut, -eh * rise * 0.95), outer);
     QPainterPath eye = upper;
     eye.cubicTo(outer + QPointF(-s * ew * 0.22, eh * 0.62), inner + QPointF(s * ew * 0.25, eh * 0.66), inner);
     eye.closeSubpath();
 
-    // eye socket shade and the lid crease
-    const bool hooded = w.eyeShape == 5 || w.age > 66;
-    QPainterPath socket = ellipsePath(c + QPointF(s * 0.5, -1.6), ew * 0.7, eh * 1.05);
-    fillPath(p, socket, withAlpha(t.skinShadow, 0.28));
+    // eye socket shade, deep under a heavy brow for deep-set eyes
+    const bool deep = f.eyes == EyeShape::DeepSet;
+    QPainterPath socket = ellipsePath(c + QPointF(s * 0.5, deep ? -2.2 : -1.6), ew * (deep ? 0.78 : 0.7), eh * (deep ? 1.3 : 1.05));
+    fillPath(p, socket, withAlpha(t.skinShadow, deep ? 0.5 : 0.28));
+    // the lid crease: high and clear, close to the lashes on hooded eyes, none on single lids
+    const bool hooded = f.eyes == EyeShape::Hooded || (w.age > 66 && f.eyes != EyeShape::Monolid);
     QPainterPath crease;
-    crease.moveTo(inner + QPointF(s * ew * 0.12, -eh * 0.55));
-    crease.cubicTo(inner + QPointF(s * ew * 0.3, -eh * (hooded ? 1.25 : 1.55)), outer + QPointF(-s * ew * 0.3, -eh * (hooded ? 1.3 : 1.45)),
-                   outer + QPointF(s * 0.3, -eh * (hooded ? 0.15 : 0.35)));
-    draw::line(p, crease, withAlpha(t.skinDeep, hooded ? 0.55 : 0.4), hooded ? 0.9 : 0.7);
+    if (f.eyes == EyeShape::Monolid) {
+        // a single lid: soft shade over it and a small fold at the inner corner
+        QPainterPath lid = upper;
+        lid.cubicTo(outer + QPointF(-s * ew * 0.3, -eh * 1.1), inner + QPointF(s * ew * 0.3, -eh * 1.2), inner);
+        fillPath(p, lid, withAlpha(t.skinShadow, 0.3));
+        QPainterPath fold;
+        fold.moveTo(inner + QPointF(-s * 0.3, 0.6));
+        fold.quadTo(inner + QPointF(s * 0.6, -eh * 0.55), inner + QPointF(s * ew * 0.3, -eh * 0.85));
+        draw::line(p, fold, withAlpha(t.skinDeep, 0.4), 0.6);
+    } else {
+        const double h = hooded ? 1.05 + 0.15 * f.lids : deep ? 1.2 : 1.3 + 0.45 * f.lids;
+        crease.moveTo(inner + QPointF(s * ew * 0.12, -eh * 0.55));
+        crease.cubicTo(inner + QPointF(s * ew * 0.3, -eh * h), outer + QPointF(-s * ew * 0.3, -eh * (h - 0.05)),
+                       outer + QPointF(s * 0.3, -eh * (hooded ? 0.1 : 0.35)));
+        draw::line(p, crease, withAlpha(t.skinDeep, hooded ? 0.55 : deep ? 0.5 : 0.3 + 0.2 * f.lids), hooded ? 0.95 : 0.7);
+    }
     if (w.woman && w.age < 70) {
         // a touch of eye shadow on the lid
-        QPainterPath lid = crease;
-        lid.lineTo(outer);
-        lid.connectPath(upper.toReversed());
+        QPainterPath lid = upper;
+        if (crease.isEmpty())
+            lid.cubicTo(outer + QPointF(-s * ew * 0.3, -eh * 1.0), inner + QPointF(s * ew * 0.3, -eh * 1.05), inner);
+        else {
+            lid = crease;
+            lid.lineTo(outer);
+            lid.connectPath(upper.toReversed());
+        }
         fillPath(p, lid, withAlpha(mix(t.skinShadow, QColor(150, 100, 120), 0.3), 0.35));
     }
 
     fillPath(p, eye, QColor(250, 248, 244));
     p.save();
     p.setClipPath(eye);
-    const double ir = eh * 0.64 + 0.25;
-    const QPointF ic = c + QPointF(s * 0.15, -eh * 0.05);
+    // the iris keeps its size whatever the opening, so narrow eyes show less of it
+    const double ir = ew * 0.3 + 0.1;
+    const QPointF ic = c + QPointF(s * 0.15, -eh * 0.08);
     fillPath(p, ellipsePath(ic, ir, ir), w.eyes);
     QRadialGradient irisShade(ic, ir);
     irisShade.setColorAt(0.55, withAlpha(shade(w.eyes, 0.5), 0.0));
@@ -114,7 +157,7 @@ void drawEye(QPainter &p, const Geo &g, const Portrait &w, const Tones &t, int s
     p.drawEllipse(ic, ir, ir);
     fillPath(p, ellipsePath(ic, ir * 0.45, ir * 0.45), QColor(18, 14, 14));
     // the upper lid's shadow on the eyeball
-    draw::line(p, upper, withAlpha(t.skinDeep, 0.45), 2.2);
+    draw::line(p, upper, withAlpha(t.skinDeep, deep ? 0.6 : 0.45), deep ? 2.8 : 2.2);
     fillPath(p, ellipsePath(ic + QPointF(-ir * 0.35, -ir * 0.38), 0.75, 0.75), QColor(255, 255, 255, 235));
     p.restore();
 
@@ -131,19 +174,27 @@ void drawEye(QPainter &p, const Geo &g, const Portrait &w, const Tones &t, int s
             draw::line(p, at, at + QPointF(s * 0.9, -1.3), withAlpha(lash, 0.7), 0.6);
         }
     }
+    if (hooded) {
+        // the fold of skin over the outer half of the lid
+        QPainterPath hood;
+        hood.moveTo(c + QPointF(-s * ew * 0.05, -eh * 1.0));
+        hood.quadTo(c + QPointF(s * ew * 0.35, -eh * 0.95), outer + QPointF(s * 0.8, 0.2));
+        draw::line(p, hood, withAlpha(t.skinDeep, 0.45), 1.1);
+    }
     QPainterPath lower;
     lower.moveTo(outer);
     lower.cubicTo(outer + QPointF(-s * ew * 0.22, eh * 0.62), inner + QPointF(s * ew * 0.25, eh * 0.66), inner);
     draw::line(p, lower, withAlpha(t.skinDeep, 0.45), 0.6);
 
     // age: bags and crow's feet
-    if (w.age >= 45) {
-        const double a = clamp01((w.age - 45) / 30.0);
+    const double age = lineAge(w);
+    if (age >= 45) {
+        const double a = clamp01((age - 45) / 30.0);
         QPainterPath bag;
         bag.moveTo(inner + QPointF(s * ew * 0.15, eh * 0.9));
         bag.quadTo(c + QPointF(0, eh * 1.6), outer + QPointF(-s * ew * 0.05, eh * 0.7));
         draw::line(p, bag, withAlpha(t.skinDeep, 0.2 + 0.3 * a), 0.7);
-        if (w.age >= 52) {
+        if (age >= 52) {
             for (int k = -1; k <= 1; ++k) {
                 const QPointF from = outer + QPointF(s * 1.8, k * 1.5);
                 draw::line(p, from, from + QPointF(s * 2.8, k * 1.4 + 0.2), withAlpha(t.skinDeep, 0.25 + 0.3 * a), 0.6);
@@ -154,37 +205,33 @@ void drawEye(QPainter &p, const Geo &g, const Portrait &w, const Tones &t, int s
 
 void drawBrow(QPainter &p, const Geo &g, const Portrait &w, const Tones &t, int side)
 {
+    const Face &f = w.face;
     const double s = side;
     const double ew = g.eyeW;
-    double arch = 1.2, peakAt = 0.62, th = (w.woman ? 1.7 : 2.5) * w.browWeight;
-    switch (w.browShape) {
-    case 0: arch = 0.5; break;
-    case 1: arch = 1.4; break;
-    case 2: arch = 2.3; peakAt = 0.6; break;
-    case 3: arch = 1.5; peakAt = 0.68; break;
-    case 4: arch = 0.9; th *= 1.35; break;
-    default: break;
-    }
+    const double th = (w.woman ? 1.85 : 2.35) * f.browThickness;
+    const double arch = f.browArch, peakAt = arch > 2.0 ? 0.66 : 0.6;
+    const bool angular = arch > 2.0;
     const double y = g.browY - g.tilt * 0.3;
-    const QPointF a(g.cx + s * (g.spread - ew * 0.6), y + 0.7 - arch * 0.15);
-    const QPointF b(g.cx + s * (g.spread - ew * 0.6 + ew * 1.3 * peakAt), y - arch);
-    const QPointF e(g.cx + s * (g.spread + ew * 0.72), y + 2.2 - arch * 0.1);
+    const double start = g.spread - ew * 0.6, reach = ew * 1.32 * f.browLength;
+    const QPointF a(g.cx + s * start, y + 0.7 - arch * 0.15 + f.browAngle);
+    const QPointF b(g.cx + s * (start + reach * peakAt), y - arch);
+    const QPointF e(g.cx + s * (start + reach), y + 2.2 - arch * 0.1 - f.browAngle * 0.2);
     QPainterPath brow;
     brow.moveTo(a + QPointF(0, th * 0.5));
     brow.quadTo(a + QPointF(s * 0.2, -th * 0.6), a + QPointF(s * 1.5, -th * 0.55));
-    if (w.browShape == 3)
+    if (angular)
         brow.lineTo(b + QPointF(0, -th * 0.45));
     else
         brow.quadTo((a + b) / 2 + QPointF(0, -th * 0.6 - arch * 0.25), b + QPointF(0, -th * 0.45));
     brow.quadTo((b + e) / 2 + QPointF(0, -th * 0.2 - arch * 0.15), e);
     brow.quadTo((b + e) / 2 + QPointF(0, th * 0.35 - arch * 0.1), b + QPointF(0, th * 0.5));
-    if (w.browShape == 3)
+    if (angular)
         brow.lineTo(a + QPointF(s * 1.5, th * 0.5));
     else
         brow.quadTo((a + b) / 2 + QPointF(0, th * 0.45 - arch * 0.2), a + QPointF(s * 1.5, th * 0.55));
     brow.closeSubpath();
     fillPath(p, brow, withAlpha(t.brow, 0.93));
-    if (w.browShape == 4 || w.age > 62) {
+    if (f.browThickness > 1.35 || w.age > 62) {
         // a few stray hairs
         for (int k = 0; k < 5; ++k) {
             const QPointF at = brow.pointAtPercent(0.08 + k * 0.09);
@@ -195,66 +242,100 @@ void drawBrow(QPainter &p, const Geo &g, const Portrait &w, const Tones &t, int 
 
 void drawNose(QPainter &p, const Geo &g, const Portrait &w, const Tones &t)
 {
+    const Face &f = w.face;
     const double y = g.noseY, hw = g.noseHW, cx = g.cx;
-    // bridge shadow on the side away from the light
+    // the bridge: its shadow on the side away from the light
     QPainterPath bridge;
     bridge.moveTo(cx + 3.0, g.eyeY + 1.5);
-    if (w.noseShape == 3)
-        bridge.cubicTo(cx + 4.6, g.eyeY + 5.0, cx + 3.0, y - 6.0, cx + hw * 0.6, y - 2.5);
-    else
+    switch (f.bridge) {
+    case NoseBridge::Straight:
         bridge.cubicTo(cx + 2.6, g.eyeY + 6.0, cx + hw * 0.45, y - 6.0, cx + hw * 0.62, y - 2.5);
+        break;
+    case NoseBridge::Convex:
+        // a bump halfway down, caught by the light on the other side
+        bridge.cubicTo(cx + 4.8, g.eyeY + 5.0, cx + 3.4, y - 6.5, cx + hw * 0.6, y - 2.5);
+        draw::line(p, QPointF(cx - 1.3, g.eyeY + 6.0), QPointF(cx - 0.9, (g.eyeY + y) / 2 + 1.5), withAlpha(t.skinLight, 0.6), 1.2);
+        break;
+    case NoseBridge::Concave:
+        // a scooped line that swings out again to the tip
+        bridge.cubicTo(cx + 1.8, g.eyeY + 7.0, cx + hw * 0.2, y - 4.5, cx + hw * 0.72, y - 2.8);
+        break;
+    case NoseBridge::Broad:
+        bridge.cubicTo(cx + 4.2, g.eyeY + 6.0, cx + hw * 0.75, y - 6.0, cx + hw * 0.8, y - 2.5);
+        QPainterPath other;
+        other.moveTo(cx - 3.4, g.eyeY + 2.5);
+        other.cubicTo(cx - 3.6, g.eyeY + 6.5, cx - hw * 0.7, y - 6.0, cx - hw * 0.75, y - 3.0);
+        draw::line(p, other, withAlpha(t.skinShadow, 0.45), 1.2);
+        break;
+    }
     draw::line(p, bridge, withAlpha(t.skinShadow, 0.7), 1.6);
     // soft shade under the tip
-    fillPath(p, ellipsePath(QPointF(cx + 0.8, y + 1.6), hw * 0.9, 1.8), withAlpha(t.skinShadow, 0.55));
+    const double under = f.tip == NoseTip::Pointed ? 0.7 : f.tip == NoseTip::Upturned ? 1.05 : 0.9;
+    fillPath(p, ellipsePath(QPointF(cx + 0.8, y + 1.6), hw * under, 1.8), withAlpha(t.skinShadow, 0.55));
     // wings
+    const double wing = f.tip == NoseTip::Bulbous ? 1.5 : f.tip == NoseTip::Pointed ? 0.4 : 1.0;
     for (int side : {-1, 1}) {
         const double s = side;
-        QPainterPath wing;
-        wing.moveTo(cx + s * hw * 0.8, y - 3.2);
-        wing.cubicTo(cx + s * (hw + 1.0), y - 2.0, cx + s * (hw + 0.6), y + 0.9, cx + s * hw * 0.5, y + 0.9);
-        draw::line(p, wing, withAlpha(t.skinDeep, side > 0 ? 0.75 : 0.55), 0.9);
+        QPainterPath path;
+        path.moveTo(cx + s * hw * 0.8, y - 3.2);
+        path.cubicTo(cx + s * (hw + wing), y - 2.0, cx + s * (hw + wing * 0.6), y + 0.9, cx + s * hw * 0.5, y + 0.9);
+        draw::line(p, path, withAlpha(t.skinDeep, side > 0 ? 0.75 : 0.55), 0.9);
     }
-    // nostrils
-    const double nr = w.noseShape == 4 ? 1.35 : 1.05;
+    // nostrils: rounder and more open under an upturned tip
+    const double nr = f.tip == NoseTip::Upturned ? 1.4 : f.tip == NoseTip::Pointed ? 0.9 : 1.05;
+    const double ny = f.tip == NoseTip::Upturned ? 0.4 : 0.7;
     for (int side : {-1, 1})
-        fillPath(p, ellipsePath(QPointF(cx + side * hw * 0.42, y + 0.7), nr * 1.1, nr * 0.62),
+        fillPath(p, ellipsePath(QPointF(cx + side * hw * 0.42, y + ny), nr * 1.1, nr * (f.tip == NoseTip::Upturned ? 0.8 : 0.62)),
                  withAlpha(shadowTone(t.skinDeep, 0.7), 0.7));
     QPainterPath col;
     col.moveTo(cx - hw * 0.45, y + 1.4);
-    col.quadTo(cx, y + 2.4, cx + hw * 0.45, y + 1.4);
+    col.quadTo(cx, y + (f.tip == NoseTip::Pointed ? 2.9 : 2.4), cx + hw * 0.45, y + 1.4);
     draw::line(p, col, withAlpha(t.skinDeep, 0.35), 0.7);
-    // light on the tip
-    fillPath(p, ellipsePath(QPointF(cx - 0.9, y - 1.6), 1.6, 1.2), withAlpha(t.skinLight, 0.55));
+    // the tip: a ball of light, larger on a bulbous nose, small and high on an upturned one
+    switch (f.tip) {
+    case NoseTip::Round:
+        fillPath(p, ellipsePath(QPointF(cx - 0.9, y - 1.6), 1.6, 1.2), withAlpha(t.skinLight, 0.55));
+        break;
+    case NoseTip::Pointed:
+        fillPath(p, ellipsePath(QPointF(cx - 0.6, y - 1.2), 1.0, 1.3), withAlpha(t.skinLight, 0.6));
+        break;
+    case NoseTip::Bulbous: {
+        QPainterPath ball;
+        ball.moveTo(cx + 1.5, y - 3.8);
+        ball.quadTo(cx + 3.6, y - 1.8, cx + 2.4, y + 0.6);
+        draw::line(p, ball, withAlpha(t.skinShadow, 0.7), 0.9);
+        fillPath(p, ellipsePath(QPointF(cx - 0.9, y - 1.5), 2.3, 1.8), withAlpha(t.skinLight, 0.5));
+        break;
+    }
+    case NoseTip::Upturned:
+        fillPath(p, ellipsePath(QPointF(cx - 0.8, y - 2.2), 1.4, 1.1), withAlpha(t.skinLight, 0.6));
+        break;
+    }
 }
 
 void drawMouth(QPainter &p, const Geo &g, const Portrait &w, const Tones &t)
 {
+    const Face &f = w.face;
     const double cx = g.cx, y = g.mouthY, hw = g.mouthHW;
-    double smileL = 1.1, smileR = 1.1, up = w.woman ? 2.4 : 1.8, low = w.woman ? 3.1 : 2.5;
-    bool teeth = false;
-    switch (w.mouthShape) {
-    case 0: break;
-    case 1: smileL = smileR = 1.6; teeth = true; break;
-    case 2: smileL = smileR = 0.1; break;
-    case 3: up *= 1.3; low *= 1.3; smileL = smileR = 0.6; break;
-    case 4: smileL = 0.3; smileR = 1.7; up *= 0.85; break;
-    default: break;
-    }
+    double up = (w.woman ? 2.3 : 1.9) * f.upperLip, low = (w.woman ? 3.0 : 2.6) * f.lowerLip;
+    const bool teeth = f.teeth && f.smile > 0.55;
+    const double lift = f.smile * 1.7;
     if (w.age > 70) {
         up *= 0.75;
         low *= 0.85;
     }
-    const QPointF L(cx - hw, y - smileL), R(cx + hw, y - smileR);
-    const double midY = y + (smileL + smileR) * 0.25;
+    const QPointF L(cx - hw, y - lift), R(cx + hw, y - lift);
+    const double midY = y + lift * 0.5;
+    const double bow = 1.8 * hw / 7.0, bowOut = 3.4 * hw / 7.0;
     QPainterPath line;
     line.moveTo(L);
     line.cubicTo(QPointF(cx - hw * 0.45, midY + 0.1), QPointF(cx + hw * 0.45, midY + 0.1), R);
 
     QPainterPath upperLip;
     upperLip.moveTo(L);
-    upperLip.cubicTo(QPointF(cx - hw * 0.6, y - up * 0.55), QPointF(cx - 3.4, y - up), QPointF(cx - 1.8, y - up - 0.1));
-    upperLip.quadTo(QPointF(cx, y - up + 0.9), QPointF(cx + 1.8, y - up - 0.1));
-    upperLip.cubicTo(QPointF(cx + 3.4, y - up), QPointF(cx + hw * 0.6, y - up * 0.55), R);
+    upperLip.cubicTo(QPointF(cx - hw * 0.6, y - up * 0.55), QPointF(cx - bowOut, y - up), QPointF(cx - bow, y - up - 0.1));
+    upperLip.quadTo(QPointF(cx, y - up + 0.5 + 0.35 * f.upperLip), QPointF(cx + bow, y - up - 0.1));
+    upperLip.cubicTo(QPointF(cx + bowOut, y - up), QPointF(cx + hw * 0.6, y - up * 0.55), R);
     upperLip.connectPath(line.toReversed());
     upperLip.closeSubpath();
 
@@ -282,39 +363,53 @@ void drawMouth(QPainter &p, const Geo &g, const Portrait &w, const Tones &t)
     }
     fillPath(p, upperLip, shade(t.lips, 0.88));
     draw::line(p, line, withAlpha(t.lipLine, 0.85), 0.85);
-    // the corners of a smile
-    if (smileR > 0.9) {
+    // the corners of a smile, or of a mouth turned down
+    if (f.smile > 0.5 || f.smile < -0.1) {
         for (int side : {-1, 1}) {
-            if (side < 0 && smileL < 0.9)
-                continue;
             const QPointF c = side < 0 ? L : R;
+            QPainterPath corner;
+            if (f.smile > 0) {
+                corner.moveTo(c + QPointF(side * 0.4, -0.6));
+                corner.quadTo(c + QPointF(side * 1.6, 0.2), c + QPointF(side * 1.1, 1.6));
+            } else {
+                corner.moveTo(c + QPointF(-side * 0.2, 0.2));
+                corner.quadTo(c + QPointF(side * 1.2, 0.6), c + QPointF(side * 1.5, 2.0));
+            }
+            draw::line(p, corner, withAlpha(t.skinDeep, 0.5), 0.6);
+        }
+    }
+    if (f.dimples && f.smile > 0.3) {
+        for (int side : {-1, 1}) {
+            const QPointF c(cx + side * (hw + 3.6), y - lift - 0.5);
             QPainterPath dimple;
-            dimple.moveTo(c + QPointF(side * 0.4, -0.6));
-            dimple.quadTo(c + QPointF(side * 1.6, 0.2), c + QPointF(side * 1.1, 1.6));
-            draw::line(p, dimple, withAlpha(t.skinDeep, 0.5), 0.6);
+            dimple.moveTo(c + QPointF(0, -1.6));
+            dimple.quadTo(c + QPointF(side * 0.9, 0), c + QPointF(0, 1.6));
+            draw::line(p, dimple, withAlpha(t.skinDeep, 0.45), 0.7);
         }
     }
 }
 
 void drawAge(QPainter &p, const Geo &g, const Portrait &w, const Tones &t)
 {
-    if (w.age < 36)
+    const double age = lineAge(w);
+    if (age < 36)
         return;
-    const double a = clamp01((w.age - 36) / 38.0);
+    const double a = clamp01((age - 36) / 38.0);
     // women's faces are drawn with lighter lines at the same age
-    const QColor line = withAlpha(t.skinDeep, (0.16 + 0.5 * a) * (w.woman ? 0.8 : 1.0));
+    const QColor line = withAlpha(t.skinDeep, (0.1 + 0.56 * a) * (w.woman ? 0.8 : 1.0));
     // folds from the nose to the corners of the mouth
+    const double lift = w.face.smile * 1.7;
     for (int side : {-1, 1}) {
         const double s = side;
         QPainterPath fold;
         fold.moveTo(g.cx + s * (g.noseHW + 1.4), g.noseY - 1.5);
-        fold.cubicTo(g.cx + s * (g.noseHW + 4.5), g.noseY + 2, g.cx + s * (g.mouthHW + 3.0), g.mouthY - 2,
-                     g.cx + s * (g.mouthHW + 2.2 + a * 1.5), g.mouthY + 1.5 + a * 3);
+        fold.cubicTo(g.cx + s * (g.noseHW + 4.5), g.noseY + 2, g.cx + s * (g.mouthHW + 3.0), g.mouthY - 2 - lift * 0.5,
+                     g.cx + s * (g.mouthHW + 2.2 + a * 1.5), g.mouthY + 1.5 + a * 3 - lift * 0.6);
         draw::line(p, fold, line, 0.8);
     }
-    if (w.age >= 50) {
+    if (age >= 50) {
         // forehead lines
-        for (int k = 0; k < (w.age >= 65 ? 3 : 2); ++k) {
+        for (int k = 0; k < (age >= 65 ? 3 : 2); ++k) {
             const double y = g.browY - 6.5 - k * 3.6;
             QPainterPath l;
             l.moveTo(g.cx - 10 + k, y + 0.8);
@@ -341,15 +436,122 @@ void drawAge(QPainter &p, const Geo &g, const Portrait &w, const Tones &t)
     }
 }
 
-void drawFreckles(QPainter &p, const Geo &g, const Tones &t, Dice &dice)
+// High cheekbones catch the light.
+void drawCheekbones(QPainter &p, const Geo &g, const Portrait &w, const Tones &t)
 {
+    if (w.face.cheekbones <= 0.5)
+        return;
+    const QPointF at(g.cx - g.spread - 3, g.eyeY + 5.5);
+    QRadialGradient light(at, 4.5);
+    light.setColorAt(0, withAlpha(t.skinLight, 0.9 * (w.face.cheekbones - 0.5)));
+    light.setColorAt(1, withAlpha(t.skinLight, 0.0));
+    p.setPen(Qt::NoPen);
+    p.setBrush(light);
+    p.drawEllipse(at, 4.5, 4.5);
+}
+
+void drawFreckles(QPainter &p, const Geo &g, const Portrait &w, const Tones &t, Dice &dice)
+{
+    const int n = int(w.face.freckles * 34);
+    if (n == 0)
+        return;
     p.setPen(Qt::NoPen);
     p.setBrush(withAlpha(shadowTone(t.skin, 0.72), 0.55));
-    for (int i = 0; i < 26; ++i) {
+    for (int i = 0; i < n; ++i) {
         const int side = i % 2 ? 1 : -1;
         const double x = g.cx + side * dice.range(3, 17), y = g.eyeY + dice.range(4, 11) - (std::abs(x - g.cx) < 6 ? 2 : 0);
         p.drawEllipse(QPointF(x, y), 0.55, 0.55);
     }
+}
+
+// A mole, a cleft in the chin.
+void drawMarks(QPainter &p, const Geo &g, const Portrait &w, const Tones &t)
+{
+    const Face &f = w.face;
+    const double s = w.partSide;
+    QPointF at;
+    switch (f.mole) {
+    case MolePlace::None: break;
+    case MolePlace::Cheek: at = QPointF(g.cx + s * (g.spread + 2.5), g.eyeY + 10); break;
+    case MolePlace::UpperLip: at = QPointF(g.cx + s * (g.mouthHW * 0.7), g.mouthY - 4.5); break;
+    case MolePlace::Chin: at = QPointF(g.cx + s * 3.5, g.chinY - 4.5); break;
+    case MolePlace::Jaw: at = QPointF(g.cx + s * (g.hwJ - 4), g.jawY - 1); break;
+    case MolePlace::Temple: at = QPointF(g.cx + s * (g.hwT - 5), g.eyeY - 3); break;
+    }
+    if (f.mole != MolePlace::None)
+        fillPath(p, ellipsePath(at, 1.0, 1.0), withAlpha(shadowTone(t.skinDeep, 0.7), 0.9));
+    if (f.cleftChin) {
+        QPainterPath cleft;
+        cleft.moveTo(g.cx - 0.3, g.chinY - 4.5);
+        cleft.quadTo(g.cx + 0.4, g.chinY - 2.8, g.cx, g.chinY - 1.2);
+        draw::line(p, cleft, withAlpha(t.skinDeep, 0.45), 0.8);
+    }
+}
+
+// What lies in front of the face: facial hair, the hair over the head,
+// glasses and hat.
+void drawFront(QPainter &p, const Geo &g, const Portrait &w, const Tones &t, const HairPlan &hair, Dice &dice)
+{
+    const bool covered = w.hat == Hat::Headscarf;
+    drawBeard(p, g, w, t, dice);
+
+    if (!covered) {
+        if (!hair.shaved.isEmpty()) {
+            fillPath(p, hair.shaved, withAlpha(mix(t.hairShadow, QColor(60, 46, 40), 0.6), 0.55));
+            HairPlan fuzz = hair;
+            fuzz.texture = Texture::Fuzz;
+            textureHair(p, hair.shaved, g, fuzz, t, dice);
+        }
+        paintHairShape(p, hair.cap, g, hair, t, dice);
+        for (const QPainterPath &b : hair.braids) {
+            fillShaded(p, b, t.hair, 0.65, 1.6, 1.0);
+            draw::line(p, b, withAlpha(t.hairShadow, 0.8), 0.6);
+        }
+        for (const QPointF &end : hair.braidEnds) {
+            QPainterPath tuft = smoothCurve({end + QPointF(-2.2, 0), end + QPointF(2.2, 0), end + QPointF(3.2, 7),
+                                             end + QPointF(0, 9), end + QPointF(-3.2, 7)},
+                                            true);
+            fillShaded(p, tuft, t.hair, 0.65, 1.5, 0);
+            fillPath(p, rectPath(QRectF(end.x() - 2.6, end.y() - 1.2, 5.2, 2.4), 1.0),
+                     w.cloth2.isValid() ? w.cloth2 : shade(w.cloth, 0.8));
+        }
+    }
+    drawGlasses(p, g, w);
+    drawHat(p, g, w, dice);
+}
+
+// The face's own region of a portrait (see drawPortrait): the head and the
+// ears, less whatever the front layers paint over them opaquely and the ears
+// that the hair or a headscarf hides.
+QImage maskOf(const Geo &g, const Portrait &w, const Tones &t, const HairPlan &hair, Dice dice, bool earsShow)
+{
+    QPainterPath ears;
+    for (int side : {-1, 1})
+        ears = ears.united(earShape(g, side));
+    QImage head(PhotoWidth, PhotoHeight, QImage::Format_ARGB32_Premultiplied);
+    head.fill(Qt::transparent);
+    QImage front = head;
+    {
+        QPainter p(&head);
+        p.setRenderHint(QPainter::Antialiasing, true);
+        fillPath(p, g.head.united(ears), Qt::black);
+    }
+    {
+        QPainter p(&front);
+        p.setRenderHint(QPainter::Antialiasing, true);
+        if (!earsShow)
+            fillPath(p, ears, Qt::black);
+        drawFront(p, g, w, t, hair, dice);
+    }
+    QImage mask(PhotoWidth, PhotoHeight, QImage::Format_Grayscale8);
+    for (int y = 0; y < PhotoHeight; ++y) {
+        const QRgb *h = reinterpret_cast<const QRgb *>(head.constScanLine(y));
+        const QRgb *f = reinterpret_cast<const QRgb *>(front.constScanLine(y));
+        uchar *m = mask.scanLine(y);
+        for (int x = 0; x < PhotoWidth; ++x)
+            m[x] = qAlpha(h[x]) < 128 ? 0 : qAlpha(f[x]) < 128 ? 255 : 128;
+    }
+    return mask;
 }
 
 } // namespace
@@ -385,64 +587,75 @@ Tones tonesFor(const Portrait &w)
 Geo geometryFor(const Portrait &w)
 {
     Geo g;
-    struct ShapeRow { double hwT, hwC, hwJ, jawUp, hwChin, chinAdd; };
+    const Face &f = w.face;
+    // half widths at the temples, cheeks, jaw and chin; how far the jaw's
+    // corner lies above the chin, the chin's depth and how far below the
+    // eyes the cheeks are widest
+    struct ShapeRow { double hwT, hwC, hwJ, jawUp, hwChin, chinAdd, cheekY; };
     static const ShapeRow shapes[] = {
-        {22.0, 24.0, 19.0, 13.0, 8.0, 0.0},  // oval
-        {23.0, 25.5, 21.5, 12.0, 10.5, -3.0}, // round
-        {23.0, 24.5, 22.0, 10.0, 11.0, -1.0}, // square
-        {21.0, 22.5, 18.5, 14.0, 8.5, 4.0},  // long
-        {23.5, 24.2, 17.5, 13.0, 6.5, 0.0},  // heart
-        {20.5, 25.0, 18.5, 13.0, 7.5, 1.0},  // diamond
+        {22.0, 24.0, 19.0, 13.0, 8.0, 0.0, 9.0},   // oval
+        {23.0, 25.5, 21.5, 12.0, 10.5, -3.0, 9.0}, // round
+        {23.0, 24.5, 22.0, 10.0, 11.0, -1.0, 9.5}, // square
+        {21.0, 22.5, 18.5, 14.0, 8.5, 4.0, 9.0},   // long
+        {23.5, 24.2, 17.5, 13.0, 6.5, 0.0, 7.0},   // heart
+        {20.5, 24.6, 18.5, 13.0, 7.5, 1.0, 5.5},   // diamond
     };
-    const ShapeRow &s = shapes[int(w.face)];
-    const double fw = w.faceWidth * (w.woman ? 0.95 : 1.0);
+    const ShapeRow &s = shapes[int(f.shape)];
+    // a heavier build fills the cheeks and softens the jaw
+    const double full = std::clamp(f.fullness + w.build * 0.5, -1.0, 1.3);
+    const double fw = f.width * (w.woman ? 0.96 : 1.0);
     g.hwT = s.hwT * fw;
-    g.hwC = s.hwC * fw;
-    g.hwJ = (s.hwJ + (w.woman ? (w.face == FaceShape::Square ? -2.6 : -1.2) : 1.0)) * fw;
-    g.hwChin = (s.hwChin + (w.woman ? -1.0 : 0.8)) * fw;
-    g.chinY = 96 + s.chinAdd + w.faceLength + (w.woman ? -1 : 0);
-    g.jawY = g.chinY - s.jawUp;
+    g.hwC = (s.hwC + full * 0.9) * fw;
+    g.hwJ = (s.hwJ + f.jaw * 2.0 + full * 1.0 + (w.woman ? (f.shape == FaceShape::Square ? -2.0 : -0.8) : 0.8)) * fw;
+    // (a broad jaw goes with a broader chin)
+    g.hwChin = (s.hwChin + f.chin * 1.6 + f.jaw * 1.0 + (w.woman ? -0.8 : 0.6)) * fw;
+    // the jaw never juts out beyond the cheeks, nor the chin beyond the jaw
+    g.hwJ = std::min(g.hwJ, g.hwC - 1.5);
+    g.hwChin = std::clamp(g.hwChin, g.hwJ - 11.0, g.hwJ - 5.0);
+    g.chinY = std::max(93.0, 96 + s.chinAdd + f.length + (w.woman ? -0.8 : 0));
+    g.jawY = g.chinY - s.jawUp + std::max(0.0, f.jaw) * 1.0;
     g.top = 27;
-    g.eyeY = 60.5 + (g.chinY - 97) * 0.25;
+    g.eyeY = 60.5 + (g.chinY - 97) * 0.25 + f.forehead * 1.6;
     g.skullCy = g.eyeY - 1;
     g.skullRx = g.hwT + 0.4;
     g.skullRy = g.skullCy - g.top;
 
-    g.neckHW = (w.woman ? 10.2 : 12.6) * w.neckWidth;
+    g.neckHW = (w.woman ? 10.2 : 12.6) * (1.0 + 0.1 * w.build);
     g.shoulderY = g.chinY + (w.woman ? 16.5 : 15.5);
-    g.shoulderHW = w.woman ? 49 : 57;
+    g.shoulderHW = (w.woman ? 49 : 57) + 3.5 * w.build;
 
-    g.eyeW = 10.2 * w.eyeSize;
-    g.eyeH = 4.7 * w.eyeSize;
-    switch (w.eyeShape) {
-    case 1: g.eyeH *= 1.18; g.eyeW *= 0.96; break; // round
-    case 2: g.eyeH *= 0.76; g.eyeW *= 1.04; break; // narrow
-    case 3: g.tilt = 1.3; break;                   // upturned
-    case 4: g.tilt = -1.0; break;                  // downturned
-    case 5: g.eyeH *= 0.86; break;                 // hooded
-    default: break;
+    g.eyeW = 10.2 * f.eyeSize;
+    g.eyeH = 4.7 * f.eyeSize;
+    switch (f.eyes) {
+    case EyeShape::Round: g.eyeH *= 1.15; g.eyeW *= 0.95; break;
+    case EyeShape::Narrow: g.eyeH *= 0.76; g.eyeW *= 1.05; break;
+    case EyeShape::Hooded: g.eyeH *= 0.88; break;
+    case EyeShape::Monolid: g.eyeH *= 0.78; g.eyeW *= 1.04; break;
+    case EyeShape::DeepSet: g.eyeH *= 0.92; break;
+    case EyeShape::Almond: break;
     }
-    g.spread = 11.3 * fw + w.eyeSpread;
-    g.browY = g.eyeY - 7.6 - w.browLift;
-    g.noseY = g.eyeY + 14.0 + w.noseLength + (g.chinY - 97) * 0.3;
-    g.noseHW = (w.woman ? 4.3 : 4.9) * w.noseWidth;
-    switch (w.noseShape) {
-    case 1: g.noseHW *= 0.88; g.noseY -= 1.8; break;
-    case 2: g.noseHW *= 1.25; break;
-    case 4: g.noseY -= 1.0; break;
-    case 5: g.noseY += 2.0; break;
-    default: break;
-    }
+    g.tilt = f.eyeTilt;
+    g.spread = 11.3 * fw + f.eyeSpacing;
+    g.browY = g.eyeY - 7.6 - f.browHeight + (f.eyes == EyeShape::DeepSet ? 0.8 : 0);
+    g.noseY = g.eyeY + 14.0 + f.noseLength + (g.chinY - 97) * 0.3 + (f.tip == NoseTip::Upturned ? -0.6 : 0);
+    g.noseHW = (w.woman ? 4.4 : 4.8) * f.noseWidth;
     g.mouthY = g.noseY + std::max(7.0, (g.chinY - g.noseY) * 0.36);
-    g.mouthHW = (w.woman ? 6.8 : 7.3) * w.mouthWidth;
-    g.earTop = g.eyeY - 5;
-    g.earBottom = g.noseY + 1 + (w.earSize - 1) * 6;
-    g.earOut = 4.6 * w.earSize;
+    g.mouthHW = (w.woman ? 6.9 : 7.2) * f.mouthWidth;
+    g.earTop = g.eyeY - 5 - (f.earSize - 1) * 5;
+    g.earBottom = g.noseY + 1 + (f.earSize - 1) * 6;
+    g.earOut = 4.6 * f.earOut * (0.6 + 0.4 * f.earSize);
 
+    // the widest point of the cheeks rises with the cheekbones
+    const double cb = f.cheekbones;
+    g.hwEar = g.hwC + cb * 0.6;
+    const double chinCorner = f.chin > 0 ? 1.6 + f.chin * 0.6 : 1.6 - f.chin * 1.8;
     QList<QPointF> right;
     right << QPointF(g.cx, g.top) << g.skull(32, 0) << g.skull(62, 0) << g.skull(88, 0)
-          << QPointF(g.cx + g.hwC, g.eyeY + 9) << QPointF(g.cx + g.hwJ, g.jawY)
-          << QPointF(g.cx + g.hwChin, g.chinY - 1.6) << QPointF(g.cx, g.chinY);
+          << QPointF(g.cx + g.hwC + cb * 0.6, g.eyeY + s.cheekY - cb * 1.5 + std::max(0.0, full) * 1.2)
+          << QPointF(g.cx + g.hwJ, g.jawY) << QPointF(g.cx + g.hwChin, g.chinY - chinCorner);
+    if (f.chin > 0.3)
+        right << QPointF(g.cx + g.hwChin * 0.5, g.chinY - 0.2);
+    right << QPointF(g.cx, g.chinY);
     g.head = smoothCurve(mirrored(g.cx, right), true);
     return g;
 }
@@ -453,7 +666,7 @@ namespace art::faces {
 
 using namespace parts;
 
-void drawPortrait(QPainter &p, const Portrait &w)
+void drawPortrait(QPainter &p, const Portrait &w, QImage *faceMask)
 {
     p.save();
     p.setRenderHint(QPainter::Antialiasing, true);
@@ -491,6 +704,13 @@ void drawPortrait(QPainter &p, const Portrait &w)
     fillPath(p, shadowSide(neck, 3.5, 0).intersected(neck), withAlpha(t.skinShadow, 0.5));
     if (!w.woman)
         draw::line(p, QPointF(g.cx - 0.5, g.chinY + 8), QPointF(g.cx, g.chinY + 10.5), withAlpha(t.skinDeep, 0.3), 1.0);
+    if (std::max(w.face.fullness, w.build) > 0.55 && w.age > 30) {
+        // the soft fold of a full chin
+        QPainterPath fold;
+        fold.moveTo(g.cx - g.hwChin - 1, g.chinY + 2);
+        fold.quadTo(g.cx, g.chinY + 5.5, g.cx + g.hwChin + 1, g.chinY + 2);
+        draw::line(p, fold, withAlpha(t.skinDeep, 0.35), 0.8);
+    }
     if (w.age >= 60) {
         for (int side : {-1, 1})
             draw::line(p, QPointF(g.cx + side * 4, g.chinY + 3), QPointF(g.cx + side * 5.5, g.shoulderY - 4),
@@ -515,6 +735,7 @@ void drawPortrait(QPainter &p, const Portrait &w)
     }
     fillPath(p, g.head, t.skin);
     // soft shade on the side away from the light, and along the jaw
+    
     fillPath(p, shadowSide(g.head, 5.0, 3.5), withAlpha(t.skinShadow, 0.6));
     // cheeks
     for (int side : {-1, 1}) {
@@ -537,42 +758,27 @@ void drawPortrait(QPainter &p, const Portrait &w)
         p.setBrush(shine);
         p.drawEllipse(QPointF(g.cx - 8, g.top + 9), 9, 7);
     }
-    if (w.freckles)
-        drawFreckles(p, g, t, dice);
+    
+    drawCheekbones(p, g, w, t);
+    
+    drawFreckles(p, g, w, t, dice);
+    
     drawAge(p, g, w, t);
     for (int side : {-1, 1}) {
         drawEye(p, g, w, t, side);
         drawBrow(p, g, w, t, side);
     }
+    
     drawNose(p, g, w, t);
+    
     drawMouth(p, g, w, t);
-    if (w.mole)
-        fillPath(p, ellipsePath(QPointF(g.cx + w.partSide * 9, g.mouthY - 4), 0.9, 0.9), withAlpha(t.skinDeep, 0.9));
-    drawBeard(p, g, w, t, dice);
-
-    if (!covered) {
-        if (!hair.shaved.isEmpty()) {
-            fillPath(p, hair.shaved, withAlpha(mix(t.hairShadow, QColor(60, 46, 40), 0.6), 0.55));
-            HairPlan fuzz = hair;
-            fuzz.texture = Texture::Fuzz;
-            textureHair(p, hair.shaved, g, fuzz, t, dice);
-        }
-        paintHairShape(p, hair.cap, g, hair, t, dice);
-        for (const QPainterPath &b : hair.braids) {
-            fillShaded(p, b, t.hair, 0.65, 1.6, 1.0);
-            draw::line(p, b, withAlpha(t.hairShadow, 0.8), 0.6);
-        }
-        for (const QPointF &end : hair.braidEnds) {
-            QPainterPath tuft = smoothCurve({end + QPointF(-2.2, 0), end + QPointF(2.2, 0), end + QPointF(3.2, 7),
-                                             end + QPointF(0, 9), end + QPointF(-3.2, 7)},
-                                            true);
-            fillShaded(p, tuft, t.hair, 0.65, 1.5, 0);
-            fillPath(p, rectPath(QRectF(end.x() - 2.6, end.y() - 1.2, 5.2, 2.4), 1.0),
-                     w.cloth2.isValid() ? w.cloth2 : shade(w.cloth, 0.8));
-        }
-    }
-    drawGlasses(p, g, w);
-    drawHat(p, g, w, dice);
+    
+    drawMarks(p, g, w, t);
+    Dice frontDice = dice;
+    
+    drawFront(p, g, w, t, hair, dice);
+    if (faceMask)
+        *faceMask = maskOf(g, w, t, hair, frontDice, earsShow);
     p.restore();
 }
 

@@ -3,6 +3,7 @@
 // like, and the painter that draws it into a 120 x 140 photo.
 
 #include <QColor>
+#include <QImage>
 #include <QPainter>
 
 namespace art::faces {
@@ -72,10 +73,65 @@ enum class Clothes {
     Boatneck,   // wide straight neckline
 };
 
+// The face itself. Offsets are in pixels of the photo around 0, scales
+// around 1, and the other measures run from -1 or 0 to 1; the face sheet
+// draws each from a range that stays within what real faces show, so that
+// no combination turns into a caricature.
+enum class EyeShape { Almond, Round, Narrow, Hooded, Monolid, DeepSet };
+enum class NoseBridge { Straight, Convex, Concave, Broad };
+enum class NoseTip { Round, Pointed, Bulbous, Upturned };
+enum class MolePlace { None, Cheek, UpperLip, Chin, Jaw, Temple };
+
+struct Face {
+    FaceShape shape = FaceShape::Oval;
+    double length = 0;      // offset added to the chin's depth
+    double width = 1;       // scale of the head's width
+    double jaw = 0;         // -1 narrow and tapering .. +1 broad and angular
+    double chin = 0;        // -1 narrow and pointed .. +1 broad and square
+    double cheekbones = 0;  // 0 soft .. 1 high and prominent
+    double forehead = 0;    // -1 low .. +1 high (the features sit lower)
+    double fullness = 0;    // -1 lean .. +1 full cheeks and a soft jaw
+
+    EyeShape eyes = EyeShape::Almond;
+    double eyeSize = 1;     // scale
+    double eyeSpacing = 0;  // offset added to the half distance between the eyes
+    double eyeTilt = 0;     // offset: how much higher the outer corners sit
+    double lids = 0.5;      // 0 the crease lies close to the lashes .. 1 a high, deep crease
+
+    double browThickness = 1; // scale
+    double browArch = 1.2;    // offset: height of the arch
+    double browAngle = 0;     // offset: how much lower the inner ends sit
+    double browHeight = 0;    // offset: how much higher the brows sit
+    double browLength = 1;    // scale
+
+    double noseLength = 0;  // offset
+    double noseWidth = 1;   // scale
+    NoseBridge bridge = NoseBridge::Straight;
+    NoseTip tip = NoseTip::Round;
+
+    double mouthWidth = 1;  // scale
+    double upperLip = 1;    // scale of the lip's fullness
+    double lowerLip = 1;    // scale
+    double smile = 0.5;     // below 0 corners turned down .. 1 a broad smile
+    bool teeth = false;     // a smile shows the teeth
+
+    double earSize = 1;     // scale
+    double earOut = 1;      // scale of how far the ears stand out
+
+    // Marks of age and character.
+    double lines = 0;       // expression lines beyond those of age, 0 .. 1
+    double freckles = 0;    // 0 none .. 1 many
+    MolePlace mole = MolePlace::None;
+    bool dimples = false;   // in the cheeks, beside a smile
+    bool cleftChin = false;
+    double stubble = 0;     // the shadow of a shaved beard, 0 .. 1
+};
+
 struct Portrait {
     bool woman = false;
     int age = 30;
-    FaceShape face = FaceShape::Oval;
+    double build = 0; // -1 slim .. +1 heavy: neck, shoulders and the fullness of the face
+    Face face;
     QColor skin;
     QColor hair;
     QColor brows;     // invalid: derived from the hair
@@ -94,28 +150,13 @@ struct Portrait {
     QColor cloth;  // main garment
     QColor cloth2; // shirt, tie or top under the main garment
     bool necklace = false;
-    bool freckles = false;
-    bool mole = false;
-
-    // Fine shape of the features; each in a small range around 0 (or 1 for scales).
-    int eyeShape = 0;   // 0 almond, 1 round, 2 narrow, 3 upturned, 4 downturned, 5 hooded
-    int browShape = 0;  // 0 straight, 1 soft arch, 2 high arch, 3 angled, 4 bushy
-    int noseShape = 0;  // 0 straight, 1 button, 2 wide, 3 aquiline, 4 upturned, 5 long
-    int mouthShape = 0; // 0 closed smile, 1 grin, 2 neutral, 3 full lips, 4 half smile
-    double eyeSize = 1.0;
-    double eyeSpread = 0.0;  // pixels added to the half distance between the eyes
-    double browLift = 0.0;   // pixels the brows sit higher
-    double browWeight = 1.0; // thickness scale
-    double noseLength = 0.0; // pixels added
-    double noseWidth = 1.0;
-    double mouthWidth = 1.0;
-    double earSize = 1.0;
-    double faceLength = 0.0; // pixels added to the chin's depth
-    double faceWidth = 1.0;
-    double neckWidth = 1.0;
 };
 
 // Paints the portrait into the 120 x 140 rectangle at the painter's origin.
-void drawPortrait(QPainter &p, const Portrait &who);
+// With faceMask, also gives the face's own region of the photo (120 x 140,
+// grey levels): 255 where the head's skin and features or the ears show,
+// 128 where hair, facial hair, glasses or a hat hide the head, 0 elsewhere
+// (background, the hair beside the head, neck and clothes).
+void drawPortrait(QPainter &p, const Portrait &who, QImage *faceMask = nullptr);
 
 } // namespace art::faces

@@ -4,6 +4,7 @@
 
 #include "tools/faces/PortraitParts.h"
 
+#include <QLinearGradient>
 #include <QTransform>
 
 namespace art::faces::parts {
@@ -617,7 +618,8 @@ void paintHairShape(QPainter &p, const QPainterPath &shape, const Geo &g, const 
 
 void drawBeard(QPainter &p, const Geo &g, const Portrait &w, const Tones &t, Dice &dice)
 {
-    if (w.beard == Beard::None)
+    const bool shaved = w.beard == Beard::None;
+    if (shaved && (w.woman || w.face.stubble <= 0))
         return;
     const double cx = g.cx;
     const QColor col = w.beard == Beard::Stubble ? withAlpha(mix(t.hair, t.hairShadow, 0.4), 0.24) : t.hair;
@@ -659,6 +661,30 @@ void drawBeard(QPainter &p, const Geo &g, const Portrait &w, const Tones &t, Dic
         return smoothCurve(all, true, 0.85).subtracted(lips);
     };
 
+    if (shaved) {
+        // the shadow of a beard shaved this morning: the head below a line
+        // from the ears down to the wings of the nose and over the upper lip,
+        // fading out up the cheeks
+        QPainterPath below;
+        below.moveTo(cx - 40, g.earBottom - 3);
+        below.lineTo(cx - g.hwC - 1, g.earBottom - 3);
+        below.cubicTo(cx - g.hwC + 4, g.noseY, cx - g.mouthHW - 4, g.noseY, cx - g.noseHW - 1, g.noseY + 2.2);
+        below.quadTo(cx, g.noseY + 3.2, cx + g.noseHW + 1, g.noseY + 2.2);
+        below.cubicTo(cx + g.mouthHW + 4, g.noseY, cx + g.hwC - 4, g.noseY, cx + g.hwC + 1, g.earBottom - 3);
+        below.lineTo(cx + 40, g.earBottom - 3);
+        below.lineTo(cx + 40, g.chinY + 10);
+        below.lineTo(cx - 40, g.chinY + 10);
+        below.closeSubpath();
+        const QPainterPath shadow = g.head.intersected(below).subtracted(lips);
+        const QColor tone = withAlpha(mix(t.hairShadow, t.skinDeep, 0.5), 0.06 + 0.14 * w.face.stubble);
+        QLinearGradient fade(0, g.noseY - 1, 0, g.mouthY + 3);
+        fade.setColorAt(0.0, withAlpha(tone, 0.0));
+        fade.setColorAt(1.0, tone);
+        p.setPen(Qt::NoPen);
+        p.setBrush(fade);
+        p.drawPath(shadow);
+        return;
+    }
     QPainterPath shape;
     switch (w.beard) {
     case Beard::Stubble: shape = fullShape(0.5, 0).united(moustache); break;

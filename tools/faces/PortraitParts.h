@@ -30,7 +30,7 @@ struct Geo {
     double browY = 53;
     double noseY = 75, noseHW = 4.8;
     double mouthY = 83, mouthHW = 7.2;
-    double earTop = 56, earBottom = 75, earOut = 4.5;
+    double earTop = 56, earBottom = 75, earOut = 4.5, hwEar = 24; // hwEar: half width of the head at the ears
     QPainterPath head;
 
     QPointF skull(double angleDeg, double v) const

@@ -69,6 +69,16 @@ QList<Scene> scenes()
         list << Scene{s.first, s.second};
     for (const auto &s : digitsScenes())
         list << Scene{s.first, s.second};
+    // The settings screens on the smallest screen the program runs on.
+    for (int c = 1; c <= 8; ++c) {
+        list << Scene{QStringLiteral("settings_%1_narrow").arg(c), [c](ProgramFixture &f) {
+                          f.main()->resize(1024, 768);
+                          ProgramFixture::settle();
+                          f.clickCategory(c);
+                          if (c == NamesFaces)
+                              ProgramFixture::clickButton(f.main()->btnControl01);
+                      }};
+    }
     return list;
 }
 

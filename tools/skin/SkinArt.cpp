@@ -51,7 +51,6 @@ void drawSkinPictures(PictureSet &out)
 {
     const QImage skin = drawSkinSheet();
     out.add(QStringLiteral("skin.png"), skin);
-    out.add(QStringLiteral("previews.png"), parts::drawPreviews(skin));
     out.add(QStringLiteral("hand_cursor.png"), parts::drawHandCursor());
     for (int size : {16, 24, 32, 48, 64})
         out.add(QStringLiteral("icon_%1.png").arg(size), parts::drawIcon(size));

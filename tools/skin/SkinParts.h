@@ -20,7 +20,6 @@ void drawRecallSamples(QImage &sheet);
 // The product logo (five coloured brains over the wordmark) into `box`.
 void drawMainLogo(QImage &sheet, const QRect &box);
 
-QImage drawPreviews(const QImage &sheet); // 1200 x 900, drawn with pieces of the finished sheet
 QImage drawHandCursor();          // 32 x 32, transparent, fingertip at (10, 10)
 QImage drawIcon(int size);        // program icon, size x size
 

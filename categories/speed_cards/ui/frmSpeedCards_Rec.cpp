@@ -13,7 +13,6 @@
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPainterPath>
 #include <QThread>
 
 #include <cmath>
@@ -36,50 +35,56 @@ bool holdsCard(const QString &tag)
     return !tag.isEmpty() && tag != QuestionMarkTag;
 }
 
-// The pointer of a drag: the dragged card under the pointer, with an arrow, a
-// hand (it may be dropped here) or the no-drop sign over it.
-QCursor dragCursor(const QImage &card, QPointF grab, int pointer)
+// How opaque the dragged card's picture is: the slot below shows through a
+// little, and more over a slot that refuses the card.
+constexpr double DragPictureOpacity = 0.85;
+constexpr double RefusedDragPictureOpacity = 0.55;
+
+// The pointer picture of a drag pointer value.
+QCursor dragCursor(int pointer)
 {
-    const QSize cs = card.size().boundedTo(QSize(160, 80));
-    QImage img(cs + QSize(24, 24), QImage::Format_ARGB32_Premultiplied);
-    img.fill(Qt::transparent);
-    const QPoint hot = QPoint(qBound(0, int(grab.x()), cs.width() - 1), qBound(0, int(grab.y()), cs.height() - 1));
-    {
-        QPainter p(&img);
-        p.setRenderHint(QPainter::Antialiasing, true);
-        p.setOpacity(pointer == frmSpeedCards_Rec::PointerNoDrop ? 0.55 : 0.85);
-        p.drawImage(QRect(QPoint(0, 0), cs), card);
-        p.setOpacity(1.0);
-        if (pointer == frmSpeedCards_Rec::PointerHand) {
-            const QImage &hand = pictures::picture(QStringLiteral("hand_cursor.png"));
-            if (!hand.isNull())
-                p.drawImage(hot - QPoint(10, 10), hand);
-        } else if (pointer == frmSpeedCards_Rec::PointerNoDrop) {
-            const QPointF c = hot;
-            p.setPen(QPen(QColor(255, 255, 255), 6));
-            p.drawEllipse(c, 9, 9);
-            p.setPen(QPen(QColor(200, 20, 20), 3.5));
-            p.drawEllipse(c, 9, 9);
-            p.drawLine(c + QPointF(-6.4, 6.4), c + QPointF(6.4, -6.4));
-        } else {
-            QPainterPath arrow;
-            arrow.moveTo(hot);
-            arrow.lineTo(hot + QPointF(0, 17));
-            arrow.lineTo(hot + QPointF(4.5, 13));
-            arrow.lineTo(hot + QPointF(8, 20));
-            arrow.lineTo(hot + QPointF(10.5, 19));
-            arrow.lineTo(hot + QPointF(7, 12));
-            arrow.lineTo(hot + QPointF(12.5, 12));
-            arrow.closeSubpath();
-            p.setPen(QPen(Qt::white, 1.2));
-            p.setBrush(Qt::black);
-            p.drawPath(arrow);
-        }
+    switch (pointer) {
+    case frmSpeedCards_Rec::PointerHand: return handCursor();
+    case frmSpeedCards_Rec::PointerNoDrop: return QCursor(Qt::ForbiddenCursor);
+    default: return QCursor(Qt::ArrowCursor);
     }
-    return QCursor(QPixmap::fromImage(img), hot.x(), hot.y());
 }
 
 } // namespace
+
+DraggedCardPicture::DraggedCardPicture(QWidget *parent)
+    : QWidget(parent)
+{
+    setFocusPolicy(Qt::NoFocus);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void DraggedCardPicture::setPicture(const QImage &picture)
+{
+    m_picture = picture;
+    resize(picture.size());
+    update();
+}
+
+void DraggedCardPicture::setRefused(bool refused)
+{
+    if (refused == m_refused)
+        return;
+    m_refused = refused;
+    update();
+}
+
+double DraggedCardPicture::opacity() const
+{
+    return m_refused ? RefusedDragPictureOpacity : DragPictureOpacity;
+}
+
+void DraggedCardPicture::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.setOpacity(opacity());
+    p.drawImage(0, 0, m_picture);
+}
 
 double frmSpeedCards_Rec::flightDuration()
 {
@@ -112,6 +117,9 @@ frmSpeedCards_Rec::frmSpeedCards_Rec(StageHost *host, QWidget *parent)
     pAnim->setAttribute(Qt::WA_TransparentForMouseEvents);
     pAnim->hide();
     imgAnim = new ImageControl(pAnim);
+
+    imgDrag = new DraggedCardPicture(this);
+    imgDrag->hide();
 
     createFinishButton();
 }
@@ -515,6 +523,7 @@ void frmSpeedCards_Rec::listMoved(int index, QMouseEvent *e)
         return;
     const QPointF inWindow = imgListe[index]->mapTo(this, e->position());
     if (dragging()) {
+        moveDragPicture(inWindow);
         dragOver(inWindow);
         return;
     }
@@ -524,6 +533,7 @@ void frmSpeedCards_Rec::listMoved(int index, QMouseEvent *e)
     const double dy = std::abs(m_dragStart.y() - e->position().y());
     if (dx > DragThreshold || dy > DragThreshold) {
         beginDrag(index, m_dragStart);
+        moveDragPicture(inWindow);
         dragOver(inWindow);
     }
 }
@@ -549,7 +559,18 @@ void frmSpeedCards_Rec::beginDrag(int index, QPointF grabOffset)
     m_dragOverSlot = -1;
     m_dragPointer = -1;
     m_dragStart = grabOffset;
+    // The card's picture as the list shows it, held where it was grabbed.
+    imgDrag->setPicture(imgListe[index]->picture());
+    imgDrag->setRefused(false);
+    imgDrag->raise();
+    imgDrag->show();
     setDragPointer(PointerDefault);
+}
+
+void frmSpeedCards_Rec::moveDragPicture(QPointF windowPos)
+{
+    const QPointF topLeft = windowPos - m_dragStart;
+    imgDrag->move(nearestInt(topLeft.x()), nearestInt(topLeft.y()));
 }
 
 void frmSpeedCards_Rec::setDragPointer(int pointer)
@@ -559,7 +580,8 @@ void frmSpeedCards_Rec::setDragPointer(int pointer)
     m_dragPointer = pointer;
     if (m_dragIndex < 0)
         return;
-    const QCursor c = dragCursor(imgListe[m_dragIndex]->picture(), m_dragStart, pointer);
+    imgDrag->setRefused(pointer == PointerNoDrop);
+    const QCursor c = dragCursor(pointer);
     if (m_overrideCursor) {
         QGuiApplication::changeOverrideCursor(c);
     } else {
@@ -606,6 +628,8 @@ void frmSpeedCards_Rec::endDrag()
     m_dragIndex = -1;
     m_dragOverSlot = -1;
     m_dragPointer = PointerHand;
+    if (imgDrag)
+        imgDrag->hide();
     if (m_overrideCursor) {
         m_overrideCursor = false;
         QGuiApplication::restoreOverrideCursor();

@@ -8,7 +8,8 @@
 // or the end of the five minutes, stores the answers and the recall time.
 //
 // Dragging is done inside the program: the list card that was pressed keeps
-// the mouse (the press grabs it) and follows the pointer over the slots.
+// the mouse (the press grabs it), a picture of it follows the pointer over the
+// slots, and the pointer tells whether the slot under it takes the card.
 
 #include "kit/ImageControl.h"
 #include "kit/StageWindow.h"
@@ -16,6 +17,30 @@
 #include <QList>
 
 namespace tav {
+
+// The picture of the card being dragged. It follows the pointer above every
+// other control of the window, a little see-through so that the slot below
+// shows, and fainter over a slot that refuses the card. The mouse passes
+// through it.
+class DraggedCardPicture : public QWidget {
+    Q_OBJECT
+public:
+    explicit DraggedCardPicture(QWidget *parent);
+
+    void setPicture(const QImage &picture);
+    const QImage &picture() const { return m_picture; }
+    void setRefused(bool refused);
+    bool refused() const { return m_refused; }
+    // How opaque the picture is painted now.
+    double opacity() const;
+
+protected:
+    void paintEvent(QPaintEvent *e) override;
+
+private:
+    QImage m_picture;
+    bool m_refused = false;
+};
 
 class frmSpeedCards_Rec : public StageWindow {
     Q_OBJECT
@@ -35,7 +60,8 @@ public:
     void imgBos_Click();
     void imgCevap_Click(int index);
 
-    // Pointer values of a drag: 0 the dragged card alone, 12 no drop, 99 drop here.
+    // Pointer values of a drag: 0 the default pointer (over no slot), 12 no
+    // drop (a slot that holds a card), 99 the hand (a slot that takes it).
     enum DragPointer { PointerDefault = 0, PointerNoDrop = 12, PointerHand = 99 };
     bool dragging() const { return m_dragIndex >= 0; }
     int draggedCard() const { return m_dragIndex; }
@@ -70,6 +96,7 @@ public:
     ImageControl *imgBos = nullptr;
     QWidget *pAnim = nullptr;                      // carrier of the flying card
     ImageControl *imgAnim = nullptr;
+    DraggedCardPicture *imgDrag = nullptr;         // the dragged card under the pointer
 
     // Drawn once per flight step: moves the carrier (and shrinks a list card)
     // and repaints what changed. Public for the benchmark.
@@ -96,6 +123,7 @@ private:
     void listReleased(int index, QMouseEvent *e);
     void beginDrag(int index, QPointF grabOffset);
     void dragOver(QPointF windowPos);
+    void moveDragPicture(QPointF windowPos);
     void dropAt(QPointF windowPos);
     void endDrag();
     int slotAt(QPointF windowPos) const;
@@ -114,7 +142,7 @@ private:
     QImage m_pCevapSolYesil; // cursor number part
     QImage m_pListe;         // list-card template
 
-    QPointF m_dragStart;     // press position in the pressed list card
+    QPointF m_dragStart;     // press position in the pressed list card (the grab point)
     int m_pressIndex = -1;
     int m_dragIndex = -1;
     int m_dragOverSlot = -1;

@@ -1,0 +1,13 @@
+#pragma once
+// The Calendar Dates settings screen, as the program lays it out.
+
+#include "core/SettingsTable.h"
+
+namespace tav {
+
+// The day abbreviations, the weekday of the leftmost button and of the key
+// 0, the highlighting of the active question, the question format, the timer
+// and the concentration time.
+SettingsTables calendarSettings();
+
+} // namespace tav

@@ -22,6 +22,7 @@
 
 #include "app/MainWindow.h"
 #include "core/Documents.h"
+#include "kit/CaretRest.h"
 #include "kit/StageWindow.h"
 #include "platform/NumberText.h"
 
@@ -36,6 +37,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -100,11 +102,11 @@ double peakMb()
     return g_peakResets ? statusField("VmHWM") : residentMb();
 }
 
-// Processor seconds used by the process so far.
-double cpuSeconds()
+// Processor seconds used by the process (or the calling thread) so far.
+double cpuSeconds(clockid_t clock = CLOCK_PROCESS_CPUTIME_ID)
 {
     timespec ts{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+    clock_gettime(clock, &ts);
     return double(ts.tv_sec) + double(ts.tv_nsec) / 1e9;
 }
 
@@ -136,12 +138,16 @@ struct StagePeak {
 };
 
 // From the category's settings screen through every stage and back to it.
-// Returns each stage's figures; *openMs: the first stage window's opening.
-std::vector<StagePeak> runCategory(ProgramFixture &f, int category, double *openMs = nullptr)
+// Returns each stage's figures; *openMs: the first stage window's opening;
+// *startMs: the main thread's processor time from START until the countdown
+// shows and the first stage is made ready.
+std::vector<StagePeak> runCategory(ProgramFixture &f, int category, double *openMs = nullptr,
+                                   double *startMs = nullptr)
 {
     MainWindow *m = f.main();
     std::vector<StagePeak> stages;
     resetPeak();
+    const double cpu0 = cpuSeconds(CLOCK_THREAD_CPUTIME_ID);
     f.clickButton(m->btnControl02); // START: the countdown
     // The shortest countdown lasts five seconds; the sheets a category needs
     // are decoded meanwhile. A moment of real time stands for it here.
@@ -149,6 +155,8 @@ std::vector<StagePeak> runCategory(ProgramFixture &f, int category, double *open
     wait.start();
     while (wait.elapsed() < 300)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    if (startMs)
+        *startMs = (cpuSeconds(CLOCK_THREAD_CPUTIME_ID) - cpu0) * 1000.0;
     debugMemory("countdown with the sheets decoded");
     const double seconds = numberOr(setting(category, settingsCount(category)), 60);
     f.clock.advance(seconds + 0.01);
@@ -233,9 +241,15 @@ public:
     QHash<QString, int> byReceiver;
 };
 
+struct IdleFigure {
+    double cpuPercent = 0;
+    double timersPerSecond = 0;
+    double wakesPerSecond = 0;
+};
+
 // Processor time (percent of one core) and the main thread's wake-ups a
 // second while the program waits for input for the given time.
-void idleFigure(const char *what, double seconds)
+IdleFigure idleFigure(double seconds)
 {
     WakeCounter counter;
     qApp->installEventFilter(&counter);
@@ -245,11 +259,11 @@ void idleFigure(const char *what, double seconds)
     const double c0 = cpuSeconds();
     runFor(seconds);
     const double elapsed = double(wall.nsecsElapsed()) / 1e9;
-    const double cpu = 100.0 * (cpuSeconds() - c0) / elapsed;
-    const double switches = statusField("voluntary_ctxt_switches", 1.0) - switches0;
+    IdleFigure f;
+    f.cpuPercent = 100.0 * (cpuSeconds() - c0) / elapsed;
+    f.wakesPerSecond = (statusField("voluntary_ctxt_switches", 1.0) - switches0) / elapsed;
+    f.timersPerSecond = counter.timers / elapsed;
     qApp->removeEventFilter(&counter);
-    std::printf("  %-42s %6.2f %% (aim < 0.5)   timer events %4.1f /s, main-thread wake-ups %4.1f /s\n", what, cpu,
-                counter.timers / elapsed, switches / elapsed);
     if (debugOn()) {
         std::vector<std::pair<int, QString>> who;
         for (auto it = counter.byReceiver.cbegin(); it != counter.byReceiver.cend(); ++it)
@@ -258,11 +272,20 @@ void idleFigure(const char *what, double seconds)
         for (const auto &[n, name] : who)
             std::printf("      %6.1f /s  %s\n", n / elapsed, qPrintable(name));
     }
+    return f;
+}
+
+void printIdle(const char *what, const IdleFigure &f)
+{
+    std::printf("  %-50s %6.2f %% (aim < 0.5)   timer events %4.1f /s, main-thread wake-ups %4.1f /s\n", what,
+                f.cpuPercent, f.timersPerSecond, f.wakesPerSecond);
 }
 
 // The real clock from the settings screen to the category's first stage
-// (after the shortest countdown), then the idle figure of that stage, its
-// window active as a competitor's is.
+// (after the shortest countdown), its window active as a competitor's is;
+// then the idle figures of that stage: for a few seconds right after it
+// opened (an answer caret still blinks), and once it has waited longer than
+// a caret blinks without input.
 void idleStage(int category, const char *what, double seconds)
 {
     ProgramFixture f;
@@ -282,7 +305,11 @@ void idleStage(int category, const char *what, double seconds)
                     fw ? fw->metaObject()->className() : "none", QApplication::activeWindow() ? "yes" : "no",
                     QGuiApplication::styleHints()->cursorFlashTime());
     }
-    idleFigure(what, seconds);
+    const double restAfter = CaretRest::restAfterMs() / 1000.0;
+    const double early = std::min(seconds, restAfter - 2.0);
+    printIdle((std::string(what) + ", first seconds").c_str(), idleFigure(early));
+    runFor(restAfter - 1.5 - early + 0.5); // half a second past the caret's rest
+    printIdle((std::string(what) + ", waiting").c_str(), idleFigure(seconds));
 }
 
 void memoryFigures()
@@ -302,8 +329,8 @@ void memoryFigures()
         openSettings(f, c);
         debugMemory("settings screen before the run");
         const double before = residentMb();
-        double openMs = 0;
-        const std::vector<StagePeak> stages = runCategory(f, c, &openMs);
+        double openMs = 0, startMs = 0;
+        const std::vector<StagePeak> stages = runCategory(f, c, &openMs, &startMs);
         idle();
         const double after = residentMb();
         worstKept = std::max(worstKept, after - before);
@@ -313,7 +340,10 @@ void memoryFigures()
                         c == NamesFaces ? 100 : 85);
         std::printf("    settings screen      %7.1f MB before the run, %7.1f MB after: kept %+5.1f MB (aim < 3)\n",
                     before, after, after - before);
-        std::printf("    first stage window at the end of the countdown: %.1f ms\n", openMs);
+        std::printf("    START until the countdown shows and the first stage is made ready: %.1f ms of the "
+                    "main thread's processor time\n",
+                    startMs);
+        std::printf("    first stage window at the end of the countdown: %.1f ms (aim < 30)\n", openMs);
         all.insert(all.end(), stages.begin(), stages.end());
         backToStart(f);
     }
@@ -361,9 +391,9 @@ void idleFigures(double seconds)
         settingsElement(SpeedCards).setAttribute(settingName(settingsCount(SpeedCards)), QStringLiteral("60"));
         f.clickButton(f.main()->btnControl02);
         runFor(0.5);
-        idleFigure("countdown running", std::min(seconds, 55.0));
+        printIdle("countdown running", idleFigure(std::min(seconds, 55.0)));
     }
-    idleStage(SpeedCards, "Speed Cards memorization (clock running)", seconds);
+    idleStage(SpeedCards, "Speed Cards memorization", seconds);
     idleStage(MentalAddition, "Mental Additions competition", seconds);
     idleStage(MentalMultiplication, "Mental Multiplications competition", seconds);
     idleStage(MentalSquareRoot, "Mental Square Roots competition", seconds);

@@ -3,6 +3,7 @@
 #include "categories/mental/model/MentalCommon.h"
 #include "core/AppState.h"
 #include "core/Documents.h"
+#include "kit/CaretRest.h"
 #include "kit/CellGrid.h"
 #include "kit/ControlFrame.h"
 #include "platform/NumberText.h"
@@ -113,6 +114,10 @@ MentalCompetitionWindow::MentalCompetitionWindow(StageHost *host, QWidget *paren
             [this](Qt::MouseButtons, Qt::KeyboardModifiers, int, int) { gTumSorular_MouseDown(); });
     showHandOverTaggedCells(gTumSorular);
     setFocusKeeper(gSoru);
+    // While the competitor works a problem out without typing, the answer
+    // caret stops blinking and stays shown, so the waiting paper wakes only
+    // for its clock; the next key sets it blinking again.
+    new CaretRest(this);
 }
 
 // ---------------------------------------------------------------- loading

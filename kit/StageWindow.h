@@ -37,9 +37,9 @@ public:
     virtual void stageActivated(StageWindow *) {}
     // The window has marked itself ended and is about to have the next screen
     // arranged (which opens the successor's window, if the screen has one).
-    virtual void handOverStarting(StageWindow *, int nextScreen) {}
+    virtual void handOverStarting(StageWindow *, int /*nextScreen*/) {}
     // The next screen is arranged and the window is retired.
-    virtual void handOverDone(StageWindow *, int nextScreen) {}
+    virtual void handOverDone(StageWindow *, int /*nextScreen*/) {}
     // A window that has ended asked for the question document.
     virtual void endedWindowReachedQuestions(StageWindow *) {}
 };

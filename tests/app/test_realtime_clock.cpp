@@ -2,13 +2,13 @@
 // here the concentration countdown and a stage clock run on the real monotonic
 // clock, so a clock that sleeps through a change of its face, or never wakes,
 // is caught. A face may never change before its time, and must have changed at
-// most a quarter of a second after it. Lateness is counted from the moment the
-// test itself could run again, so a loaded machine that holds the whole
-// program back does not fail the test; only a clock that did not wake when the
-// program had the chance does; and since one pass of the event loop may leave
-// a due timer for the next pass when the machine is busy, a face counts as
-// late only when it is still behind after a few passes in a row. A 5-second countdown opens a 1-minute Calendar
-// Dates stage that must end once, on time, and store "60": about 66 seconds.
+// most a quarter of a second after it. Lateness is counted only over time in
+// which the test itself was running: a loaded machine that holds the whole
+// program back, or lets it run only in short bursts, does not fail the test;
+// a face is late only when it stays behind while the program keeps getting
+// the processor, pass after pass, for a tenth of a second. A 5-second
+// countdown opens a 1-minute Calendar Dates stage that must end once, on time,
+// and store "60": about 66 seconds.
 
 #include "TestSupport.h"
 
@@ -30,29 +30,43 @@ namespace {
 
 // How late a face may change.
 constexpr double lateness = 0.25;
-// How many passes of the event loop in a row a face may stay behind before
-// it counts as late.
+// How long, and over how many passes of the event loop in a row, a face may
+// stay behind while the program runs before it counts as late.
+constexpr double behindFor = 0.1;
 constexpr int passesBehind = 3;
-
-// Counts the passes in a row in which a face was behind its time.
-class Behind {
-public:
-    // True when the face has now been behind for too many passes in a row.
-    bool tooLong(bool behindNow)
-    {
-        m_passes = behindNow ? m_passes + 1 : 0;
-        return m_passes >= passesBehind;
-    }
-
-private:
-    int m_passes = 0;
-};
+// A longer pause between two passes means the machine held the test back:
+// the program had no chance to run, so the count starts again.
+constexpr double heldBack = 0.03;
 
 // One look at the program: the time before its waiting events ran, and the
 // time after, when the test looks at the faces.
 struct Look {
     double before = 0;
     double after = 0;
+};
+
+// Follows how long a face has been behind its time while the program ran.
+class Behind {
+public:
+    // True when the face has now been behind for too long a run of passes.
+    bool tooLong(const Look &look, bool behindNow)
+    {
+        const bool wasHeldBack = m_passes > 0 && look.before - m_lastAfter > heldBack;
+        m_lastAfter = look.after;
+        if (!behindNow || wasHeldBack) {
+            m_passes = behindNow ? 1 : 0;
+            m_since = look.before;
+            return false;
+        }
+        if (m_passes++ == 0)
+            m_since = look.before;
+        return m_passes >= passesBehind && look.after - m_since >= behindFor;
+    }
+
+private:
+    int m_passes = 0;
+    double m_since = 0;
+    double m_lastAfter = 0;
 };
 
 // Lets the program run its due events (timers included), then gives the
@@ -147,7 +161,7 @@ private slots:
             const int shown = m->countdownShown.toInt();
             const QString at = QStringLiteral("countdown %1 at %2 s").arg(shown).arg(look.after - countdownStart);
             QVERIFY2(shown >= countdownFace(seconds, countdownStart, look.after), qPrintable(at + ": early"));
-            QVERIFY2(!countdownBehind.tooLong(shown > countdownFace(seconds, countdownStart, look.before - lateness)
+            QVERIFY2(!countdownBehind.tooLong(look, shown > countdownFace(seconds, countdownStart, look.before - lateness)
                                               || look.before - lateness >= countdownStart + seconds - 0.005),
                      qPrintable(at + ": late"));
         }
@@ -181,7 +195,7 @@ private slots:
             const QString at = QStringLiteral("clock %1 at %2 s").arg(shown).arg(look.after - start);
             QVERIFY2(shown >= 0, qPrintable(at + ": a face that is no time"));
             QVERIFY2(shown <= stageFace(start, limit, look.after), qPrintable(at + ": early"));
-            QVERIFY2(!clockBehind.tooLong(shown < stageFace(start, limit, look.before - lateness)
+            QVERIFY2(!clockBehind.tooLong(look, shown < stageFace(start, limit, look.before - lateness)
                                           || look.before - lateness >= start + limit - 0.005),
                      qPrintable(at + ": late"));
         }

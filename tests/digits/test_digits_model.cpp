@@ -684,7 +684,7 @@ private slots:
         QTest::addColumn<int>("total");
         QTest::addColumn<QList<int>>("points"); // points of the rows listed
         const auto full = [](int n) { return QString(n, QLatin1Char('=')); };
-        const auto typed = [](int right, int n, int wrongAt) {
+        const auto typed = [](int n, int wrongAt) {
             QString r(n, QLatin1Char('='));
             if (wrongAt >= 0)
                 r[wrongAt] = QLatin1Char('x');
@@ -692,22 +692,22 @@ private slots:
         };
         QTest::newRow("N nothing typed") << "N" << QStringList{} << 0 << QList<int>{0, 0};
         QTest::newRow("N three rows and 12 with one wrong")
-            << "N" << QStringList{full(40), full(40), full(40), typed(11, 12, 4)} << 126 << QList<int>{40, 40, 40, 6};
+            << "N" << QStringList{full(40), full(40), full(40), typed(12, 4)} << 126 << QList<int>{40, 40, 40, 6};
         QTest::newRow("B three rows and 12 with one wrong")
-            << "B" << QStringList{full(30), full(30), full(30), typed(11, 12, 4)} << 96 << QList<int>{30, 30, 30, 6};
+            << "B" << QStringList{full(30), full(30), full(30), typed(12, 4)} << 96 << QList<int>{30, 30, 30, 6};
         QTest::newRow("N one wrong digit only") << "N" << QStringList{"x"} << 1 << QList<int>{1};
         QTest::newRow("B one right digit only") << "B" << QStringList{"="} << 1 << QList<int>{1};
         QTest::newRow("N last row 38 right, 2 blanks") << "N" << QStringList{full(38)} << 38 << QList<int>{38};
         QTest::newRow("B last row 28 right, 2 blanks") << "B" << QStringList{full(28)} << 28 << QList<int>{28};
         QTest::newRow("N last row 39 right, 1 blank") << "N" << QStringList{full(39)} << 20 << QList<int>{20};
         QTest::newRow("B last row 29 right, 1 blank") << "B" << QStringList{full(29)} << 15 << QList<int>{15};
-        QTest::newRow("N 13 typed, one wrong") << "N" << QStringList{typed(12, 13, 0)} << 7 << QList<int>{7};
+        QTest::newRow("N 13 typed, one wrong") << "N" << QStringList{typed(13, 0)} << 7 << QList<int>{7};
         QTest::newRow("N 12 typed, all right") << "N" << QStringList{full(12)} << 12 << QList<int>{12};
         QTest::newRow("N 12 typed, cell 5 blank")
             << "N" << QStringList{QStringLiteral("====.=======")} << 6 << QList<int>{6};
         QTest::newRow("N 12 typed, two wrong") << "N" << QStringList{QStringLiteral("x==x========")} << 0
                                                << QList<int>{0};
-        QTest::newRow("N one wrong in a full row") << "N" << QStringList{typed(39, 40, 17), full(40)} << 60
+        QTest::newRow("N one wrong in a full row") << "N" << QStringList{typed(40, 17), full(40)} << 60
                                                    << QList<int>{20, 40};
         // Only the last answered row gets the partial rule.
         QTest::newRow("N a half row before the last") << "N" << QStringList{full(20), full(40)} << 40

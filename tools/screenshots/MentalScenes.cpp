@@ -76,7 +76,7 @@ void finishPaper(ProgramFixture &f, MentalCompetitionWindow *w, double at)
 
 // Additions: three right answers, a wrong one, a partly typed one; the
 // current question with a few digits typed.
-void additionsMidPaper(ProgramFixture &f, MentalCompetitionWindow *w, bool rtl, int columns, int typed)
+void additionsMidPaper(MentalCompetitionWindow *w, bool rtl, int columns, int typed)
 {
     for (int q = 1; q <= 3; ++q) {
         typeText(w, typingOrder(correct(MentalAddition, q), rtl, columns));
@@ -152,17 +152,17 @@ QList<QPair<QString, SceneDrive>> build()
     QList<QPair<QString, SceneDrive>> list;
     list << qMakePair(QStringLiteral("mental_add_mid"), SceneDrive([](ProgramFixture &f) {
                           auto *w = enterPaper(f, MentalAddition, {"1", "1", "1"});
-                          additionsMidPaper(f, w, true, 1, 4);
+                          additionsMidPaper(w, true, 1, 4);
                           f.advance(143.27);
                       }));
     list << qMakePair(QStringLiteral("mental_add_two_columns"), SceneDrive([](ProgramFixture &f) {
                           auto *w = enterPaper(f, MentalAddition, {"1", "2", "1"});
-                          additionsMidPaper(f, w, true, 2, 5);
+                          additionsMidPaper(w, true, 2, 5);
                           f.advance(211.5);
                       }));
     list << qMakePair(QStringLiteral("mental_add_results"), SceneDrive([](ProgramFixture &f) {
                           auto *w = enterPaper(f, MentalAddition, {"1", "1", "1"});
-                          additionsMidPaper(f, w, true, 1, 6);
+                          additionsMidPaper(w, true, 1, 6);
                           finishPaper(f, w, 321.45);
                       }));
     for (int format = 1; format <= 2; ++format) {
@@ -186,13 +186,13 @@ QList<QPair<QString, SceneDrive>> build()
     list << qMakePair(QStringLiteral("mental_narrow_add"), SceneDrive([narrow](ProgramFixture &f) {
                           narrow(f);
                           auto *w = enterPaper(f, MentalAddition, {"2", "2", "1"});
-                          additionsMidPaper(f, w, false, 2, 3);
+                          additionsMidPaper(w, false, 2, 3);
                           f.advance(99.99);
                       }));
     list << qMakePair(QStringLiteral("mental_narrow_add_results"), SceneDrive([narrow](ProgramFixture &f) {
                           narrow(f);
                           auto *w = enterPaper(f, MentalAddition, {"1", "1", "1"});
-                          additionsMidPaper(f, w, true, 1, 6);
+                          additionsMidPaper(w, true, 1, 6);
                           finishPaper(f, w, 321.45);
                       }));
     list << qMakePair(QStringLiteral("mental_narrow_mul2"), SceneDrive([narrow](ProgramFixture &f) {

@@ -109,7 +109,7 @@ protected:
     virtual void gSoru_AfterRowColChange(int oldRow, int oldCol, int newRow, int newCol) = 0;
     virtual void gSoru_KeyPressEdit(int row, int col, int &keyAscii) = 0;
     // The paper's own keys (after the common ones): Left, Right, * and /.
-    virtual void paperKeyDown(int row, int col, int &keyCode, Qt::KeyboardModifiers modifiers) {}
+    virtual void paperKeyDown(int /*row*/, int /*col*/, int & /*keyCode*/, Qt::KeyboardModifiers /*modifiers*/) {}
 
     void onFirstActivate() override;
     void finishStage() override;

@@ -281,6 +281,19 @@ void printIdle(const char *what, const IdleFigure &f)
                 f.cpuPercent, f.timersPerSecond, f.wakesPerSecond);
 }
 
+// On the real clock, from a fresh start to the category's countdown lasting
+// the given seconds.
+void startCountdownOnRealClock(ProgramFixture &f, int category, const char *countdownSeconds)
+{
+    clock::setSource(nullptr);
+    f.start();
+    ProgramFixture::settle();
+    openSettings(f, category);
+    settingsElement(category).setAttribute(settingName(settingsCount(category)),
+                                           QString::fromLatin1(countdownSeconds));
+    f.clickButton(f.main()->btnControl02);
+}
+
 // The real clock from the settings screen to the category's first stage
 // (after the shortest countdown), its window active as a competitor's is;
 // then the idle figures of that stage: for a few seconds right after it
@@ -289,12 +302,7 @@ void printIdle(const char *what, const IdleFigure &f)
 void idleStage(int category, const char *what, double seconds)
 {
     ProgramFixture f;
-    clock::setSource(nullptr);
-    f.start();
-    ProgramFixture::settle();
-    openSettings(f, category);
-    settingsElement(category).setAttribute(settingName(settingsCount(category)), QStringLiteral("5"));
-    f.clickButton(f.main()->btnControl02);
+    startCountdownOnRealClock(f, category, "5");
     while (!f.stage())
         runFor(0.1);
     f.main()->activateWindow();
@@ -383,13 +391,8 @@ void idleFigures(double seconds)
                 qgetenv("QT_QPA_PLATFORM").constData());
     {
         ProgramFixture f;
-        clock::setSource(nullptr);
-        f.start();
-        ProgramFixture::settle();
-        openSettings(f, SpeedCards);
         // The longest concentration time, so the countdown runs all along.
-        settingsElement(SpeedCards).setAttribute(settingName(settingsCount(SpeedCards)), QStringLiteral("60"));
-        f.clickButton(f.main()->btnControl02);
+        startCountdownOnRealClock(f, SpeedCards, "60");
         runFor(0.5);
         printIdle("countdown running", idleFigure(std::min(seconds, 55.0)));
     }

@@ -109,7 +109,14 @@ MainWindow::MainWindow(BackdropWindow *backdrop)
         });
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow()
+{
+    // The stage windows still alive are deleted with this window's children,
+    // after this destructor: they must not report their end to it then.
+    for (const QPointer<StageWindow> &s : std::as_const(m_stages))
+        if (s)
+            disconnect(s, &QObject::destroyed, this, nullptr);
+}
 
 // The controls of the start screen and of the title band; the other screens'
 // controls are built once the start screen has been painted.

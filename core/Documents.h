@@ -39,6 +39,11 @@ void ensureQuestionDocument();
 QDomElement settingsElement(int category);
 QDomElement questionElement(int category);
 
+// Takes the category's element out of the program-wide questionDoc once its
+// run is over (nothing reads it afterwards); the next questionElement builds
+// it afresh, every value "".
+void dropQuestionElement(int category);
+
 // A setting of a category as stored ("" when missing).
 QString setting(int category, int n);
 

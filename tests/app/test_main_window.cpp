@@ -11,7 +11,9 @@
 #include "app/LinkLabel.h"
 #include "app/StageRegistry.h"
 #include "kit/MessageBoxes.h"
+#include "platform/NumberText.h"
 #include "platform/SkinRegions.h"
+#include "platform/ui/PictureBox.h"
 #include "platform/ui/Pictures.h"
 
 #include <QLineEdit>
@@ -94,6 +96,27 @@ private slots:
         QVERIFY(found);
         // The bottom corners are painted last, over the bands.
         QCOMPARE(shown.copy(1240, 760, 40, 40), pictures::skinSheet().copy(skin::windowBottomRightCorner));
+    }
+
+    // The start screen's first paint goes straight onto the window, before
+    // the window has a persistent layer; the layer made right after holds
+    // the same picture, so nothing on the screen changes.
+    void firstPaintAndLayerShowTheSamePicture()
+    {
+        ProgramFixture f;
+        MainWindow::setScreenSizeOverride(QSize(1280, 800));
+        Program p = startProgram();
+        QVERIFY(p.main);
+        const QImage first = grab(p.main.get()).convertToFormat(QImage::Format_RGB32);
+        QVERIFY(QTest::qWaitForWindowExposed(p.main.get()));
+        ProgramFixture::settle();
+        QCOMPARE(grab(p.main.get()).convertToFormat(QImage::Format_RGB32), first);
+        const QImage layer = p.main->persistentImage();
+        QCOMPARE(layer.size(), QSize(1280, 800));
+        // Below the title band's small link and glyphs and above the web
+        // address no control covers the window: there the layer is what it shows.
+        QCOMPARE(layer.copy(0, 25, 1280, 395), first.copy(0, 25, 1280, 395));
+        p.main->close();
     }
 
     void categoryButtonHitTest_data()
@@ -271,6 +294,69 @@ private slots:
         QCOMPARE(stagePairs, 20);
         QVERIFY(!pairHasStageWindow(NoCategory, RecallScreen));
         QVERIFY(!pairHasStageWindow(9, RecallScreen));
+    }
+
+    // A run ends when the screen machine is back on the settings screen: by
+    // the results' FINISH, by BACK from a stage or by CANCEL during the
+    // countdown. Its questions and answers leave the document (nothing reads
+    // them any more; the next run builds them afresh), and once its windows
+    // are gone no window layer is kept for later.
+    void aRunLetsGoOfItsMaterialWhenItEnds_data()
+    {
+        QTest::addColumn<int>("category");
+        QTest::addColumn<QString>("ending");
+        QTest::newRow("results finished") << int(MentalAddition) << "finish";
+        QTest::newRow("back from the competition") << int(CalendarDates) << "back";
+        QTest::newRow("back from the memorization") << int(NumbersMarathon) << "back";
+        QTest::newRow("countdown cancelled") << int(SpeedCards) << "cancel";
+    }
+    void aRunLetsGoOfItsMaterialWhenItEnds()
+    {
+        QFETCH(int, category);
+        QFETCH(QString, ending);
+        ProgramFixture f;
+        f.start();
+        MainWindow *m = f.main();
+        auto held = [category] {
+            return !app().questionDoc.documentElement().firstChildElement(categoryElementName(category)).isNull();
+        };
+        if (ending == QLatin1String("cancel")) {
+            f.clickCategory(category);
+            ProgramFixture::clickButton(control<SkinButton>(m, "btnControl02"));
+            f.advance(1);
+            QVERIFY(held()); // made ready while the countdown runs
+            ProgramFixture::clickButton(control<SkinButton>(m, "btnControl01"));
+        } else {
+            f.enterFirstStage(category);
+            QPointer<StageWindow> s = f.stage();
+            QVERIFY(s);
+            QVERIFY(held());
+            if (ending == QLatin1String("finish")) {
+                ProgramFixture::answerNextBox(AnswerYes);
+                ProgramFixture::clickButton(s->btnFinish());
+                QCOMPARE(app().currentScreen, int(ResultsScreen));
+                // The results window found the run's time when it loaded.
+                QCOMPARE(questionElement(category).attribute(attr::usedTime), QStringLiteral("0"));
+                s = f.stage();
+                QVERIFY(s);
+                ProgramFixture::clickButton(s->btnFinish());
+            } else {
+                ProgramFixture::answerNextBox(AnswerYes);
+                ProgramFixture::clickButton(s->btnBack());
+            }
+            ProgramFixture::settle();
+            QVERIFY(!s);
+        }
+        QCOMPARE(app().currentScreen, int(SettingsScreen));
+        QVERIFY(!held());
+        QCOMPARE(PictureBox::keptSurfaces(), 0);
+        // The next run starts from an empty element.
+        ProgramFixture::clickButton(control<SkinButton>(m, "btnControl02"));
+        f.advance(numberOr(setting(category, settingsCount(category)), 60) + 0.01);
+        QVERIFY(f.stage());
+        QVERIFY(held());
+        for (const QString &time : {attr::memTime, attr::recTime, attr::usedTime})
+            QVERIFY(!questionElement(category).hasAttribute(time));
     }
 
     void screenHeightCheck_data()

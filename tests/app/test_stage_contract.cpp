@@ -115,11 +115,11 @@ QString faceAt(const Stage &s, double elapsed)
 }
 
 // The category's part of the question document, as text.
-QString documentText(int category)
+QString elementText(const QDomElement &e)
 {
     QString text;
     QTextStream out(&text);
-    questionElement(category).save(out, 0);
+    e.save(out, 0);
     return text;
 }
 
@@ -359,7 +359,7 @@ private slots:
 
     void resultsFinishReturnsToTheSettings_data() { addStages(Results); }
     // FINISH on the results asks nothing and returns to the settings screen;
-    // the run's document stays as the results left it.
+    // the run's element stays as the results left it until the run lets it go.
     void resultsFinishReturnsToTheSettings()
     {
         const Stage &s = stage();
@@ -368,9 +368,10 @@ private slots:
         QVERIFY(w);
         QVERIFY(w->btnFinish());
         QVERIFY(!w->clockPanel());
-        const QString document = documentText(s.category);
+        const QDomElement run = questionElement(s.category);
+        const QString document = elementText(run);
         ProgramFixture::clickButton(w->btnFinish());
-        QCOMPARE(documentText(s.category), document);
+        QCOMPARE(elementText(run), document);
         verifyHandedOverOnce(f, s, w);
     }
 };

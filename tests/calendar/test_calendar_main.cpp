@@ -660,15 +660,16 @@ void TestCalendarMain::backYesWritesNothing()
     QVERIFY(run.w && run.w->clockRunning());
     QCOMPARE(run.w->currentQuestion(), 6);
     const QString firstDate = Run::soru(1, attr::soru);
+    // The run's dates as BACK leaves them (the run ends with it).
+    const QDomElement q = questionElement(CalendarDates);
     ProgramFixture::answerNextBox(AnswerYes);
     ProgramFixture::clickButton(run.w->btnBack());
     ProgramFixture::settle();
     QCOMPARE(app().currentScreen, int(SettingsScreen));
-    const QDomElement q = questionElement(CalendarDates);
     QVERIFY(!q.hasAttribute(attr::usedTime));
     for (int n = 1; n <= QuestionCount; ++n)
-        QCOMPARE(Run::soru(n, attr::cevap), QString());
-    QCOMPARE(Run::soru(1, attr::soru), firstDate);
+        QCOMPARE(item(q, items::Soru, n).attribute(attr::cevap), QString());
+    QCOMPARE(item(q, items::Soru, 1).attribute(attr::soru), firstDate);
     // The next start draws new dates.
     ProgramFixture::clickButton(control<SkinButton>(run.f.main(), "btnControl02"));
     run.f.advance(5.01);

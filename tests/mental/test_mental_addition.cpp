@@ -6,6 +6,9 @@
 #include "MentalTestSupport.h"
 
 #include "categories/mental/ui/frmMentalAddition_Main.h"
+#include "kit/CaretRest.h"
+
+#include <QStyleHints>
 
 using namespace tav;
 using namespace tav::test;
@@ -318,6 +321,29 @@ private slots:
         QTest::mouseClick(run.w, Qt::LeftButton, {}, QPoint(600, 740));
         QTest::mouseClick(control<CellGrid>(run.w, "gTumSorular")->viewport(), Qt::LeftButton, {}, QPoint(2, 2));
         QCOMPARE(QApplication::focusWidget(), editor);
+    }
+
+    // While nothing is typed the answer caret stops blinking (it stays
+    // shown); the next digit sets it blinking again, and the program's blink
+    // rate is back once the paper has ended.
+    void answerCaretRestsWhileNothingIsTyped()
+    {
+        QStyleHints *hints = QGuiApplication::styleHints();
+        const int rate = hints->cursorFlashTime();
+        QVERIFY(rate > 0);
+        CaretRest::setRestAfterMs(50);
+        PaperRun run(MentalAddition);
+        QVERIFY(run.w);
+        QVERIFY(control<CellGrid>(run.w, "gSoru")->isEditing());
+        QTRY_COMPARE(hints->cursorFlashTime(), 0);
+        run.type("7");
+        QCOMPARE(hints->cursorFlashTime(), rate);
+        QTRY_COMPARE(hints->cursorFlashTime(), 0);
+        run.finish(AnswerYes);
+        QCOMPARE(app().currentScreen, int(ResultsScreen));
+        QVERIFY(!run.w);
+        QCOMPARE(hints->cursorFlashTime(), rate);
+        CaretRest::setRestAfterMs(10000);
     }
 
     // A time-up while the FINISH question is open ends the stage when the box

@@ -4,6 +4,7 @@
 #include "core/AppState.h"
 #include "core/Documents.h"
 #include "core/QuestionNames.h"
+#include "kit/CaretRest.h"
 #include "kit/CellGrid.h"
 #include "kit/ControlFrame.h"
 #include "platform/Rounding.h"
@@ -113,6 +114,10 @@ MentalCompetitionWindow::MentalCompetitionWindow(StageHost *host, QWidget *paren
             [this](Qt::MouseButtons, Qt::KeyboardModifiers, int, int) { gTumSorular_MouseDown(); });
     showHandOverTaggedCells(gTumSorular);
     setFocusKeeper(gSoru);
+    // While the competitor works a problem out without typing, the answer
+    // caret stops blinking and stays shown, so the waiting paper wakes only
+    // for its clock; the next key sets it blinking again.
+    new CaretRest(this);
 }
 
 // ---------------------------------------------------------------- loading

@@ -7,6 +7,7 @@
 #include "app/CategoryButtons.h"
 #include "app/GlyphStrip.h"
 #include "app/LinkLabel.h"
+#include "kit/Palette.h"
 #include "platform/Rounding.h"
 #include "platform/SkinRegions.h"
 #include "platform/ui/Fonts.h"
@@ -44,7 +45,7 @@ void MainWindow::temelYarismaEkraniCiz()
         setDrawFont(tav::font(QStringLiteral("Arial"), 15, true));
         setForeColor(Qt::white);
         printAt(211, 28, cat);
-        setForeColor(bgr(0x00800000));
+        setForeColor(palette::navy);
         printAt(210, 27, cat);
 
         QString stage;
@@ -56,7 +57,7 @@ void MainWindow::temelYarismaEkraniCiz()
         const double tw = textWidth(stage);
         setForeColor(Qt::white);
         printAt(W - tw - 70 + 1, 31, stage);
-        setForeColor(bgr(0x000000FF));
+        setForeColor(palette::red);
         printAt(W - tw - 70, 30, stage);
 
         if (c >= 1 && c <= 8 && s == SettingsScreen) {

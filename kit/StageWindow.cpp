@@ -4,6 +4,7 @@
 #include "core/Documents.h"
 #include "kit/MessageBoxes.h"
 #include "kit/CellGrid.h"
+#include "kit/Palette.h"
 #include "platform/Clock.h"
 #include "platform/NumberText.h"
 #include "platform/Rounding.h"
@@ -43,7 +44,7 @@ StageWindow::StageWindow(StageHost *host, QWidget *parent, int category, StageKi
     , m_kind(kind)
     , m_stageCaptionKey(stageCaptionKey)
 {
-    setBackColor(bgr(0x00EDD6C5));
+    setBackColor(palette::stageBack);
     setFocusPolicy(Qt::StrongFocus);
     m_trmSure.setTimerType(Qt::PreciseTimer);
     m_trmSure.setSingleShot(true);
@@ -134,7 +135,7 @@ void StageWindow::drawStageFrame()
     const QString cat = getLanguageText(QStringLiteral("Category") + QString::number(m_category));
     setForeColor(Qt::white);
     printAt(211, 3, cat);
-    setForeColor(bgr(0x00800000));
+    setForeColor(palette::navy);
     printAt(210, 2, cat);
 
     setDrawFont(tav::font(QStringLiteral("Arial"), 12, true));
@@ -142,7 +143,7 @@ void StageWindow::drawStageFrame()
     const double t = textWidth(stage);
     setForeColor(Qt::white);
     printAt(W - t - 70 + 1, 6, stage);
-    setForeColor(bgr(0x000000FF));
+    setForeColor(palette::red);
     printAt(W - t - 70, 5, stage);
 }
 

@@ -10,6 +10,7 @@
 #include "TestSupport.h"
 
 #include "categories/calendar/model/CalendarModel.h"
+#include "categories/calendar/ui/CalendarColors.h"
 #include "categories/calendar/ui/frmCalendarDates_Fin.h"
 #include "categories/calendar/ui/frmCalendarDates_Main.h"
 #include "core/Documents.h"
@@ -211,7 +212,7 @@ void TestCalendarE2e::secondRunFinishedThroughTheFinishQuestion()
     QVERIFY(w);
     // Default settings: the key 0 is Monday, the whole row is highlighted.
     QCOMPARE(w->settings().keyZeroDay, 0);
-    QCOMPARE(w->gCevaplar->cell(CellGrid::CellBackColor, 0, 1).value<QColor>(), frmCalendarDates_Main::highlightColor());
+    QCOMPARE(w->gCevaplar->cell(CellGrid::CellBackColor, 0, 1).value<QColor>(), colors::currentQuestion);
     stageTimeIs(f, 3);
     for (int n = 1; n <= 73; ++n)
         press(f, digitFor(correct(n), 0));

@@ -7,6 +7,7 @@
 #include "TestSupport.h"
 
 #include "categories/calendar/model/CalendarModel.h"
+#include "categories/calendar/ui/CalendarColors.h"
 #include "categories/calendar/ui/frmCalendarDates_Fin.h"
 #include "categories/calendar/ui/frmCalendarDates_Main.h"
 #include "core/Documents.h"
@@ -234,7 +235,7 @@ void TestCalendarMain::gridHoldsTheRunsDates()
     QCOMPARE(g->textMatrix(0, 3), QStringLiteral("26"));
     QCOMPARE(g->textMatrix(24, 6), QStringLiteral("75"));
     QCOMPARE(g->colComboList(5), weekdayValueList(1));
-    QCOMPARE(g->cell(CellGrid::CellBackColor, 7, 6).value<QColor>(), frmCalendarDates_Main::numberColor());
+    QCOMPARE(g->cell(CellGrid::CellBackColor, 7, 6).value<QColor>(), colors::numberCell);
 }
 
 void TestCalendarMain::firstActivationShowsQuestionOne()
@@ -243,7 +244,7 @@ void TestCalendarMain::firstActivationShowsQuestionOne()
     QVERIFY(run.w);
     QCOMPARE(run.w->currentQuestion(), 1);
     QCOMPARE(run.w->dateShown(), Run::soru(1, "soru"));
-    QCOMPARE(run.back(1, 0), frmCalendarDates_Main::highlightColor());
+    QCOMPARE(run.back(1, 0), colors::currentQuestion);
     QVERIFY(run.w->clockRunning());
     QCOMPARE(run.w->timeLimit(), 60);
     QCOMPARE(run.f.main()->focusWidget(), static_cast<QWidget *>(run.w.data()));
@@ -416,8 +417,8 @@ void TestCalendarMain::arrowsMoveWithoutWrapping()
     run.key(Qt::Key_Down);
     run.key(Qt::Key_Right);
     QCOMPARE(run.w->currentQuestion(), 3);
-    QCOMPARE(run.back(1, 0), frmCalendarDates_Main::numberColor());
-    QCOMPARE(run.back(3, 0), frmCalendarDates_Main::highlightColor());
+    QCOMPARE(run.back(1, 0), colors::numberCell);
+    QCOMPARE(run.back(3, 0), colors::currentQuestion);
     run.clickQuestion(75);
     QCOMPARE(run.w->currentQuestion(), 75);
     run.key(Qt::Key_Right);
@@ -507,8 +508,8 @@ void TestCalendarMain::lastAnswerAsksToFinishAndNoStaysOnQuestionOne()
     QVERIFY(run.w);
     QCOMPARE(app().currentScreen, int(RecallScreen));
     QCOMPARE(run.w->currentQuestion(), 1);
-    QCOMPARE(run.back(1, 0), frmCalendarDates_Main::highlightColor());
-    QCOMPARE(run.back(75, 0), frmCalendarDates_Main::numberColor());
+    QCOMPARE(run.back(1, 0), colors::currentQuestion);
+    QCOMPARE(run.back(75, 0), colors::numberCell);
     QVERIFY(run.w->clockRunning());
 
     // Answering question 1 again asks again; Yes ends the stage.
@@ -543,12 +544,12 @@ void TestCalendarMain::highlightNumberCellOrWholeRow()
     o.highlightRow = setting;
     Run run(o);
     QVERIFY(run.w);
-    const QColor hi = frmCalendarDates_Main::highlightColor();
+    const QColor hi = colors::currentQuestion;
     run.clickQuestion(52);
     QCOMPARE(run.back(52, 0), hi);
     QCOMPARE(run.back(52, 1), setting == 1 ? hi : QColor(Qt::white));
     QCOMPARE(run.back(52, 2), setting == 1 ? hi : QColor(Qt::white));
-    QCOMPARE(run.back(1, 0), frmCalendarDates_Main::numberColor());
+    QCOMPARE(run.back(1, 0), colors::numberCell);
     QCOMPARE(run.back(1, 1), QColor(Qt::white));
     QCOMPARE(run.back(1, 2), QColor(Qt::white));
     // Exactly one question is marked.
@@ -568,7 +569,7 @@ void TestCalendarMain::gridClickAndPointer()
     run.clickQuestion(26, 1);
     QCOMPARE(run.w->currentQuestion(), 26);
     QCOMPARE(run.w->dateShown(), Run::soru(26, "soru"));
-    QCOMPARE(run.back(1, 0), frmCalendarDates_Main::numberColor());
+    QCOMPARE(run.back(1, 0), colors::numberCell);
     QCOMPARE(g->mousePointer(), int(CellGrid::PointerCustom));
     // A click on the current question shows it again; a right click does nothing.
     run.clickQuestion(26, 2);

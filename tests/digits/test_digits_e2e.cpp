@@ -132,7 +132,7 @@ private slots:
         for (int i = 0; i < 13; ++i)
             typeKey(gs, i % 2 ? Qt::Key_Return : Qt::Key_Right);
         QCOMPARE(mem->currentGroup(), 14);
-        QCOMPARE(gs->cell(CellGrid::CellBackColor, 3, 4).value<QColor>(), bgrColor(colors::activeBack));
+        QCOMPARE(gs->cell(CellGrid::CellBackColor, 3, 4).value<QColor>(), colors::activeBack);
         for (int i = 0; i < 20; ++i)
             typeKey(gs, Qt::Key_Right);
         QCOMPARE(mem->currentGroup(), 34);
@@ -222,13 +222,13 @@ private slots:
                 const QColor back = r->cell(CellGrid::CellBackColor, geom.gridRowOf(k), c + 1).value<QColor>();
                 const auto it = typed.find({k, c});
                 if (it == typed.end()) {
-                    QCOMPARE(back, bgrColor(colors::blankCell));
+                    QCOMPARE(back, colors::blankCell);
                     ++blank;
                 } else if (it->second == run.soru(k, c)) {
-                    QCOMPARE(back, bgrColor(colors::correctCell));
+                    QCOMPARE(back, colors::correctCell);
                     ++right;
                 } else {
-                    QCOMPARE(back, bgrColor(colors::wrongCell));
+                    QCOMPARE(back, colors::wrongCell);
                     ++wrongCells;
                 }
             }
@@ -342,10 +342,10 @@ private slots:
         CellGrid *r = fin->gSonuclar;
         QCOMPARE(r->textMatrix(1, 1), QStringLiteral("Page 1"));
         QCOMPARE(r->textMatrix(1, 32), QStringLiteral("Page 1"));
-        QCOMPARE(r->cell(CellGrid::CellForeColor, 1, 1).value<QColor>(), bgrColor(0x800000));
-        QCOMPARE(r->cell(CellGrid::CellBackColor, 2, 2).value<QColor>(), bgrColor(colors::correctCell));
-        QCOMPARE(r->cell(CellGrid::CellBackColor, 183 - 1, 31).value<QColor>(), bgrColor(colors::correctCell));
-        QCOMPARE(r->cell(CellGrid::CellBackColor, 183 - 1, 30).value<QColor>(), bgrColor(colors::blankCell));
+        QCOMPARE(r->cell(CellGrid::CellForeColor, 1, 1).value<QColor>(), bgr(0x800000));
+        QCOMPARE(r->cell(CellGrid::CellBackColor, 2, 2).value<QColor>(), colors::correctCell);
+        QCOMPARE(r->cell(CellGrid::CellBackColor, 183 - 1, 31).value<QColor>(), colors::correctCell);
+        QCOMPARE(r->cell(CellGrid::CellBackColor, 183 - 1, 30).value<QColor>(), colors::blankCell);
         QVERIFY(r->rowHidden(0));
         QVERIFY(r->colHidden(0));
         ProgramFixture::clickButton(fin->btnFinish());

@@ -77,7 +77,7 @@ private slots:
         QCOMPARE(rec->currentGroup(), 1);
         QCOMPARE(cursorOf(g), QPoint(g->fixedRows() + 1, 3));
         QCOMPARE(g->cell(CellGrid::CellBackColor, g->fixedRows() + 1, 3).value<QColor>(),
-                 bgrColor(colors::activeBack));
+                 colors::activeBack);
         QVERIFY(clockShows(rec, "0:00:00"));
     }
 
@@ -192,7 +192,7 @@ private slots:
         QCOMPARE(rec->currentGroup(), g->cell(CellGrid::CellData, then.x(), then.y()).toInt());
         if (rec->currentGroup() != group)
             QCOMPARE(g->cell(CellGrid::CellBackColor, cells[0], cells[1]).value<QColor>(), QColor(Qt::white));
-        QCOMPARE(g->cell(CellGrid::CellBackColor, then.x(), then.y()).value<QColor>(), bgrColor(colors::activeBack));
+        QCOMPARE(g->cell(CellGrid::CellBackColor, then.x(), then.y()).value<QColor>(), colors::activeBack);
     }
 
     // ------------------------------------------------------ cursor rules

@@ -140,9 +140,9 @@ private slots:
         CellGrid *g = run.w->gSoru;
         for (int c = 0; c <= 12; ++c) {
             const bool lit = highlighted.contains(c);
-            QCOMPARE(run.back(g, 3, c) == bgr(Highlight), lit);
+            QCOMPARE(run.back(g, 3, c) == colors::highlight, lit);
             if (c >= 1 && c <= 11)
-                QCOMPARE(run.back(g, Row, c), lit ? bgr(Highlight) : bgr(AnswerCell));
+                QCOMPARE(run.back(g, Row, c), lit ? colors::highlight : colors::answerCell);
         }
     }
 
@@ -290,15 +290,15 @@ private slots:
         CellGrid *o = run.w->gTumSorular;
         QCOMPARE(o->textMatrix(13, 2), QString("        123"));
         QCOMPARE(o->textMatrix(13, 3), QString("        123"));
-        QCOMPARE(run.back(o, 13, 2), bgr(MirrorRowActive));
+        QCOMPARE(run.back(o, 13, 2), colors::mirrorRowActive);
         auto clickCell = [o](int r, int c) {
             QTest::mouseClick(o->viewport(), Qt::LeftButton, {},
                               QPoint(o->colPos(c) / 15 + 3, o->rowPos(r) / 15 + 3));
         };
         clickCell(5, 8); // block 2
         QCOMPARE(run.w->currentQuestion(), 2);
-        QCOMPARE(run.back(o, 13, 2), bgr(MirrorRow));
-        QCOMPARE(run.back(o, 5, 8), bgr(ActiveBlock));
+        QCOMPARE(run.back(o, 13, 2), colors::mirrorRow);
+        QCOMPARE(run.back(o, 5, 8), palette::activeBlock);
         clickCell(15, 8); // the gap between the rows of blocks
         QCOMPARE(run.w->currentQuestion(), 2);
         clickCell(20, 23); // block 10

@@ -225,7 +225,7 @@ private slots:
         CellGrid *g = fin->gTumSorular;
         QCOMPARE(g->textMatrix(15, 3), QString(" "));
         QCOMPARE(g->textMatrix(15, 8), wrong);
-        QCOMPARE(g->cell(CellGrid::CellForeColor, 15, 8).value<QColor>(), bgr(Red));
+        QCOMPARE(g->cell(CellGrid::CellForeColor, 15, 8).value<QColor>(), palette::red);
         QCOMPARE(g->textMatrix(15, 13), attr(MentalAddition, 3, "cevap"));
         QCOMPARE(g->textMatrix(15, 18), QString());
         leaveResults(fin);

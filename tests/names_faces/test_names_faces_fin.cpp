@@ -8,6 +8,7 @@
 #include "categories/names_faces/ui/frmNamesFaces_Fin.h"
 #include "categories/names_faces/ui/frmNamesFaces_Rec.h"
 #include "kit/MessageBoxes.h"
+#include "kit/Palette.h"
 #include "platform/NumberText.h"
 
 using namespace tav;
@@ -257,9 +258,9 @@ private slots:
         };
         const QList<QColor> colours = answerColours();
         const auto active = [g](int face) {
-            return backOf(g, resultPhotoRow(face), resultPhotoCol(face)) == activeBlockColor()
-                   && backOf(g, resultPhotoRow(face) - 1, resultPhotoCol(face) - 1) == activeBlockColor()
-                   && backOf(g, resultPhotoRow(face) + 2, resultPhotoCol(face) + 1) == activeBlockColor();
+            return backOf(g, resultPhotoRow(face), resultPhotoCol(face)) == palette::activeBlock
+                   && backOf(g, resultPhotoRow(face) - 1, resultPhotoCol(face) - 1) == palette::activeBlock
+                   && backOf(g, resultPhotoRow(face) + 2, resultPhotoCol(face) + 1) == palette::activeBlock;
         };
         QVERIFY(active(1));
         QTest::keyClick(w, Qt::Key_Left);

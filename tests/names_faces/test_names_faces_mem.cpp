@@ -5,10 +5,12 @@
 
 #include "NamesFacesTestUtil.h"
 
+#include "categories/names_faces/ui/NamesFacesColors.h"
 #include "categories/names_faces/ui/frmNamesFaces_Mem.h"
 #include "categories/names_faces/ui/frmNamesFaces_Rec.h"
 #include "app/StageRegistry.h"
 #include "kit/MessageBoxes.h"
+#include "kit/Palette.h"
 #include "platform/NumberText.h"
 #include "platform/Rounding.h"
 #include "platform/SkinRegions.h"
@@ -48,20 +50,20 @@ struct MemRun {
 void verifyPlainBlock(const CellGrid *g, int face)
 {
     const int r = photoRow(face), c = photoCol(face);
-    QCOMPARE(backOf(g, r, c), blockColor());
-    QCOMPARE(backOf(g, r - 1, c - 1), blockColor());
+    QCOMPARE(backOf(g, r, c), palette::blockBlue);
+    QCOMPARE(backOf(g, r - 1, c - 1), palette::blockBlue);
     QCOMPARE(backOf(g, r + 1, c), QColor(Qt::white));
     QCOMPARE(backOf(g, r + 3, c), QColor(Qt::white));
-    QCOMPARE(foreOf(g, r + 1, c), bgr(0x00404040));
+    QCOMPARE(foreOf(g, r + 1, c), palette::darkText);
 }
 
 void verifyActiveBlock(const CellGrid *g, int face)
 {
     const int r = photoRow(face), c = photoCol(face);
-    QCOMPARE(backOf(g, r, c), activeBlockColor());
-    QCOMPARE(backOf(g, r + 4, c + 1), activeBlockColor());
-    QCOMPARE(backOf(g, r + 1, c), activeNameColor());
-    QCOMPARE(backOf(g, r + 3, c), activeNameColor());
+    QCOMPARE(backOf(g, r, c), palette::activeBlock);
+    QCOMPARE(backOf(g, r + 4, c + 1), palette::activeBlock);
+    QCOMPARE(backOf(g, r + 1, c), colors::activeName);
+    QCOMPARE(backOf(g, r + 3, c), colors::activeName);
     QCOMPARE(foreOf(g, r + 1, c), QColor(1, 1, 1));
 }
 

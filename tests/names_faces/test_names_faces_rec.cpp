@@ -9,6 +9,7 @@
 #include "categories/names_faces/ui/frmNamesFaces_Fin.h"
 #include "categories/names_faces/ui/frmNamesFaces_Rec.h"
 #include "kit/MessageBoxes.h"
+#include "kit/Palette.h"
 #include "platform/NumberText.h"
 
 #include <QLineEdit>
@@ -290,10 +291,10 @@ private slots:
         QVERIFY(run.rec);
         run.key(Qt::Key_Tab); // first name to surname of face 1
         QCOMPARE(run.rec->currentFace(), 1);
-        QCOMPARE(backOf(run.g, photoRow(1), photoCol(1)), activeBlockColor());
+        QCOMPARE(backOf(run.g, photoRow(1), photoCol(1)), palette::activeBlock);
         clickCell(run.g, 3, 6); // face 2's first name
         QCOMPARE(run.rec->currentFace(), 2);
-        QCOMPARE(backOf(run.g, photoRow(1), photoCol(1)), blockColor());
+        QCOMPARE(backOf(run.g, photoRow(1), photoCol(1)), palette::blockBlue);
         run.type("Ann");
         // A click on face 4's photo marks face 4; the cursor and the editor
         // stay on face 2 and typing goes on there.

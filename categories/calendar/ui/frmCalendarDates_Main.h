@@ -61,10 +61,6 @@ public:
     SkinButton *btnDates[7] = {};         // weekday buttons, by weekday digit
     SkinButton *btnSkip = nullptr;
 
-    // Colours of the grid.
-    static QColor numberColor();    // number cells
-    static QColor highlightColor(); // the current question
-
 protected:
     void onFirstActivate() override;
     void finishStage() override;

@@ -7,6 +7,7 @@
 #include "kit/AttentionNotice.h"
 #include "kit/CellGrid.h"
 #include "kit/ControlFrame.h"
+#include "kit/Palette.h"
 #include "platform/NumberText.h"
 #include "platform/Rounding.h"
 #include "platform/SkinRegions.h"
@@ -34,7 +35,7 @@ frmSpeedCards_Mem::frmSpeedCards_Mem(StageHost *host, QWidget *parent)
     : StageWindow(host, parent, SpeedCards, StageKind::Memorization, QStringLiteral("StageCaption1"))
 {
     picAcilanKartlar = new PictureBox(this);
-    picAcilanKartlar->setBackColor(bgr(0x00EDD6C5));
+    picAcilanKartlar->setBackColor(palette::stageBack);
     picAcilanKartlar->setFocusPolicy(Qt::NoFocus);
 
     createBackButton();

@@ -4,6 +4,7 @@
 #include "core/Documents.h"
 #include "categories/speed_cards/model/SpeedCardsModel.h"
 #include "categories/speed_cards/ui/CardPictures.h"
+#include "kit/Palette.h"
 #include "platform/NumberText.h"
 #include "platform/Rounding.h"
 #include "platform/SkinRegions.h"
@@ -100,10 +101,10 @@ frmSpeedCards_Rec::frmSpeedCards_Rec(StageHost *host, QWidget *parent)
     : StageWindow(host, parent, SpeedCards, StageKind::Recall, QStringLiteral("StageCaption2"))
 {
     picCevaplarAlt = new PictureBox(this);
-    picCevaplarAlt->setBackColor(bgr(0x00EDD6C5));
+    picCevaplarAlt->setBackColor(palette::stageBack);
     picCevaplarAlt->setFocusPolicy(Qt::NoFocus);
     picListeAlt = new PictureBox(this);
-    picListeAlt->setBackColor(bgr(0x00EDD6C5));
+    picListeAlt->setBackColor(palette::stageBack);
     picListeAlt->setFocusPolicy(Qt::NoFocus);
 
     pBosAlt = new QWidget(this);

@@ -38,7 +38,7 @@ void fillScorePanel(CellGrid *g, const ScorePanelLayout &layout, const QString &
     g->setFixedCols(0);
 
     for (int c = 0; c < 3; ++c) {
-        g->setColAlignment(c, CellGrid::Alignment(layout.alignments[c]));
+        g->setColAlignment(c, layout.alignments[c]);
         g->setColWidth(c, layout.colWidths[c]);
     }
     g->setMergeCells(CellGrid::MergeColsOnly);

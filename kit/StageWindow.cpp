@@ -349,21 +349,21 @@ void StageWindow::confirmFinishStage()
     MsgBoxRequest req;
     req.caption = fixed::messageTitle;
     req.prompt = getLanguageText(QStringLiteral("Warning2"));
-    req.style = StyleYesNo + StyleQuestion;
+    req.style = BoxStyle::YesNo | BoxStyle::Question;
     req.autoClick = true;
     req.tickLimit = ticks;
     req.interval = 1000;
-    req.autoClickButton = AnswerNo;
+    req.autoClickButton = BoxAnswer::No;
     req.tickCount = 0;
     req.owner = this;
 
     QPointer<StageWindow> self(this);
-    const int answer = showMessageBox(req);
+    const BoxAnswer answer = showMessageBox(req);
     app().msgBoxOpen = false;
     if (!self || m_stageEnded)
         return;
     syncElapsed();
-    if (answer == AnswerYes)
+    if (answer == BoxAnswer::Yes)
         finishNowStep();
     else if (m_timeIsUp)
         timeUpStep();
@@ -384,10 +384,10 @@ void StageWindow::backClicked()
     if (m_stageEnded)
         return;
     QPointer<StageWindow> self(this);
-    const int answer = plainQuestion(this, getLanguageText(QStringLiteral("Warning1")), fixed::messageTitle);
+    const BoxAnswer answer = plainQuestion(this, getLanguageText(QStringLiteral("Warning1")), fixed::messageTitle);
     if (!self || m_stageEnded)
         return;
-    if (answer == AnswerYes)
+    if (answer == BoxAnswer::Yes)
         leaveStage(SettingsScreen);
 }
 

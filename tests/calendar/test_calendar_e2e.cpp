@@ -221,13 +221,13 @@ void TestCalendarE2e::secondRunFinishedThroughTheFinishQuestion()
     // question 1 and Yes.
     ProgramFixture::clickButton(w->btnDates[(correct(74) + 3) % 7]);
     stageTimeIs(f, 42.126);
-    ProgramFixture::answerNextBox(AnswerNo);
+    ProgramFixture::answerNextBox(BoxAnswer::No);
     press(f, digitFor(correct(75), 0));
     QVERIFY(w && !w->stageEnded());
     QCOMPARE(w->currentQuestion(), 1);
     QCOMPARE(app().currentScreen, int(RecallScreen));
     stageTimeIs(f, 44.5);
-    ProgramFixture::answerNextBox(AnswerYes);
+    ProgramFixture::answerNextBox(BoxAnswer::Yes);
     press(f, digitFor((correct(1) + 1) % 7, 0)); // question 1 now wrong
     ProgramFixture::settle();
     QCOMPARE(app().currentScreen, int(ResultsScreen));

@@ -498,7 +498,7 @@ void TestCalendarMain::lastAnswerAsksToFinishAndNoStaysOnQuestionOne()
     bool asked = false;
     ProgramFixture::whenBoxOpens([&asked](QMessageBox *box) {
         asked = box->text() == getLanguageText("Warning2");
-        ProgramFixture::answerNextBox(AnswerNo);
+        ProgramFixture::answerNextBox(BoxAnswer::No);
     });
     run.key(Qt::Key_Return); // skip 75: it comes straight back
     QVERIFY(!asked);
@@ -517,7 +517,7 @@ void TestCalendarMain::lastAnswerAsksToFinishAndNoStaysOnQuestionOne()
     run.key(Qt::Key_Return); // a skip of question 1: the only open one stays, nothing is asked
     QVERIFY(run.w);
     QCOMPARE(run.w->currentQuestion(), 1);
-    ProgramFixture::answerNextBox(AnswerYes);
+    ProgramFixture::answerNextBox(BoxAnswer::Yes);
     run.key(Qt::Key(Qt::Key_0 + run.correct(1)));
     ProgramFixture::settle();
     QCOMPARE(app().currentScreen, int(ResultsScreen));
@@ -617,7 +617,7 @@ void TestCalendarMain::finishStoresTimeAndAnswers()
     run.clickQuestion(2);
     ProgramFixture::clickButton(run.w->btnSkip);  // 2 answered, then skipped
     run.timeIs(37.25);
-    ProgramFixture::answerNextBox(AnswerYes);
+    ProgramFixture::answerNextBox(BoxAnswer::Yes);
     ProgramFixture::clickButton(run.w->btnFinish());
     ProgramFixture::settle();
     QVERIFY(!run.w || run.w->stageEnded());
@@ -683,12 +683,12 @@ void TestCalendarMain::backYesWritesNothing()
     run.answerRight(5);
     // BACK and No: the stage goes on with its clock.
     run.timeIs(10);
-    ProgramFixture::answerNextBox(AnswerNo);
+    ProgramFixture::answerNextBox(BoxAnswer::No);
     ProgramFixture::clickButton(run.w->btnBack());
     QVERIFY(run.w && run.w->clockRunning());
     QCOMPARE(run.w->currentQuestion(), 6);
     const QString firstDate = Run::soru(1, "soru");
-    ProgramFixture::answerNextBox(AnswerYes);
+    ProgramFixture::answerNextBox(BoxAnswer::Yes);
     ProgramFixture::clickButton(run.w->btnBack());
     ProgramFixture::settle();
     QCOMPARE(app().currentScreen, int(SettingsScreen));

@@ -147,7 +147,7 @@ private slots:
         // FINISH with Yes at 83.467 s: the notice, then START RECALL STAGE.
         run.at(83.467);
         QVERIFY(clockShows(mem, "01:23"));
-        ProgramFixture::answerNextBox(AnswerYes);
+        ProgramFixture::answerNextBox(BoxAnswer::Yes);
         ProgramFixture::clickButton(mem->btnFinish());
         QCOMPARE(run.questions().attribute("mem_time"), QStringLiteral("83.47"));
         QVERIFY(!mem->gAciklama->isHidden());
@@ -187,7 +187,7 @@ private slots:
         // FINISH with Yes at 187.344 s.
         run.at(187.344);
         QVERIFY(clockShows(rec, "0:03:07"));
-        ProgramFixture::answerNextBox(AnswerYes);
+        ProgramFixture::answerNextBox(BoxAnswer::Yes);
         ProgramFixture::clickButton(rec->btnFinish());
         ProgramFixture::settle();
         QCOMPARE(run.questions().attribute("rec_time"), QStringLiteral("187.34"));

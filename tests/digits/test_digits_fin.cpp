@@ -42,7 +42,7 @@ DigitResultsWindow *results(DigitRun &run, const DigitChoices &c, double recallT
     for (int col = 1; col <= 12; ++col)
         answer(5, col, run.soru(5, col));
     run.at(recallTime);
-    ProgramFixture::answerNextBox(AnswerYes);
+    ProgramFixture::answerNextBox(BoxAnswer::Yes);
     ProgramFixture::clickButton(rec->btnFinish());
     ProgramFixture::settle();
     return qobject_cast<DigitResultsWindow *>(run.f.stage());

@@ -429,7 +429,7 @@ private slots:
         run.at(30);
         QVERIFY(clockShows(mem, timer ? "00:30" : ""));
         run.at(at);
-        ProgramFixture::answerNextBox(AnswerYes);
+        ProgramFixture::answerNextBox(BoxAnswer::Yes);
         ProgramFixture::clickButton(mem->btnFinish());
         QCOMPARE(run.questions().attribute("mem_time"), stored);
         QVERIFY(mem->finishedEarly());
@@ -463,7 +463,7 @@ private slots:
         QPointer<DigitMemorizationWindow> mem = run.memorization({});
         QVERIFY(mem);
         run.at(47.5);
-        ProgramFixture::answerNextBox(AnswerYes);
+        ProgramFixture::answerNextBox(BoxAnswer::Yes);
         ProgramFixture::clickButton(mem->btnFinish());
         run.at(50);
         ProgramFixture::clickButton(mem->btnCevabaGec());
@@ -480,7 +480,7 @@ private slots:
         QPointer<DigitMemorizationWindow> mem = run.memorization({});
         QVERIFY(mem);
         run.at(100);
-        ProgramFixture::answerNextBox(AnswerNo);
+        ProgramFixture::answerNextBox(BoxAnswer::No);
         ProgramFixture::clickButton(mem->btnFinish());
         QVERIFY(!mem->finishedEarly());
         QVERIFY(mem->clockRunning());
@@ -518,7 +518,7 @@ private slots:
         QPointer<DigitMemorizationWindow> mem = run.memorization({});
         QVERIFY(mem);
         run.at(30);
-        ProgramFixture::answerNextBox(AnswerYes);
+        ProgramFixture::answerNextBox(BoxAnswer::Yes);
         ProgramFixture::clickButton(mem->btnBack());
         ProgramFixture::settle();
         QCOMPARE(app().currentScreen, int(SettingsScreen));
@@ -557,7 +557,7 @@ private slots:
         for (int c = 1; c <= 30; ++c)
             first += run.soru(1, c) + run.soru(100, c);
         run.cellOf(3, 3).setAttribute("cevap", "1");
-        ProgramFixture::answerNextBox(AnswerYes);
+        ProgramFixture::answerNextBox(BoxAnswer::Yes);
         ProgramFixture::clickButton(mem->btnBack());
         ProgramFixture::clickButton(run.f.main()->btnControl02);
         run.f.advance(5.01);

@@ -334,7 +334,7 @@ private slots:
         g->select(last, 3);
         typeDigit(g, 1);
         run.at(at);
-        ProgramFixture::answerNextBox(AnswerYes);
+        ProgramFixture::answerNextBox(BoxAnswer::Yes);
         ProgramFixture::clickButton(rec->btnFinish());
         ProgramFixture::settle();
         QVERIFY(!rec || rec->stageEnded());
@@ -376,7 +376,7 @@ private slots:
         QCOMPARE(g->editText(), QStringLiteral("1"));
         if (byFinish) {
             run.at(90);
-            ProgramFixture::answerNextBox(AnswerYes);
+            ProgramFixture::answerNextBox(BoxAnswer::Yes);
             ProgramFixture::clickButton(rec->btnFinish());
         } else {
             run.at(600);
@@ -392,7 +392,7 @@ private slots:
         QPointer<DigitRecallWindow> rec = run.recall({});
         QVERIFY(rec);
         run.at(50);
-        ProgramFixture::answerNextBox(AnswerNo);
+        ProgramFixture::answerNextBox(BoxAnswer::No);
         ProgramFixture::clickButton(rec->btnFinish());
         QVERIFY(!rec->stageEnded());
         QVERIFY(rec->clockRunning());

@@ -374,7 +374,7 @@ private slots:
         s->setFocusKeeper(grid);
         s->setFocus();
         QCOMPARE(QApplication::focusWidget(), grid);
-        ProgramFixture::answerNextBox(AnswerNo);
+        ProgramFixture::answerNextBox(BoxAnswer::No);
         ProgramFixture::clickButton(s->btnBack()); // buttons never take the focus
         QCOMPARE(f.main()->focusWidget(), grid);
         grid->hide(); // a hidden grid cannot take it: the focus stays where it went

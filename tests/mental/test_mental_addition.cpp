@@ -228,12 +228,12 @@ private slots:
                 run.keypad(Qt::Key_Plus);
         }
         run.at(44.44);
-        ProgramFixture::answerNextBox(AnswerNo);
+        ProgramFixture::answerNextBox(BoxAnswer::No);
         run.key(Qt::Key_Return);
         QCOMPARE(run.w->currentQuestion(), 10);
         QVERIFY(!run.w->stageEnded());
         QVERIFY(run.w->gSoru->isEditing());
-        ProgramFixture::answerNextBox(AnswerYes);
+        ProgramFixture::answerNextBox(BoxAnswer::Yes);
         run.key(Qt::Key_Return);
         QCOMPARE(run.usedTime(), QString("44.44"));
         QCOMPARE(run.openResults(), 1);
@@ -362,7 +362,7 @@ private slots:
         QVERIFY(run.w);
         setDecimalSeparator(separator);
         run.at(at);
-        run.finish(AnswerYes);
+        run.finish(BoxAnswer::Yes);
         QCOMPARE(run.usedTime(), stored);
         QVERIFY(run.results());
         QCOMPARE(run.results()->gScore->textMatrix(1, 2), shown);
@@ -375,11 +375,11 @@ private slots:
         QVERIFY(run.w);
         questionElement(MentalAddition).removeAttribute("used_time");
         run.at(10);
-        ProgramFixture::answerNextBox(AnswerNo);
+        ProgramFixture::answerNextBox(BoxAnswer::No);
         ProgramFixture::clickButton(run.w->btnBack());
         QVERIFY(!run.w->stageEnded());
         QVERIFY(run.w->clockRunning());
-        ProgramFixture::answerNextBox(AnswerYes);
+        ProgramFixture::answerNextBox(BoxAnswer::Yes);
         ProgramFixture::clickButton(run.w->btnBack());
         QVERIFY(run.w->stageEnded());
         QCOMPARE(app().currentScreen, int(SettingsScreen));

@@ -159,7 +159,7 @@ private slots:
                 kb.press(Qt::Key_Return);
         }
         stageTime(f, w, 123.45);
-        ProgramFixture::answerNextBox(AnswerYes);
+        ProgramFixture::answerNextBox(BoxAnswer::Yes);
         kb.press(Qt::Key_Return);
         QVERIFY(w.isNull() || w->stageEnded());
         QCOMPARE(questionElement(MentalAddition).attribute("used_time"), QString("123.45"));
@@ -253,7 +253,7 @@ private slots:
         }
         QCOMPARE(w->currentQuestion(), 10);
         stageTime(f, w, 300.50);
-        ProgramFixture::answerNextBox(AnswerYes);
+        ProgramFixture::answerNextBox(BoxAnswer::Yes);
         ProgramFixture::clickButton(w->btnFinish());
         QCOMPARE(questionElement(MentalMultiplication).attribute("used_time"), QString("300.5"));
         QPointer<frmMentalMultiplication_Fin> fin = qobject_cast<frmMentalMultiplication_Fin *>(f.stage());
@@ -326,7 +326,7 @@ private slots:
         // Enter on the tenth answer asked the question; it answered No by itself.
         QVERIFY(!w->stageEnded());
         stageTime(f, w, 450);
-        ProgramFixture::answerNextBox(AnswerYes);
+        ProgramFixture::answerNextBox(BoxAnswer::Yes);
         ProgramFixture::clickButton(w->btnFinish());
         QCOMPARE(questionElement(MentalSquareRoot).attribute("used_time"), QString("450"));
         QPointer<frmMentalSquareRoot_Fin> fin = qobject_cast<frmMentalSquareRoot_Fin *>(f.stage());

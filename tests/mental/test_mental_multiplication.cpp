@@ -338,7 +338,7 @@ private slots:
             run.key(Qt::Key_Right);
         run.type(p2);
         run.at(300.5);
-        run.finish(AnswerYes);
+        run.finish(BoxAnswer::Yes);
         QVERIFY(run.results());
         QCOMPARE(run.cevap(1), p1);
         QCOMPARE(run.cevap(2), p2);

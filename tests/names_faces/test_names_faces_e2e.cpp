@@ -95,7 +95,7 @@ private slots:
         QCOMPARE(mem->currentFace(), 1);
         // FINISH, Yes at 61.234 s; the notice, then START RECALL STAGE.
         stageTimeIs(f, 61.234);
-        ProgramFixture::answerNextBox(AnswerYes);
+        ProgramFixture::answerNextBox(BoxAnswer::Yes);
         ProgramFixture::clickButton(mem->btnFinish());
         QCOMPARE(memTime(), QStringLiteral("61.23"));
         QVERIFY(!mem->gAciklama->isHidden());
@@ -168,7 +168,7 @@ private slots:
 
         // FINISH, Yes at 734.56 s.
         stageTimeIs(f, 734.56);
-        ProgramFixture::answerNextBox(AnswerYes);
+        ProgramFixture::answerNextBox(BoxAnswer::Yes);
         ProgramFixture::clickButton(rec->btnFinish());
         ProgramFixture::settle();
         QVERIFY(!rec);

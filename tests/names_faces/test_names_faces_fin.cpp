@@ -35,7 +35,7 @@ struct FinRun {
         startMemorization(f);
         if (memAt >= 0) {
             stageTimeIs(f, memAt);
-            ProgramFixture::answerNextBox(AnswerYes);
+            ProgramFixture::answerNextBox(BoxAnswer::Yes);
             ProgramFixture::clickButton(f.stage()->btnFinish());
             ProgramFixture::clickButton(f.stage()->btnCevabaGec());
         } else {
@@ -52,7 +52,7 @@ struct FinRun {
         }
         stageTimeIs(f, recAt); // at the limit the stage ends by itself
         if (rec && !rec->stageEnded()) {
-            ProgramFixture::answerNextBox(AnswerYes);
+            ProgramFixture::answerNextBox(BoxAnswer::Yes);
             ProgramFixture::clickButton(rec->btnFinish());
         }
         ProgramFixture::settle();

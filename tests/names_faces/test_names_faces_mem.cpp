@@ -366,7 +366,7 @@ private slots:
         QCOMPARE(setting(NamesFaces, 1), QStringLiteral("2"));
         run.at(30);
         QVERIFY(clockShows(run.mem, QString()));
-        ProgramFixture::answerNextBox(AnswerYes);
+        ProgramFixture::answerNextBox(BoxAnswer::Yes);
         ProgramFixture::clickButton(run.mem->btnFinish());
         QCOMPARE(memTime(), QStringLiteral("30"));
         QVERIFY(clockShows(run.mem, QString()));
@@ -401,7 +401,7 @@ private slots:
         setDecimalSeparator(separator);
         frmNamesFaces_Mem *m = run.mem;
         run.at(at);
-        ProgramFixture::answerNextBox(AnswerYes);
+        ProgramFixture::answerNextBox(BoxAnswer::Yes);
         ProgramFixture::clickButton(m->btnFinish());
         QCOMPARE(memTime(), stored);
         QVERIFY(m->finishedEarly());
@@ -434,7 +434,7 @@ private slots:
         MemRun run;
         QVERIFY(run.mem);
         run.at(200);
-        ProgramFixture::answerNextBox(AnswerYes);
+        ProgramFixture::answerNextBox(BoxAnswer::Yes);
         ProgramFixture::clickButton(run.mem->btnFinish());
         run.at(210);
         ProgramFixture::clickButton(run.mem->btnCevabaGec());
@@ -465,8 +465,8 @@ private slots:
     void limitPassesDuringTheFinishQuestion_data()
     {
         QTest::addColumn<int>("answer");
-        QTest::newRow("Yes") << int(AnswerYes);
-        QTest::newRow("No") << int(AnswerNo);
+        QTest::newRow("Yes") << int(BoxAnswer::Yes);
+        QTest::newRow("No") << int(BoxAnswer::No);
     }
 
     void limitPassesDuringTheFinishQuestion()
@@ -482,7 +482,7 @@ private slots:
             run.at(901);
             stillOpen = mem && !mem->stageEnded() && !mem->clockRunning();
             limitShown = mem && clockShows(mem, QStringLiteral("15:00"));
-            box->done(answer == AnswerYes ? QMessageBox::Yes : QMessageBox::No);
+            box->done(answer == int(BoxAnswer::Yes) ? QMessageBox::Yes : QMessageBox::No);
         });
         ProgramFixture::clickButton(run.mem->btnFinish());
         ProgramFixture::settle();
@@ -498,7 +498,7 @@ private slots:
         MemRun run;
         QVERIFY(run.mem);
         run.at(30);
-        ProgramFixture::answerNextBox(AnswerYes);
+        ProgramFixture::answerNextBox(BoxAnswer::Yes);
         ProgramFixture::clickButton(run.mem->btnBack());
         QCOMPARE(app().currentScreen, int(SettingsScreen));
         QCOMPARE(run.f.stage(), nullptr);
@@ -536,7 +536,7 @@ private slots:
             first << faceN(n).attribute("name") + faceN(n).attribute("cevappos");
             faceN(n).setAttribute("cevapname", "Left over");
         }
-        ProgramFixture::answerNextBox(AnswerYes);
+        ProgramFixture::answerNextBox(BoxAnswer::Yes);
         ProgramFixture::clickButton(run.mem->btnBack());
         ProgramFixture::clickButton(run.f.main()->btnControl02);
         run.f.advance(5.01);

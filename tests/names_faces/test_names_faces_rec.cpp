@@ -414,7 +414,7 @@ private slots:
         run.type("Ann");
         run.at(at);
         QPointer<frmNamesFaces_Rec> rec = run.rec;
-        ProgramFixture::answerNextBox(AnswerYes);
+        ProgramFixture::answerNextBox(BoxAnswer::Yes);
         ProgramFixture::clickButton(run.rec->btnFinish());
         ProgramFixture::settle();
         QCOMPARE(recTime(), stored);
@@ -447,13 +447,13 @@ private slots:
         RecRun run;
         QVERIFY(run.rec);
         run.type("Ann");
-        ProgramFixture::answerNextBox(AnswerNo);
+        ProgramFixture::answerNextBox(BoxAnswer::No);
         ProgramFixture::clickButton(run.rec->btnBack());
         QWidget *focus = run.f.main()->focusWidget();
         QVERIFY(focus == run.g || focus == run.g->editorWidget());
         run.type("e");
         QCOMPARE(atRecallPosition(1).attribute("cevapname"), QStringLiteral("Anne"));
-        ProgramFixture::answerNextBox(AnswerYes);
+        ProgramFixture::answerNextBox(BoxAnswer::Yes);
         ProgramFixture::clickButton(run.rec->btnBack());
         QCOMPARE(app().currentScreen, int(SettingsScreen));
         QVERIFY(!questionElement(NamesFaces).hasAttribute("rec_time"));

@@ -131,7 +131,7 @@ private slots:
         QCOMPARE(mem->firstShownCard(), 3);
         // Enter finishes once the last card was seen: Yes at 61.234 s.
         stageTimeIs(f, 61.234);
-        ProgramFixture::answerNextBox(AnswerYes);
+        ProgramFixture::answerNextBox(BoxAnswer::Yes);
         QTest::keyClick(mem, Qt::Key_Return);
         QCOMPARE(questionElement(SpeedCards).attribute("mem_time"), QStringLiteral("61.23"));
         QVERIFY(!mem->gAciklama->isHidden());
@@ -177,7 +177,7 @@ private slots:
 
         // FINISH, Yes at 187.344 s.
         stageTimeIs(f, 187.344);
-        ProgramFixture::answerNextBox(AnswerYes);
+        ProgramFixture::answerNextBox(BoxAnswer::Yes);
         ProgramFixture::clickButton(rec->btnFinish());
         ProgramFixture::settle();
         QCOMPARE(questionElement(SpeedCards).attribute("rec_time"), QStringLiteral("187.34"));
@@ -219,7 +219,7 @@ private slots:
         while (!mem->btnNext->isHidden())
             ProgramFixture::clickButton(mem->btnNext);
         stageTimeIs(f, 47.13);
-        ProgramFixture::answerNextBox(AnswerYes);
+        ProgramFixture::answerNextBox(BoxAnswer::Yes);
         ProgramFixture::clickButton(mem->btnFinish());
         QCOMPARE(questionElement(SpeedCards).attribute("mem_time"), QStringLiteral("47.13"));
         ProgramFixture::clickButton(mem->btnCevabaGec());

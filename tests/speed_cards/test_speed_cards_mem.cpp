@@ -317,7 +317,7 @@ private slots:
         QCOMPARE(mem->imgKucukKart[12]->tag(), QString());
         QCOMPARE(shownNumbers(mem), (QList<int>{10, 11, 12}));
         // After an early finish the notice keeps its frame through a new layout.
-        ProgramFixture::answerNextBox(AnswerYes);
+        ProgramFixture::answerNextBox(BoxAnswer::Yes);
         ProgramFixture::clickButton(mem->btnFinish());
         run.f.main()->resize(1280, 800);
         ProgramFixture::settle();
@@ -338,13 +338,13 @@ private slots:
         while (!mem->btnNext->isHidden())
             ProgramFixture::clickButton(mem->btnNext);
         run.at(42.004);
-        ProgramFixture::answerNextBox(AnswerYes);
+        ProgramFixture::answerNextBox(BoxAnswer::Yes);
         QTest::keyClick(mem, Qt::Key_Enter); // the keypad's Enter counts the same
         QVERIFY(mem->finishedEarly());
         QCOMPARE(run.memTime(), QStringLiteral("42"));
         // Enter again after the early finish: a later time is stored.
         run.at(50.5);
-        ProgramFixture::answerNextBox(AnswerYes);
+        ProgramFixture::answerNextBox(BoxAnswer::Yes);
         QTest::keyClick(mem, Qt::Key_Return);
         QCOMPARE(run.memTime(), QStringLiteral("50.5"));
         QVERIFY(!mem->stageEnded());
@@ -394,7 +394,7 @@ private slots:
         QPointer<frmSpeedCards_Mem> mem = run.mem;
         QVERIFY(mem);
         run.at(87.456);
-        ProgramFixture::answerNextBox(AnswerYes);
+        ProgramFixture::answerNextBox(BoxAnswer::Yes);
         ProgramFixture::clickButton(mem->btnFinish());
         QCOMPARE(run.memTime(), stored);
         QVERIFY(mem->finishedEarly());
@@ -432,7 +432,7 @@ private slots:
         MemRun run;
         QVERIFY(run.mem);
         run.at(20);
-        ProgramFixture::answerNextBox(AnswerYes);
+        ProgramFixture::answerNextBox(BoxAnswer::Yes);
         ProgramFixture::clickButton(run.mem->btnFinish());
         ProgramFixture::clickButton(run.mem->btnCevabaGec());
         QVERIFY(!run.mem || run.mem->stageEnded());
@@ -446,7 +446,7 @@ private slots:
         MemRun run;
         QVERIFY(run.mem);
         run.at(100);
-        ProgramFixture::answerNextBox(AnswerNo);
+        ProgramFixture::answerNextBox(BoxAnswer::No);
         ProgramFixture::clickButton(run.mem->btnFinish());
         QVERIFY(!run.mem->finishedEarly());
         QVERIFY(run.mem->clockRunning());
@@ -484,7 +484,7 @@ private slots:
         MemRun run;
         QVERIFY(run.mem);
         run.at(30);
-        ProgramFixture::answerNextBox(AnswerYes);
+        ProgramFixture::answerNextBox(BoxAnswer::Yes);
         ProgramFixture::clickButton(run.mem->btnBack());
         QCOMPARE(app().currentScreen, int(SettingsScreen));
         QCOMPARE(run.f.stage(), nullptr);
@@ -519,7 +519,7 @@ private slots:
         QList<int> first;
         for (int p = 1; p <= 52; ++p)
             first << run.dealt(p);
-        ProgramFixture::answerNextBox(AnswerYes);
+        ProgramFixture::answerNextBox(BoxAnswer::Yes);
         ProgramFixture::clickButton(run.mem->btnBack());
         ProgramFixture::clickButton(run.f.main()->btnControl02);
         run.f.advance(60.01);

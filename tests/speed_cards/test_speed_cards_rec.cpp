@@ -688,7 +688,7 @@ private slots:
         QVERIFY(run.rec);
         setDecimalSeparator(separator);
         run.at(at);
-        ProgramFixture::answerNextBox(AnswerYes);
+        ProgramFixture::answerNextBox(BoxAnswer::Yes);
         ProgramFixture::clickButton(run.rec->btnFinish());
         QCOMPARE(questionElement(SpeedCards).attribute("rec_time"), stored);
         QCOMPARE(app().currentScreen, int(ResultsScreen));
@@ -724,7 +724,7 @@ private slots:
         RecRun run;
         QVERIFY(run.rec);
         run.at(100);
-        ProgramFixture::answerNextBox(AnswerNo);
+        ProgramFixture::answerNextBox(BoxAnswer::No);
         ProgramFixture::clickButton(run.rec->btnFinish());
         QVERIFY(!run.rec->stageEnded());
         QVERIFY(run.rec->clockRunning());

@@ -111,11 +111,11 @@ void ProgramFixture::whenBoxOpens(std::function<void(QMessageBox *)> f)
     timer->start();
 }
 
-void ProgramFixture::answerNextBox(int answer)
+void ProgramFixture::answerNextBox(BoxAnswer answer)
 {
     whenBoxOpens([answer](QMessageBox *box) {
-        const QString want = answer == AnswerYes ? QStringLiteral("Yes")
-                             : answer == AnswerNo ? QStringLiteral("No")
+        const QString want = answer == BoxAnswer::Yes ? QStringLiteral("Yes")
+                             : answer == BoxAnswer::No ? QStringLiteral("No")
                                                   : QStringLiteral("OK");
         for (QAbstractButton *b : box->buttons()) {
             QString t = b->text();
@@ -125,7 +125,7 @@ void ProgramFixture::answerNextBox(int answer)
                 return;
             }
         }
-        box->done(answer == AnswerYes ? QMessageBox::Yes : QMessageBox::No);
+        box->done(answer == BoxAnswer::Yes ? QMessageBox::Yes : QMessageBox::No);
     });
 }
 

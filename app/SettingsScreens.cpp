@@ -61,6 +61,8 @@ void setCaption(AutoLabel *l, const QString &key)
 
 // The space between the preview picture and a settings row moved below it.
 constexpr int kPreviewClearance = 4;
+// The least room kept between a caption or a list and the window's sides.
+constexpr double kSideMargin = 25;
 
 void place(QWidget *w, double x, double y)
 {
@@ -164,6 +166,16 @@ void MainWindow::placeSettingsRows(const SettingsTable &t)
     }
     if (t.leftBound && left < *t.leftBound)
         left = *t.leftBound;
+    // Every caption ends where the first one ends. A long caption (German on
+    // a window 1024 wide) would begin outside the window: the column then
+    // moves right until it begins inside the side margin, and the lists that
+    // would cross the right margin are narrowed.
+    double widest = 0;
+    for (int row = 1; row <= rows; ++row)
+        widest = std::max(widest, double(lbSet[row]->width()));
+    const bool movedRight = left + lw1 - widest < kSideMargin;
+    if (movedRight)
+        left = kSideMargin + widest - lw1;
     place(lbSet[1], left, H / 2 + t.top);
     const double R = lbSet[1]->x() + lbSet[1]->width();
 
@@ -195,8 +207,8 @@ void MainWindow::placeSettingsRows(const SettingsTable &t)
             continue;
         const double listLeft = R + 12;
         int w = widths[row - 1];
-        if (t.listsInsideRightMargin && listLeft + w > W - 25)
-            w = nearestInt(W - 25 - listLeft);
+        if ((t.listsInsideRightMargin || movedRight) && listLeft + w > W - kSideMargin)
+            w = nearestInt(W - kSideMargin - listLeft);
         placeList(comSet[list], listLeft, lbSet[row]->y() - 1, w);
     }
     for (int row = 1; row <= rows; ++row) {

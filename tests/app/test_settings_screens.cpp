@@ -227,10 +227,9 @@ private slots:
                 QVERIFY2(!p.rows.isEmpty(), qPrintable(where));
                 for (const QRect &r : p.rows) {
                     QVERIFY2(!r.intersects(preview), qPrintable(where));
-                    // Inside from top to bottom. Across, the column follows its
-                    // centring rules: with German texts on a window 1024 wide the
-                    // digit screens' longest caption begins left of the window.
-                    QVERIFY2(r.top() >= 0 && r.bottom() <= window.bottom(), qPrintable(where));
+                    // Inside the window, even the longest caption (German on
+                    // a window 1024 wide).
+                    QVERIFY2(window.contains(r), qPrintable(where));
                 }
                 for (const QRect &b : p.buttons)
                     QVERIFY2(window.contains(b), qPrintable(where));

@@ -4,18 +4,23 @@
 //    first activation (group 1 marked) and the first paint, at the defaults
 //    and at the largest configuration (one digit per group: 5,000 / 5,250
 //    groups, each cell tagged);
+//  * recall window: load, layout, first activation and the first paint;
 //  * recall: one typed digit until the next frame is painted (the editor, the
-//    advance, unmarking and marking a group, scrolling at page ends);
+//    advance, unmarking and marking a group, scrolling at page ends): median,
+//    95th percentile and maximum;
 //  * results window: load (scoring, 5,000 / 5,250 two-line cells with their
 //    colours and the row points), layout and the first paint;
 //  * memory: the resident size the recall window adds at the largest
 //    configuration.
-// Prints the first run (caches cold) and the median of the following runs.
+// Prints the first run (caches cold) and the median of the following runs,
+// each figure with its aim.
 //
-//   bench_digits [--runs N]
+//   bench_digits [--runs N] [--digits N]
 //
-// With BENCH_SPLIT set in the environment each window opening also prints its
-// parts (construction, load, layout, activation, paint).
+// --digits sets how many digits are typed at each recall setting (default:
+// sixty rows, over two page ends). With BENCH_SPLIT set in the environment
+// each window opening also prints its parts (construction, load, layout,
+// activation, paint).
 
 #include "StageBench.h"
 #include "app/BackdropWindow.h"
@@ -44,6 +49,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <vector>
 
@@ -101,11 +107,39 @@ void answerAll(int category)
     q.setAttribute(QStringLiteral("rec_time"), QStringLiteral("83.27"));
 }
 
+// One digit typed into the recall grid (a key press and release to the
+// focused control), until the frame it changed is painted; milliseconds.
+double typeDigit(CellGrid *g, int d)
+{
+    const int ch = '0' + d;
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_0 + d, Qt::NoModifier, QString(QChar(ch)));
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_0 + d, Qt::NoModifier, QString(QChar(ch)));
+    QElapsedTimer t;
+    t.start();
+    QWidget *target = g->isEditing() ? static_cast<QWidget *>(g->editorWidget()) : g;
+    QApplication::sendEvent(target, &press);
+    QApplication::sendEvent(target, &release);
+    // The next frame: whatever the digit made dirty is painted.
+    QApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+    QApplication::processEvents();
+    return ms(t);
+}
+
+// The aim of every stage window's first opening (load + first paint).
+constexpr double openAim = 30;
+
 template <class Mem, class Rec, class Fin>
-void runCategory(MainWindow *main, int category, const char *name, int runs, const QString &defaultCols)
+void runCategory(MainWindow *main, int category, const char *name, int runs, int digits, const QString &defaultCols)
 {
     app().currentCategory = category;
     char what[128];
+    // The category's part of the question document is built on first use:
+    // a one-time cost of the process, shown on its own line, not in the
+    // first window's opening.
+    QElapsedTimer once;
+    once.start();
+    questionElement(category);
+    const double skeleton = ms(once);
 
     // Memorization: defaults, then one digit per group.
     app().currentScreen = MemorizationScreen;
@@ -131,9 +165,14 @@ void runCategory(MainWindow *main, int category, const char *name, int runs, con
     for (int i = 0; i < runs; ++i)
         memLargest.push_back(openOnce<Mem>(main));
 
-    // Recall: typed digits to the painted frame, at 3 x 2 groups (advance
-    // within and across groups, page ends) and at one digit per group.
+    // Recall: the window opened, then typed digits to the painted frame, at
+    // 3 x 2 groups (advance within and across groups, page ends) and at one
+    // digit per group.
     app().currentScreen = RecallScreen;
+    useSettings(category, defaultCols, QStringLiteral("1"));
+    std::vector<double> recOpen;
+    for (int i = 0; i < runs; ++i)
+        recOpen.push_back(openOnce<Rec>(main));
     std::vector<double> typed;
     long recallKb = 0;
     long long recallBytes = 0;
@@ -150,21 +189,10 @@ void runCategory(MainWindow *main, int category, const char *name, int runs, con
         }
         CellGrid *g = rec->gCevap;
         g->setFocus();
-        const int digitsTyped = digitSpec(category).digitsPerRow * 60; // over two page ends
-        for (int i = 0; i < digitsTyped; ++i) {
-            const int d = '0' + (i * 7) % digitSpec(category).digitBase;
-            QKeyEvent press(QEvent::KeyPress, Qt::Key_0 + (d - '0'), Qt::NoModifier, QString(QChar(d)));
-            QKeyEvent release(QEvent::KeyRelease, Qt::Key_0 + (d - '0'), Qt::NoModifier, QString(QChar(d)));
-            QElapsedTimer t;
-            t.start();
-            QWidget *target = g->isEditing() ? static_cast<QWidget *>(g->editorWidget()) : g;
-            QApplication::sendEvent(target, &press);
-            QApplication::sendEvent(target, &release);
-            // The next frame: whatever the digit made dirty is painted.
-            QApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
-            QApplication::processEvents();
-            typed.push_back(ms(t));
-        }
+        const int base = digitSpec(category).digitBase;
+        const int count = digits > 0 ? digits : digitSpec(category).digitsPerRow * 60;
+        for (int i = 0; i < count; ++i)
+            typed.push_back(typeDigit(g, (i * 7) % base));
         rec->hide();
         delete rec;
     }
@@ -178,20 +206,22 @@ void runCategory(MainWindow *main, int category, const char *name, int runs, con
         fin.push_back(openOnce<Fin>(main));
 
     std::printf("%s, %d runs, window %d x %d\n", name, runs, main->width(), main->height() - 25);
+    std::printf("%-58s %7.2f ms\n", "one-time: question document skeleton", skeleton);
     std::snprintf(what, sizeof what, "memorization window (defaults): load + first paint");
-    report(what, memDefault, 50);
+    report(what, memDefault, openAim);
     std::snprintf(what, sizeof what, "memorization window (%d one-digit groups): load + paint",
                   digitSpec(category).digitRows * digitSpec(category).digitsPerRow);
-    report(what, memLargest, 50);
+    report(what, memLargest, openAim);
     report("memorization grid: a full repaint of its view", gridPaint, 16);
-    report("recall: one typed digit to the painted frame", typed, 5);
+    report("recall window (defaults): load + first paint", recOpen, openAim);
     {
         std::vector<double> sorted = typed;
         std::sort(sorted.begin(), sorted.end());
-        std::printf("%-58s p95   %7.2f ms   max %7.2f ms   (%zu digits)\n", "recall: one typed digit",
-                    sorted[sorted.size() * 95 / 100], sorted.back(), sorted.size());
+        std::printf("%-56s median %6.2f ms   p95 %6.2f ms (aim < 3 ms)   max %6.2f ms (aim < 5 ms)   (%zu digits)\n",
+                    "recall: one typed digit to the painted frame", median(typed), sorted[sorted.size() * 95 / 100],
+                    sorted.back(), sorted.size());
     }
-    report("results window: scoring + review + first paint", fin, 80);
+    report("results window: scoring + review + first paint", fin, openAim);
     std::printf("%-58s %7lld KB allocated, %ld KB resident   (aim < 30 MB)\n",
                 "recall window (one-digit groups): memory added", recallBytes / 1024, recallKb);
 }
@@ -203,20 +233,20 @@ int main(int argc, char **argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication qapp(argc, argv);
     const int runs = tav::bench::runsOption(argc, argv, 11);
+    int digits = 0;
+    for (int i = 1; i + 1 < argc; ++i)
+        if (std::strcmp(argv[i], "--digits") == 0)
+            digits = std::max(1, std::atoi(argv[i + 1]));
 
     Program program = tav::bench::startBenchProgram();
     MainWindow *main = program.main.get();
     if (!main)
         return 1;
     QApplication::processEvents();
-    QElapsedTimer once;
-    once.start();
-    questionElement(NumbersMarathon);
-    std::printf("%-58s %7.2f ms\n", "one-time: question document skeleton", ms(once));
 
     runCategory<frmNumberMrth_Mem, frmNumberMrth_Rec, frmNumberMrth_Fin>(main, NumbersMarathon, "Numbers Marathon",
-                                                                         runs, QStringLiteral("2"));
+                                                                         runs, digits, QStringLiteral("2"));
     runCategory<frmBinary_Mem, frmBinary_Rec, frmBinary_Fin>(main, BinaryDigits, "Binary Digits", runs,
-                                                             QStringLiteral("3"));
+                                                             digits, QStringLiteral("3"));
     return 0;
 }

@@ -1,9 +1,9 @@
-// CellGrid: data, shape, layout, cursor and scrolling. Input and the editor are
-// in CellGridInput.cpp, painting and automatic sizing in CellGridPaint.cpp.
+// CellGrid: shape, fonts, merging, layout, cursor and scrolling. What the cells
+// hold and their formats are in CellGridCells.cpp, input and the editor in
+// CellGridInput.cpp, painting and automatic sizing in CellGridPaint.cpp.
 
 #include "kit/CellGrid.h"
 
-#include "platform/NumberText.h"
 #include "platform/Rounding.h"
 #include "platform/Twips.h"
 #include "platform/ui/Fonts.h"
@@ -11,57 +11,14 @@
 
 #include <QEvent>
 #include <QFontMetrics>
-#include <QImage>
 #include <QLineEdit>
 #include <QPointer>
 #include <QRegion>
 #include <QScrollBar>
 
 #include <algorithm>
-#include <charconv>
 
 namespace tav {
-
-namespace {
-
-// Colours given to a cell: a QColor, a number as the designs write colours
-// (&H00BBGGRR), or an empty value for "the default".
-bool colourFrom(const QVariant &v, QRgb &out)
-{
-    if (!v.isValid() || v.isNull())
-        return false;
-    if (v.metaType().id() == QMetaType::QColor) {
-        const QColor c = v.value<QColor>();
-        if (!c.isValid())
-            return false;
-        out = c.rgb();
-        return true;
-    }
-    if (v.metaType().id() == QMetaType::QString) {
-        const QString s = v.toString().trimmed();
-        if (s.isEmpty())
-            return false;
-        bool ok = false;
-        const qlonglong n = s.toLongLong(&ok);
-        if (ok) {
-            out = bgr(unsigned(n)).rgb();
-            return true;
-        }
-        const QColor c = QColor::fromString(s);
-        if (!c.isValid())
-            return false;
-        out = c.rgb();
-        return true;
-    }
-    bool ok = false;
-    const qlonglong n = v.toLongLong(&ok);
-    if (!ok)
-        return false;
-    out = bgr(unsigned(n)).rgb();
-    return true;
-}
-
-} // namespace
 
 CellGrid::CellGrid(QWidget *parent)
     : QAbstractScrollArea(parent)
@@ -155,13 +112,13 @@ void CellGrid::reshape(int rows, int cols)
 void CellGrid::setRows(int n)
 {
     reshape(n, m_cols);
-    relayout();
+    layOutLater();
 }
 
 void CellGrid::setCols(int n)
 {
     reshape(m_rows, n);
-    relayout();
+    layOutLater();
 }
 
 void CellGrid::setFixedRows(int n)
@@ -175,7 +132,7 @@ void CellGrid::setFixedRows(int n)
             closeEditor();
         m_row = m_selR1 = m_selR2 = m_fixedRows;
     }
-    relayout();
+    layOutLater();
 }
 
 void CellGrid::setFixedCols(int n)
@@ -189,7 +146,7 @@ void CellGrid::setFixedCols(int n)
             closeEditor();
         m_col = m_selC1 = m_selC2 = m_fixedCols;
     }
-    relayout();
+    layOutLater();
 }
 
 int CellGrid::colWidth(int c) const
@@ -342,7 +299,7 @@ void CellGrid::setFontName(const QString &designFace)
     m_fontFace = designFace;
     m_fontCache.clear();
     m_defaultRowTwips = -1;
-    relayout();
+    layOutLater();
     syncEditorLook();
 }
 
@@ -352,7 +309,7 @@ void CellGrid::setFontSize(double points)
         return;
     m_fontSize = points;
     m_defaultRowTwips = -1;
-    relayout();
+    layOutLater();
     syncEditorLook();
 }
 
@@ -362,7 +319,7 @@ void CellGrid::setFontBold(bool bold)
         return;
     m_fontBold = bold;
     m_defaultRowTwips = -1;
-    relayout();
+    layOutLater();
     syncEditorLook();
 }
 
@@ -489,290 +446,7 @@ CellGrid::Range CellGrid::mergedRange(int r, int c) const
     return rg;
 }
 
-// ====================================================================== cells
-
-QString CellGrid::textMatrix(int r, int c) const
-{
-    return inGrid(r, c) ? cellAt(r, c)->text : QString();
-}
-
-void CellGrid::setTextMatrix(int r, int c, const QString &text)
-{
-    if (inGrid(r, c))
-        setCellText(r, c, text);
-}
-
-void CellGrid::setCellText(int r, int c, const QString &text)
-{
-    Cell *cell = cellAt(r, c);
-    if (cell->text == text)
-        return;
-    cell->text = text;
-    // The editor shows what its cell holds.
-    if (m_editRow == r && m_editCol == c && m_editor && m_editor->text() != text) {
-        m_programmaticEdit = true;
-        m_editor->setText(text);
-        m_programmaticEdit = false;
-    }
-    updateCellArea(r, c, r, c, true);
-}
-
-QString CellGrid::textOf(const QVariant &v) const
-{
-    switch (v.metaType().id()) {
-    case QMetaType::Float: {
-        // The shortest text of the single-precision value itself.
-        char buf[32];
-        const auto res = std::to_chars(buf, buf + sizeof buf, v.toFloat());
-        return numberText(QByteArray(buf, int(res.ptr - buf)).toDouble());
-    }
-    case QMetaType::Double:
-        return numberText(v.toDouble());
-    case QMetaType::Bool:
-        return v.toBool() ? QStringLiteral("True") : QStringLiteral("False");
-    default:
-        return v.toString();
-    }
-}
-
-CellGrid::Borders &CellGrid::bordersOf(Cell *cell)
-{
-    if (cell->border < 0) {
-        cell->border = std::int32_t(m_borders.size());
-        m_borders.push_back({});
-    }
-    return m_borders[std::size_t(cell->border)];
-}
-
-void CellGrid::applySetting(CellSetting s, int r, int c, const QVariant &value)
-{
-    Cell *cell = cellAt(r, c);
-    switch (s) {
-    case CellText:
-        setCellText(r, c, textOf(value));
-        return;
-    case CellTextDisplay:
-        return;
-    case CellAlignment: {
-        bool ok = false;
-        const int a = value.toInt(&ok);
-        cell->align = ok && a >= 0 ? std::int8_t(std::min(a, 9)) : std::int8_t(-1);
-        break;
-    }
-    case CellPicture: {
-        QPixmap pm;
-        if (value.metaType().id() == QMetaType::QPixmap)
-            pm = value.value<QPixmap>();
-        else if (value.metaType().id() == QMetaType::QImage)
-            pm = QPixmap::fromImage(value.value<QImage>());
-        if (pm.isNull()) {
-            m_pictures.remove(key(r, c));
-            cell->flags &= ~HasPicture;
-        } else {
-            m_pictures.insert(key(r, c), pm);
-            cell->flags |= HasPicture;
-        }
-        break;
-    }
-    case CellPictureAlignment: {
-        bool ok = false;
-        const int a = value.toInt(&ok);
-        cell->picAlign = ok && a >= 0 ? std::int8_t(std::min(a, 9)) : std::int8_t(-1);
-        break;
-    }
-    case CellBackColor: {
-        QRgb rgb;
-        if (colourFrom(value, rgb)) {
-            cell->back = rgb;
-            cell->flags |= HasBack;
-        } else {
-            cell->flags &= ~HasBack;
-        }
-        break;
-    }
-    case CellForeColor: {
-        QRgb rgb;
-        if (colourFrom(value, rgb)) {
-            cell->fore = rgb;
-            cell->flags |= HasFore;
-        } else {
-            cell->flags &= ~HasFore;
-        }
-        break;
-    }
-    case CellFontSize: {
-        bool ok = false;
-        const double pt = value.toDouble(&ok);
-        cell->fontSize = ok && pt > 0 ? float(pt) : 0.0f;
-        break;
-    }
-    case CellFontBold:
-        cell->flags |= BoldSet;
-        if (value.toBool())
-            cell->flags |= BoldOn;
-        else
-            cell->flags &= ~BoldOn;
-        break;
-    case CellFontUnderline:
-        cell->flags |= UnderlineSet;
-        if (value.toBool())
-            cell->flags |= UnderlineOn;
-        else
-            cell->flags &= ~UnderlineOn;
-        break;
-    case CellData:
-        if (!value.isValid() || value.isNull()
-            || (value.metaType().id() == QMetaType::QString && value.toString().isEmpty())) {
-            m_data.remove(key(r, c));
-            cell->flags &= ~HasData;
-        } else {
-            m_data.insert(key(r, c), value);
-            cell->flags |= HasData;
-        }
-        return; // not shown
-    }
-    if (m_editRow == r && m_editCol == c)
-        syncEditorLook();
-}
-
-void CellGrid::setCell(CellSetting s, int r, int c, const QVariant &value)
-{
-    setCell(s, r, c, r, c, value);
-}
-
-void CellGrid::setCell(CellSetting s, int r1, int c1, int r2, int c2, const QVariant &value)
-{
-    if (r1 > r2)
-        std::swap(r1, r2);
-    if (c1 > c2)
-        std::swap(c1, c2);
-    r1 = std::max(r1, 0);
-    c1 = std::max(c1, 0);
-    r2 = std::min(r2, m_rows - 1);
-    c2 = std::min(c2, m_cols - 1);
-    if (r1 > r2 || c1 > c2)
-        return;
-    if (s == CellText) {
-        const QString t = textOf(value);
-        for (int r = r1; r <= r2; ++r)
-            for (int c = c1; c <= c2; ++c)
-                setCellText(r, c, t);
-        return;
-    }
-    for (int r = r1; r <= r2; ++r)
-        for (int c = c1; c <= c2; ++c)
-            applySetting(s, r, c, value);
-    if (s != CellData)
-        updateCellArea(r1, c1, r2, c2);
-}
-
-int CellGrid::effectiveAlignment(int r, int c) const
-{
-    const int a = cellAt(r, c)->align;
-    return a >= 0 ? a : m_colAlign[std::size_t(c)];
-}
-
-QColor CellGrid::effectiveBack(int r, int c) const
-{
-    const Cell *cell = cellAt(r, c);
-    if (cell->flags & HasBack)
-        return QColor::fromRgb(cell->back);
-    return isFixedCell(r, c) ? m_backColorFixed : m_backColor;
-}
-
-QColor CellGrid::effectiveFore(int r, int c) const
-{
-    const Cell *cell = cellAt(r, c);
-    if (cell->flags & HasFore)
-        return QColor::fromRgb(cell->fore);
-    return isFixedCell(r, c) ? m_foreColorFixed : m_foreColor;
-}
-
-QVariant CellGrid::cell(CellSetting s, int r, int c) const
-{
-    if (!inGrid(r, c)) {
-        if (s == CellText || s == CellTextDisplay || s == CellData)
-            return QString();
-        return {};
-    }
-    const Cell *cl = cellAt(r, c);
-    switch (s) {
-    case CellText:
-        return cl->text;
-    case CellTextDisplay:
-        return displayText(r, c);
-    case CellAlignment:
-        return effectiveAlignment(r, c);
-    case CellPicture:
-        return (cl->flags & HasPicture) ? m_pictures.value(key(r, c)) : QPixmap();
-    case CellPictureAlignment:
-        return cl->picAlign >= 0 ? int(cl->picAlign) : int(AlignLeftCenter);
-    case CellBackColor:
-        return effectiveBack(r, c);
-    case CellForeColor:
-        return effectiveFore(r, c);
-    case CellFontSize:
-        return cl->fontSize > 0 ? double(cl->fontSize) : m_fontSize;
-    case CellFontBold:
-        return (cl->flags & BoldSet) ? bool(cl->flags & BoldOn) : m_fontBold;
-    case CellFontUnderline:
-        return (cl->flags & UnderlineSet) && (cl->flags & UnderlineOn);
-    case CellData:
-        return (cl->flags & HasData) ? m_data.value(key(r, c)) : QVariant(QString());
-    }
-    return {};
-}
-
-void CellGrid::setPicturesOver(bool over)
-{
-    m_picturesOver = over;
-    viewport()->update();
-}
-
-QString CellGrid::colComboList(int c) const
-{
-    return m_comboSources.value(c);
-}
-
-void CellGrid::setColComboList(int c, const QString &list)
-{
-    if (c < 0 || c >= m_cols)
-        return;
-    m_comboSources.insert(c, list);
-    QHash<QString, QString> map;
-    for (const QString &item : list.split(QLatin1Char('|'), Qt::SkipEmptyParts)) {
-        if (item.startsWith(QLatin1Char('#'))) {
-            const int semi = item.indexOf(QLatin1Char(';'));
-            if (semi < 0)
-                map.insert(item.mid(1), item.mid(1));
-            else
-                map.insert(item.mid(1, semi - 1), item.mid(semi + 1));
-        } else {
-            map.insert(item, item);
-        }
-    }
-    if (map.isEmpty())
-        m_comboLists.remove(c);
-    else
-        m_comboLists.insert(c, map);
-    viewport()->update();
-}
-
-QString CellGrid::displayText(int r, int c) const
-{
-    const QString &t = cellAt(r, c)->text;
-    if (!m_comboLists.isEmpty()) {
-        const auto list = m_comboLists.constFind(c);
-        if (list != m_comboLists.constEnd()) {
-            const auto it = list->constFind(t);
-            if (it != list->constEnd())
-                return *it;
-        }
-    }
-    return t;
-}
-
-// ===================================================== selection and borders
+// ================================================================= selection
 
 void CellGrid::select(int r, int c)
 {
@@ -786,71 +460,32 @@ void CellGrid::select(int r1, int c1, int r2, int c2)
     r2 = std::clamp(r2, 0, m_rows - 1);
     c2 = std::clamp(c2, 0, m_cols - 1);
     if (r1 == m_row && c1 == m_col) {
-        m_selR1 = r1;
-        m_selC1 = c1;
-        m_selR2 = r2;
-        m_selC2 = c2;
-        viewport()->update();
+        setSelection(r1, c1, r2, c2);
         return;
     }
     moveCursor(r1, c1, r2, c2);
 }
 
-void CellGrid::cellBorder(const QColor &color, int left, int top, int right, int bottom,
-                          int innerVertical, int innerHorizontal)
+// A new selection without a cursor move: the cells of the old and of the new
+// selection are repainted.
+void CellGrid::setSelection(int r1, int c1, int r2, int c2)
 {
-    const int r1 = std::min(m_selR1, m_selR2), r2 = std::max(m_selR1, m_selR2);
-    const int c1 = std::min(m_selC1, m_selC2), c2 = std::max(m_selC1, m_selC2);
-    if (!inGrid(r1, c1) || !inGrid(r2, c2))
-        return;
-    const QRgb rgb = color.isValid() ? color.rgb() : qRgb(0, 0, 0);
-    enum { L, T, R, B };
-    const auto set = [&](int r, int c, int side, int width) {
-        if (width < 0)
-            return;
-        Cell *cell = cellAt(r, c);
-        if (width == 0 && cell->border < 0)
-            return;
-        Edge &e = bordersOf(cell).e[side];
-        e.width = std::uint8_t(std::min(width, 255));
-        e.color = rgb;
-    };
-    for (int r = r1; r <= r2; ++r) {
-        for (int c = c1; c <= c2; ++c) {
-            set(r, c, L, c == c1 ? left : (innerVertical < 0 ? -1 : 0));
-            set(r, c, R, c == c2 ? right : innerVertical);
-            set(r, c, T, r == r1 ? top : (innerHorizontal < 0 ? -1 : 0));
-            set(r, c, B, r == r2 ? bottom : innerHorizontal);
-        }
-    }
-    updateCellArea(r1, c1, r2, c2);
-}
-
-QColor CellGrid::cellBackColor() const
-{
-    return inGrid(m_row, m_col) ? effectiveBack(m_row, m_col) : m_backColor;
-}
-
-void CellGrid::setCellBackColor(const QColor &c)
-{
-    setCell(CellBackColor, m_selR1, m_selC1, m_selR2, m_selC2, c);
-}
-
-QColor CellGrid::cellForeColor() const
-{
-    return inGrid(m_row, m_col) ? effectiveFore(m_row, m_col) : m_foreColor;
-}
-
-void CellGrid::setCellForeColor(const QColor &c)
-{
-    setCell(CellForeColor, m_selR1, m_selC1, m_selR2, m_selC2, c);
+    updateCellArea(std::min(m_selR1, m_selR2), std::min(m_selC1, m_selC2), std::max(m_selR1, m_selR2),
+                   std::max(m_selC1, m_selC2));
+    m_selR1 = r1;
+    m_selC1 = c1;
+    m_selR2 = r2;
+    m_selC2 = c2;
+    updateCellArea(std::min(r1, r2), std::min(c1, c2), std::max(r1, r2), std::max(c1, c2));
 }
 
 // ===================================================================== layout
 
 void CellGrid::layOutLater()
 {
-    // While the grid is not redrawn, a batch of sizes is laid out once.
+    // While the grid is not redrawn, a batch of changes to its shape, fonts
+    // and sizes is laid out once (a window building its grids sets them one
+    // after another, and each layout measures the default font).
     if (m_redraw)
         relayout();
     else
@@ -986,7 +621,7 @@ void CellGrid::syncScrollBars()
     QScrollBar *hb = horizontalScrollBar();
     hb->setRange(firstScrollCol(), std::max(firstScrollCol(), m_maxLeft));
     int cols = 0;
-    for (int c = m_leftCol; c < m_cols && viewX(c + 1) <= m_viewW; ++c)
+    for (int c = m_leftCol; c < m_cols && viewXEnd(c) <= m_viewW; ++c)
         if (!m_colHidden[std::size_t(c)])
             ++cols;
     hb->setPageStep(std::max(1, cols - 1));
@@ -994,15 +629,28 @@ void CellGrid::syncScrollBars()
     m_syncingBars = false;
 }
 
-// Page Up / Page Down and the scroll bar's page: the rows fully shown below the
-// fixed rows, less one.
+// Page Up / Page Down and the scroll bar's page: the rows that fit the view
+// below the fixed rows, less one. The rows are measured by their own twips,
+// rounded to pixels once: where a row's edges fall in whole pixels depends on
+// the scroll offset, and a page counted that way would change from one offset
+// to the next (a table sized to hold exactly one page of rows would page by a
+// row less at some offsets).
 int CellGrid::pageRows() const
 {
     ensureLayout();
-    int n = 0;
-    for (int r = m_topRow; r < m_rows && viewY(r + 1) <= m_viewH; ++r)
+    long long twips = 0;
+    for (int r = 0; r < m_fixedRows; ++r)
         if (!m_rowHidden[std::size_t(r)])
-            ++n;
+            twips += rowHeight(r);
+    int n = 0;
+    for (int r = m_topRow; r < m_rows; ++r) {
+        if (m_rowHidden[std::size_t(r)])
+            continue;
+        twips += rowHeight(r);
+        if (nearestInt(twipsToPixels(double(twips))) > m_viewH)
+            break;
+        ++n;
+    }
     return std::max(1, n - 1);
 }
 
@@ -1020,10 +668,27 @@ int CellGrid::viewY(int r) const
     return fixedHeightPx() + rowY(r) - rowY(m_topRow);
 }
 
+// The right edge of column c and the bottom edge of row r, placed as their
+// own part of the view is: the last fixed column ends where the fixed part
+// ends, whatever column the scrolling part begins with.
+int CellGrid::viewXEnd(int c) const
+{
+    if (c < m_fixedCols)
+        return colX(c + 1);
+    return fixedWidthPx() + colX(c + 1) - colX(m_leftCol);
+}
+
+int CellGrid::viewYEnd(int r) const
+{
+    if (r < m_fixedRows)
+        return rowY(r + 1);
+    return fixedHeightPx() + rowY(r + 1) - rowY(m_topRow);
+}
+
 QRect CellGrid::viewRect(const Range &rg) const
 {
-    const int x1 = viewX(rg.c1), x2 = viewX(rg.c2 + 1);
-    const int y1 = viewY(rg.r1), y2 = viewY(rg.r2 + 1);
+    const int x1 = viewX(rg.c1), x2 = viewXEnd(rg.c2);
+    const int y1 = viewY(rg.r1), y2 = viewYEnd(rg.r2);
     return QRect(x1, y1, x2 - x1, y2 - y1);
 }
 
@@ -1085,11 +750,7 @@ bool CellGrid::moveCursor(int r, int c, int selR2, int selC2)
     if (!inGrid(r, c))
         return false;
     if (r == m_row && c == m_col) {
-        m_selR1 = r;
-        m_selC1 = c;
-        m_selR2 = selR2;
-        m_selC2 = selC2;
-        viewport()->update();
+        setSelection(r, c, selR2, selC2);
         return false;
     }
     QPointer<CellGrid> self(this);
@@ -1100,13 +761,8 @@ bool CellGrid::moveCursor(int r, int c, int selR2, int selC2)
     if (cancel) {
         // The cursor stays; a selection asked for still takes effect, so that
         // what is done to "the selection" next acts on the cells meant.
-        if (selR2 != r || selC2 != c) {
-            m_selR1 = r;
-            m_selC1 = c;
-            m_selR2 = selR2;
-            m_selC2 = selC2;
-            viewport()->update();
-        }
+        if (selR2 != r || selC2 != c)
+            setSelection(r, c, selR2, selC2);
         return false;
     }
     const int oldR = m_row, oldC = m_col;
@@ -1151,11 +807,23 @@ bool CellGrid::setScrollPosition(int top, int left)
     if (top == m_topRow && left == m_leftCol)
         return false;
     const int oldTop = m_topRow, oldLeft = m_leftCol;
+    // Row and column positions are whole pixels from the sheet's start, so
+    // every scrolled cell moves by the same amount: what is shown moves, and
+    // only what the move uncovers is painted. (Not under a shown editor: its
+    // own move would copy what the scroll put where it was.)
+    const int dy = rowY(oldTop) - rowY(top), dx = colX(oldLeft) - colX(left);
     m_topRow = top;
     m_leftCol = left;
     syncScrollBars();
+    const int fixedH = fixedHeightPx(), fixedW = fixedWidthPx();
+    const bool editorShown = m_editor && !m_editor->isHidden();
+    if (!editorShown && dx == 0 && dy != 0 && fixedH < m_viewH)
+        viewport()->scroll(0, dy, QRect(0, fixedH, m_viewW, m_viewH - fixedH));
+    else if (!editorShown && dy == 0 && dx != 0 && fixedW < m_viewW)
+        viewport()->scroll(dx, 0, QRect(fixedW, 0, m_viewW - fixedW, m_viewH));
+    else
+        viewport()->update();
     placeEditor();
-    viewport()->update();
     QPointer<CellGrid> self(this);
     emit afterScroll(oldTop, oldLeft, top, left);
     return !self;
@@ -1231,22 +899,36 @@ void CellGrid::updateCellArea(int r1, int c1, int r2, int c2, bool textChanged)
     };
     add(r1, r2, c1, c2);
     // A cell shows merged with its neighbours only along a row or a column
-    // flagged for merging, so only those can show the change elsewhere: the
-    // rows of the range when they are flagged, its columns when they are. A
-    // new text in a flagged row can also join or split cells of that row,
-    // which changes how the flagged columns merge down.
+    // flagged for merging, so only those can show the change elsewhere. A new
+    // format shows over the merged cells the range's cells belong to: along a
+    // flagged row the runs from the range's first to its last column, down a
+    // flagged column the runs from its first to its last row. A new text can
+    // join or split cells: the whole of a flagged row or column, and in a
+    // flagged row it can also change how the flagged columns merge down.
     if (m_mergeCells != MergeNever) {
-        bool rowFlagged = false;
-        for (int r = r1; r <= r2 && !rowFlagged; ++r)
-            rowFlagged = mergesAcross(r);
-        bool colFlagged = false;
-        for (int c = c1; c <= c2 && !colFlagged; ++c)
-            colFlagged = mergesDown(c);
-        if (rowFlagged)
-            add(r1, r2, 0, m_cols - 1);
-        if (colFlagged)
-            add(0, m_rows - 1, c1, c2);
-        if (rowFlagged && textChanged)
+        bool textInFlaggedRow = false;
+        for (int r = r1; r <= r2; ++r) {
+            if (!mergesAcross(r))
+                continue;
+            if (textChanged) {
+                add(r, r, 0, m_cols - 1);
+                textInFlaggedRow = true;
+            } else {
+                int a, b, unused;
+                horizontalRun(r, c1, a, unused);
+                horizontalRun(r, c2, unused, b);
+                add(r, r, a, b);
+            }
+        }
+        for (int c = c1; c <= c2; ++c) {
+            if (!mergesDown(c))
+                continue;
+            if (textChanged)
+                add(0, m_rows - 1, c, c);
+            else
+                add(mergedRange(r1, c).r1, mergedRange(r2, c).r2, c, c);
+        }
+        if (textInFlaggedRow)
             for (int c = 0; c < m_cols; ++c)
                 if (mergesDown(c))
                     add(0, m_rows - 1, c, c);
@@ -1354,7 +1036,7 @@ void CellGrid::setWordWrap(bool wrap)
 void CellGrid::setScrollBars(int mode)
 {
     m_scrollBars = std::clamp(mode, 0, 3);
-    relayout();
+    layOutLater();
 }
 
 void CellGrid::setBorderStyle(int style)
@@ -1369,7 +1051,7 @@ void CellGrid::setBorderStyle(int style)
     } else {
         setFrameStyle(QFrame::NoFrame);
     }
-    relayout();
+    layOutLater();
 }
 
 void CellGrid::setRedraw(bool on)

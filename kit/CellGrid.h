@@ -344,7 +344,9 @@ private:
     bool inGrid(int r, int c) const { return r >= 0 && r < m_rows && c >= 0 && c < m_cols; }
     static quint32 key(int r, int c) { return (quint32(r) << 16) | quint32(c & 0xFFFF); }
     void reshape(int rows, int cols);
-    void applySetting(CellSetting s, int r, int c, const QVariant &value);
+    struct Setting;
+    Setting decodeSetting(CellSetting s, const QVariant &value) const;
+    bool applySetting(const Setting &d, int r, int c);
     QString textOf(const QVariant &v) const;
     void setCellText(int r, int c, const QString &text);
     Borders &bordersOf(Cell *cell);
@@ -374,6 +376,8 @@ private:
     int fixedHeightPx() const { return rowY(m_fixedRows); }
     int viewX(int c) const;  // left edge of column c in viewport pixels
     int viewY(int r) const;
+    int viewXEnd(int c) const; // right edge of column c
+    int viewYEnd(int r) const; // bottom edge of row r
     QRect viewRect(const Range &rg) const;
     int maxTopFor(int viewHeight) const;
     int maxLeftFor(int viewWidth) const;
@@ -397,13 +401,15 @@ private:
 
     // Cursor.
     bool moveCursor(int r, int c, int selR2, int selC2); // false: not moved
+    void setSelection(int r1, int c1, int r2, int c2);
     bool navigate(int keyCode, Qt::KeyboardModifiers mods);
     // Schedules the repaint of a range: its cells, and the rows and columns
     // through which it can show merged (textChanged: its text changed).
     void updateCellArea(int r1, int c1, int r2, int c2, bool textChanged = false);
 
     // Editor.
-    bool openEditor();
+    bool openEditor(bool show = true);
+    void showEditor();
     void closeEditor();
     void placeEditor();
     void syncEditorLook();
@@ -423,7 +429,7 @@ private:
     void applyPointer();
 
     // Painting.
-    void paintGrid(QPainter &p, const QRect &clip);
+    void paintGrid(QPainter &p, const QRegion &dirty);
     void paintRange(QPainter &p, const Range &rg, const QRect &rect, const QRect &regionClip);
     void paintBorders(QPainter &p, const Range &rg, const QRect &rect);
 
@@ -480,6 +486,8 @@ private:
     quint64 m_editGen = 0;
     int m_editMaxLength = 0;
     bool m_programmaticEdit = false;
+    bool m_editorColoured = false; // the editor's colours, as last set
+    QRgb m_editorBack = 0, m_editorFore = 0;
 
     bool m_focusWithin = false;
 };

@@ -170,15 +170,23 @@ CellGrid::EditorState CellGrid::editorState() const
 
 bool CellGrid::editCell()
 {
-    return openEditor();
+    return openEditor(true);
 }
 
-bool CellGrid::openEditor()
+// The one editor moves from cell to cell. Opened by a typed key, it is shown
+// and given the keyboard only when it is still open once that key has been
+// handled: a key that moves the cursor on (each digit of the recall grids)
+// opens and closes it without showing it, so the grid keeps the focus and
+// nothing but the cells is repainted.
+bool CellGrid::openEditor(bool show)
 {
     if (!inGrid(m_row, m_col))
         return false;
-    if (isEditing() && m_editRow == m_row && m_editCol == m_col)
+    if (isEditing() && m_editRow == m_row && m_editCol == m_col) {
+        if (show)
+            showEditor();
         return true;
+    }
     if (isEditing())
         closeEditor();
     QPointer<CellGrid> self(this);
@@ -187,8 +195,11 @@ bool CellGrid::openEditor()
     if (!self || cancel)
         return false;
     if (isEditing()) {
-        if (m_editRow == m_row && m_editCol == m_col)
-            return true; // a handler opened it already
+        if (m_editRow == m_row && m_editCol == m_col) { // a handler opened it already
+            if (show)
+                showEditor();
+            return true;
+        }
         closeEditor();
     }
 
@@ -220,11 +231,20 @@ bool CellGrid::openEditor()
     m_programmaticEdit = false;
     syncEditorLook();
     placeEditor();
+    if (show)
+        showEditor();
+    updateCellArea(m_row, m_col, m_row, m_col);
+    return true;
+}
+
+void CellGrid::showEditor()
+{
+    if (!isEditing() || !m_editor || !m_editor->isHidden())
+        return;
     m_editor->show();
     if (m_focusWithin || hasFocus())
         m_editor->setFocus(Qt::OtherFocusReason);
-    updateCellArea(m_row, m_col, m_row, m_col);
-    return true;
+    updateCellArea(m_editRow, m_editCol, m_editRow, m_editCol); // its text is now the editor's
 }
 
 void CellGrid::closeEditor()
@@ -234,7 +254,7 @@ void CellGrid::closeEditor()
     const int r = m_editRow, c = m_editCol;
     m_editRow = m_editCol = -1;
     ++m_editGen;
-    if (m_editor) {
+    if (m_editor && !m_editor->isHidden()) {
         // Keep the keyboard in the grid when the editor had it.
         if (m_editor->hasFocus())
             setFocus(Qt::OtherFocusReason);
@@ -276,15 +296,23 @@ void CellGrid::syncEditorLook()
 {
     if (!isEditing() || !m_editor)
         return;
+    // Only what differs from the editor's last cell is set again.
     const Cell *cell = cellAt(m_editRow, m_editCol);
-    m_editor->setFont(cellFont(cell));
-    QPalette pal = m_editor->palette();
+    const QFont &font = cellFont(cell);
+    if (m_editor->font() != font)
+        m_editor->setFont(font);
     const QColor back = effectiveBack(m_editRow, m_editCol);
     const QColor fore = effectiveFore(m_editRow, m_editCol);
-    pal.setColor(QPalette::Base, back);
-    pal.setColor(QPalette::Window, back);
-    pal.setColor(QPalette::Text, fore);
-    m_editor->setPalette(pal);
+    if (!m_editorColoured || m_editorBack != back.rgba() || m_editorFore != fore.rgba()) {
+        QPalette pal = m_editor->palette();
+        pal.setColor(QPalette::Base, back);
+        pal.setColor(QPalette::Window, back);
+        pal.setColor(QPalette::Text, fore);
+        m_editor->setPalette(pal);
+        m_editorColoured = true;
+        m_editorBack = back.rgba();
+        m_editorFore = fore.rgba();
+    }
     int a = effectiveAlignment(m_editRow, m_editCol);
     if (a == AlignGeneral) {
         bool number = false;
@@ -293,7 +321,8 @@ void CellGrid::syncEditorLook()
     }
     Qt::Alignment al = a <= 2 ? Qt::AlignLeft : a <= 5 ? Qt::AlignHCenter : Qt::AlignRight;
     al |= (a % 3 == 0) ? Qt::AlignTop : (a % 3 == 1) ? Qt::AlignVCenter : Qt::AlignBottom;
-    m_editor->setAlignment(al);
+    if (m_editor->alignment() != al)
+        m_editor->setAlignment(al);
 }
 
 QString CellGrid::editText() const
@@ -611,10 +640,12 @@ void CellGrid::keyPressEvent(QKeyEvent *e)
         return;
     // The first key typed on an editable grid opens the editor on the cursor
     // cell and goes through keyPressEdit like every later one: typing replaces
-    // what the cell held.
-    if (!openEditor() || !self)
+    // what the cell held. The editor shows when the key leaves it open.
+    if (!openEditor(false) || !self)
         return;
     typeCharacter(m_editRow, m_editCol, ascii, editorState());
+    if (self)
+        showEditor();
 }
 
 bool CellGrid::event(QEvent *e)
@@ -691,18 +722,20 @@ void CellGrid::noteFocusOut(QFocusEvent *e)
     viewport()->update();
 }
 
-void CellGrid::focusInEvent(QFocusEvent *e)
+// The focus shows in the cells only (noteFocusIn / noteFocusOut repaint them):
+// the widget's own repaint on a focus change, which would paint the frame and
+// the scroll bars again each time the focus passes between the grid and its
+// editor, is left out.
+void CellGrid::focusInEvent(QFocusEvent *)
 {
-    QAbstractScrollArea::focusInEvent(e);
     QPointer<CellGrid> self(this);
     noteFocusIn();
-    if (self && isEditing() && m_editor && !m_editor->hasFocus() && hasFocus())
+    if (self && isEditing() && m_editor && !m_editor->isHidden() && !m_editor->hasFocus() && hasFocus())
         m_editor->setFocus(Qt::OtherFocusReason);
 }
 
 void CellGrid::focusOutEvent(QFocusEvent *e)
 {
-    QAbstractScrollArea::focusOutEvent(e);
     noteFocusOut(e);
 }
 

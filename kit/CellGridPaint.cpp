@@ -14,6 +14,7 @@
 #include "platform/Twips.h"
 
 #include <QFontMetrics>
+#include <QLineEdit>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QSet>
@@ -69,15 +70,27 @@ QRect pictureRect(const QRect &r, const QSize &s, int align)
 void CellGrid::paintEvent(QPaintEvent *e)
 {
     QPainter p(viewport());
-    paintGrid(p, e->rect());
+    paintGrid(p, e->region());
 }
 
-void CellGrid::paintGrid(QPainter &p, const QRect &clip)
+// The first index in [from, to) whose extent ends after pixel v, for the
+// positions `pos` (pos[i] the start of index i, pos[i + 1] its end) shown
+// shifted by `offset`; `to` when none does.
+static int firstEndingAfter(const std::vector<int> &pos, int from, int to, int offset, int v)
+{
+    const auto it = std::upper_bound(pos.begin() + from + 1, pos.begin() + to + 1, v - offset);
+    return int(it - pos.begin()) - 1;
+}
+
+// Paints the cells that reach into the dirty region, and only those: a
+// changed cell costs the painting of that cell, wherever the region's other
+// parts lie.
+void CellGrid::paintGrid(QPainter &p, const QRegion &dirty)
 {
     const QRect view(0, 0, viewport()->width(), viewport()->height());
     // The area beyond the cells.
-    const int sheetRight = std::min(view.width(), viewX(m_cols));
-    const int sheetBottom = std::min(view.height(), viewY(m_rows));
+    const int sheetRight = std::min(view.width(), m_cols > 0 ? viewXEnd(m_cols - 1) : 0);
+    const int sheetBottom = std::min(view.height(), m_rows > 0 ? viewYEnd(m_rows - 1) : 0);
     if (sheetRight < view.width())
         p.fillRect(QRect(sheetRight, 0, view.width() - sheetRight, view.height()), m_backColorBkg);
     if (sheetBottom < view.height())
@@ -92,50 +105,61 @@ void CellGrid::paintGrid(QPainter &p, const QRect &clip)
     const Part colParts[2] = {{0, m_fixedCols, 0, fixedWidthPx()},
                               {m_leftCol, m_cols, fixedWidthPx(), view.width()}};
 
-    QSet<quint32> done; // merged ranges already painted
-    for (const Part &rp : rowParts) {
-        for (const Part &cp : colParts) {
-            QRect region(cp.start, rp.start, cp.end - cp.start, rp.end - rp.start);
-            region = region.intersected(view);
-            if (region.isEmpty() || !region.intersects(clip) || rp.from >= rp.to || cp.from >= cp.to)
-                continue;
-            p.save();
-            p.setClipRect(region.intersected(clip));
-            for (int r = rp.from; r < rp.to; ++r) {
-                const int y = viewY(r);
-                if (y >= region.bottom() + 1)
-                    break;
-                if (m_rowHidden[std::size_t(r)])
+    // Each rectangle of the dirty region on its own: the cells painted are
+    // those that reach into it, each clipped to it.
+    QSet<quint32> done; // merged ranges already painted into this rectangle
+    for (const QRect &clip : dirty) {
+        done.clear();
+        for (const Part &rp : rowParts) {
+            for (const Part &cp : colParts) {
+                QRect region(cp.start, rp.start, cp.end - cp.start, rp.end - rp.start);
+                region = region.intersected(view);
+                const QRect area = region.intersected(clip);
+                if (area.isEmpty() || rp.from >= rp.to || cp.from >= cp.to)
                     continue;
-                for (int c = cp.from; c < cp.to; ++c) {
-                    const int x = viewX(c);
-                    if (x >= region.right() + 1)
+                p.save();
+                p.setClipRect(area);
+                // A merged range that begins before the first row or column
+                // painted is found from its cells in view, as one scrolled
+                // partly away is.
+                const int r0 =
+                    firstEndingAfter(m_rowY, rp.from, rp.to, viewY(rp.from) - rowY(rp.from), area.top());
+                const int c0 =
+                    firstEndingAfter(m_colX, cp.from, cp.to, viewX(cp.from) - colX(cp.from), area.left());
+                for (int r = r0; r < rp.to; ++r) {
+                    const int y = viewY(r);
+                    if (y >= area.bottom() + 1)
                         break;
-                    if (m_colHidden[std::size_t(c)])
+                    if (m_rowHidden[std::size_t(r)])
                         continue;
-                    Range rg{r, c, r, c};
-                    if (m_mergeCells != MergeNever && (m_mergeRow[std::size_t(r)] || m_mergeCol[std::size_t(c)])) {
-                        rg = mergedRange(r, c);
-                        if (rg.r1 != rg.r2 || rg.c1 != rg.c2) {
-                            const quint32 k = key(rg.r1, rg.c1);
-                            if (done.contains(k))
-                                continue;
-                            done.insert(k);
+                    for (int c = c0; c < cp.to; ++c) {
+                        const int x = viewX(c);
+                        if (x >= area.right() + 1)
+                            break;
+                        if (m_colHidden[std::size_t(c)])
+                            continue;
+                        Range rg{r, c, r, c};
+                        if (m_mergeCells != MergeNever
+                            && (m_mergeRow[std::size_t(r)] || m_mergeCol[std::size_t(c)])) {
+                            rg = mergedRange(r, c);
+                            if (rg.r1 != rg.r2 || rg.c1 != rg.c2) {
+                                const quint32 k = key(rg.r1, rg.c1);
+                                if (done.contains(k))
+                                    continue;
+                                done.insert(k);
+                            }
                         }
+                        paintRange(p, rg, viewRect(rg), region);
                     }
-                    const QRect rect = viewRect(rg);
-                    if (!rect.intersects(clip))
-                        continue;
-                    paintRange(p, rg, rect, region);
                 }
+                p.restore();
             }
-            p.restore();
         }
     }
 
     // The sheet's border: a line along its right and bottom edges.
     if (m_sheetBorder.isValid()) {
-        const int right = viewX(m_cols), bottom = viewY(m_rows);
+        const int right = viewXEnd(m_cols - 1), bottom = viewYEnd(m_rows - 1);
         if (right < view.width())
             p.fillRect(QRect(right, 0, 1, std::min(bottom + 1, view.height())), m_sheetBorder);
         if (bottom < view.height())
@@ -171,7 +195,9 @@ void CellGrid::paintRange(QPainter &p, const Range &rg, const QRect &rect, const
     const bool vLine = verticalLines(lines), hLine = horizontalLines(lines);
     QRect content = rect.adjusted(0, 0, vLine ? -1 : 0, hLine ? -1 : 0);
 
-    const bool editingHere = m_editRow >= rg.r1 && m_editRow <= rg.r2 && m_editCol >= rg.c1 && m_editCol <= rg.c2;
+    // The text of a cell under the shown editor is the editor's to show.
+    const bool editingHere = m_editRow >= rg.r1 && m_editRow <= rg.r2 && m_editCol >= rg.c1 && m_editCol <= rg.c2
+                             && m_editor && !m_editor->isHidden();
 
     // Picture, over the text or beside it.
     QRect textRect = content.adjusted(TextPadding, 0, -TextPadding, 0);
@@ -258,7 +284,7 @@ void CellGrid::paintBorders(QPainter &p, const Range &rg, const QRect &rect)
         return e.width ? &e : nullptr;
     };
     for (int r = rg.r1; r <= rg.r2; ++r) {
-        const int y1 = std::max(rect.top(), viewY(r)), y2 = std::min(rect.bottom() + 1, viewY(r + 1));
+        const int y1 = std::max(rect.top(), viewY(r)), y2 = std::min(rect.bottom() + 1, viewYEnd(r));
         if (y2 <= y1)
             continue;
         if (const Edge *e = edge(r, rg.c1, 0))
@@ -267,7 +293,7 @@ void CellGrid::paintBorders(QPainter &p, const Range &rg, const QRect &rect)
             p.fillRect(QRect(rect.right() + 1 - e->width, y1, e->width, y2 - y1), QColor::fromRgb(e->color));
     }
     for (int c = rg.c1; c <= rg.c2; ++c) {
-        const int x1 = std::max(rect.left(), viewX(c)), x2 = std::min(rect.right() + 1, viewX(c + 1));
+        const int x1 = std::max(rect.left(), viewX(c)), x2 = std::min(rect.right() + 1, viewXEnd(c));
         if (x2 <= x1)
             continue;
         if (const Edge *e = edge(rg.r1, c, 1))

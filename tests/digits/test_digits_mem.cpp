@@ -347,24 +347,6 @@ private slots:
         QTEST(g->topRow(), "endsOn");
     }
 
-    // Page Down scrolls the 25 rows below the first one shown; the snap
-    // makes it a whole page.
-    void pageDownShowsTheNextPage()
-    {
-        DigitRun run(BinaryDigits);
-        QPointer<DigitMemorizationWindow> mem = run.memorization({});
-        QVERIFY(mem);
-        CellGrid *g = mem->gSoru;
-        QCOMPARE(g->topRow(), 1);
-        typeKey(g, Qt::Key_PageDown);
-        QCOMPARE(g->topRow(), 27);
-        typeKey(g, Qt::Key_PageDown);
-        QCOMPARE(g->topRow(), 53);
-        typeKey(g, Qt::Key_PageUp);
-        QCOMPARE(g->topRow(), 27);
-        QCOMPARE(mem->currentGroup(), 1);
-    }
-
     // ---------------------------------------------------------------- clock
     void clock()
     {

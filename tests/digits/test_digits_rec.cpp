@@ -5,6 +5,7 @@
 // FINISH and the time-up store.
 
 #include "DigitRun.h"
+#include "ShownPixels.h"
 
 #include "categories/digits/ui/DigitGrid.h"
 #include "platform/NumberText.h"
@@ -193,6 +194,50 @@ private slots:
         if (rec->currentGroup() != group)
             QCOMPARE(g->cell(CellGrid::CellBackColor, cells[0], cells[1]).value<QColor>(), QColor(Qt::white));
         QCOMPARE(g->cell(CellGrid::CellBackColor, then.x(), then.y()).value<QColor>(), colors::activeBack);
+    }
+
+    // Each typed digit repaints only what it changed, and nothing it changed
+    // is left unpainted: after every digit the screen shows what painting
+    // the grid afresh gives (cells typed, groups marked and unmarked, labels
+    // lit and put back, the view scrolled at a page end).
+    void typedDigitsLeaveNothingStale_data()
+    {
+        QTest::addColumn<int>("category");
+        QTest::addColumn<QList<int>>("set");  // set01 .. set04
+        QTest::addColumn<QPoint>("start");    // the cell clicked first
+        QTest::addColumn<int>("digits");
+        QTest::newRow("N 3x2, header and band labels, on into page 2")
+            << int(NumbersMarathon) << QList<int>{3, 1, 2, 1} << QPoint(26, 30) << 24;
+        QTest::newRow("N 3 overflowing, no header, a continuation on page 2")
+            << int(NumbersMarathon) << QList<int>{3, 2, 1, 1} << QPoint(25, 36) << 16;
+        QTest::newRow("B 4x2 across a page end") << int(BinaryDigits) << QList<int>{4, 1, 2, 2} << QPoint(26, 27)
+                                                 << 20;
+        QTest::newRow("B one-digit groups") << int(BinaryDigits) << QList<int>{1, 1, 1, 1} << QPoint(26, 28) << 10;
+    }
+    void typedDigitsLeaveNothingStale()
+    {
+        QFETCH(int, category);
+        QFETCH(QList<int>, set);
+        QFETCH(QPoint, start);
+        QFETCH(int, digits);
+        DigitRun run(category);
+        QPointer<DigitRecallWindow> rec = run.recall({set[0], set[1], set[2], set[3]});
+        QVERIFY(rec);
+        CellGrid *g = rec->gCevap;
+        g->showCell(start.x(), start.y());
+        clickCell(g, start.x(), start.y());
+        ProgramFixture::settle();
+        QCOMPARE(cursorOf(g), start);
+        const QImage shown = shownOnScreen(g);
+        QCOMPARE(shown, repaintedOnScreen(g));
+        const int top = g->topRow();
+        for (int i = 0; i < digits; ++i) {
+            typeDigit(g, (i * 3 + 1) % run.spec().digitBase);
+            ProgramFixture::settle();
+            const QImage shown = shownOnScreen(g);
+            QVERIFY2(shown == repaintedOnScreen(g), qPrintable(QStringLiteral("after digit %1").arg(i + 1)));
+        }
+        QVERIFY(g->topRow() > top); // the typing went on into the next page
     }
 
     // ------------------------------------------------------ cursor rules

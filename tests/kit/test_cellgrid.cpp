@@ -4,6 +4,7 @@
 // widget, offscreen.
 
 #include "kit/CellGrid.h"
+#include "ShownPixels.h"
 #include "platform/NumberText.h"
 #include "platform/Twips.h"
 
@@ -20,6 +21,8 @@
 #include <memory>
 
 using tav::CellGrid;
+using tav::test::repaintedOnScreen;
+using tav::test::shownOnScreen;
 
 namespace {
 
@@ -146,9 +149,13 @@ private slots:
     void focusLeavingEndsTheEditorAndComingBackRaisesGotFocus();
     void tabStaysInTheGrid();
     void editorLeavesTheCellBorderInView();
+    void keyThatMovesOnNeverShowsTheEditor();
 
     // ------------------------------------------------------- scrolling
     void pageKeysMoveByTheVisibleRowsLessOne();
+    void pageIsTheSameAtEveryScrollOffset();
+    void scrollingShowsWhatAFullRepaintShows();
+    void fixedCellsChangeWhileScrolled();
     void topRowChangesRaiseAfterScrollAlsoNested();
     void topRowStaysBetweenFixedRowsAndTheLastTop();
 
@@ -592,6 +599,53 @@ void TestCellGrid::editorLeavesTheCellBorderInView()
     QCOMPARE(QColor(img.pixel(60, 20)), QColor(128, 128, 128));
 }
 
+// A grid whose handler moves the cursor on after each character (the digit
+// recall grids): the key opens and closes the editor without showing it, and
+// the focus never leaves the grid. A key that leaves the editor open shows it
+// with the keyboard, as always.
+void TestCellGrid::keyThatMovesOnNeverShowsTheEditor()
+{
+    Fixture f;
+    f.grid->setEditable(CellGrid::EditKeyboard);
+    f.grid->select(1, 1);
+    QVERIFY(f.grid->editCell()); // the editor exists from here on
+    f.grid->commitEdit();
+    struct ShowCounter : QObject {
+        int shows = 0;
+        bool eventFilter(QObject *, QEvent *e) override
+        {
+            if (e->type() == QEvent::Show)
+                ++shows;
+            return false;
+        }
+    } counter;
+    f.grid->editorWidget()->installEventFilter(&counter);
+    int focusChanges = 0;
+    QObject::connect(qApp, &QApplication::focusChanged, f.grid, [&] { ++focusChanges; });
+    bool advance = true;
+    QObject::connect(f.grid, &CellGrid::changeEdit, [&] {
+        if (advance && !f.grid->editText().isEmpty())
+            f.grid->setCol(f.grid->col() + 1);
+    });
+
+    f.typeText("7");
+    QCOMPARE(f.grid->textMatrix(1, 1), QStringLiteral("7"));
+    QCOMPARE(f.grid->col(), 2);
+    QVERIFY(!f.grid->isEditing());
+    QCOMPARE(counter.shows, 0);
+    QCOMPARE(focusChanges, 0);
+    QVERIFY(f.grid->hasFocus());
+
+    advance = false;
+    f.typeText("8");
+    QVERIFY(f.grid->isEditing());
+    QCOMPARE(f.grid->textMatrix(1, 2), QStringLiteral("8"));
+    QCOMPARE(counter.shows, 1);
+    QVERIFY(f.grid->editorWidget()->isVisible());
+    QVERIFY(f.grid->editorWidget()->hasFocus());
+    QCOMPARE(f.grid->editText(), QStringLiteral("8"));
+}
+
 void TestCellGrid::pageKeysMoveByTheVisibleRowsLessOne()
 {
     // One fixed row and ten rows of 20 pixels in view.
@@ -614,6 +668,85 @@ void TestCellGrid::pageKeysMoveByTheVisibleRowsLessOne()
     f.grid->verticalScrollBar()->triggerAction(QAbstractSlider::SliderPageStepAdd);
     QCOMPARE(f.log, QStringList{"scroll 1,0>10,0"});
     QCOMPARE(f.grid->row(), 1);
+}
+
+// Rows of 348 twips are 23.2 pixels: where their edges fall in whole pixels
+// depends on the first row shown. A view exactly one header row and 26 rows
+// high (626.4 pixels, held as 626) still pages by 25 rows from every offset.
+void TestCellGrid::pageIsTheSameAtEveryScrollOffset()
+{
+    Fixture f(200, 3);
+    f.grid->setFixedRows(1);
+    f.grid->setRowHeight(-1, 348);
+    f.grid->setGeometry(10, 10, 200, 626 + 2); // the frame's line on each side
+    for (int top = 1; top <= 60; ++top) {
+        f.grid->setTopRow(top);
+        f.key(Qt::Key_PageDown);
+        QCOMPARE(f.grid->topRow(), top + 25);
+        f.key(Qt::Key_PageUp);
+        QCOMPARE(f.grid->topRow(), top);
+    }
+}
+
+// Scrolling moves what is shown and paints only what it uncovers: after every
+// scroll, down, up, sideways, with fixed rows and columns, cells merged across
+// the first row shown and an open editor, the screen shows what a full
+// repaint gives.
+void TestCellGrid::scrollingShowsWhatAFullRepaintShows()
+{
+    Fixture f(60, 12);
+    f.grid->setFixedRows(1);
+    f.grid->setFixedCols(1);
+    f.grid->setRowHeight(-1, 348); // 23.2 pixels: rows round differently
+    f.grid->setColWidth(-1, 700);
+    f.grid->setMergeCells(CellGrid::MergeFree);
+    f.grid->setMergeCol(1, true);
+    f.grid->setMergeRow(8, true);
+    for (int r = 0; r < 60; ++r)
+        for (int c = 0; c < 12; ++c)
+            f.grid->setTextMatrix(r, c, QString::number((r * 7 + c * 3) % 10));
+    f.grid->setCell(CellGrid::CellText, 2, 1, 12, 1, QStringLiteral("band"));
+    f.grid->setCell(CellGrid::CellText, 8, 2, 8, 11, QStringLiteral("Page 2"));
+    f.grid->setCell(CellGrid::CellBackColor, 3, 3, 6, 5, QColor(Qt::yellow));
+    f.grid->select(5, 4);
+    f.grid->cellBorder(QColor(Qt::blue), -1, -1, 2, 2, 0, 0);
+    f.grid->setEditable(CellGrid::EditKeyboard);
+    QApplication::processEvents();
+    QCOMPARE(shownOnScreen(f.grid), repaintedOnScreen(f.grid));
+    const QList<QPoint> steps{{3, 1}, {4, 1}, {9, 1}, {2, 1}, {2, 3}, {2, 2}, {7, 4}, {1, 1}};
+    for (const QPoint &at : steps) {
+        if (at == QPoint(9, 1))
+            f.typeText("5"); // an open editor scrolls with its cell
+        f.grid->setTopRow(at.x());
+        f.grid->setLeftCol(at.y());
+        QApplication::processEvents();
+        const QImage shown = shownOnScreen(f.grid);
+        QVERIFY2(shown == repaintedOnScreen(f.grid),
+                 qPrintable(QStringLiteral("at top row %1, left column %2").arg(at.x()).arg(at.y())));
+    }
+}
+
+// The fixed rows and columns keep their size and show their changes however
+// far the cells below and beside them are scrolled (the digit grids light the
+// header over the active group on every page).
+void TestCellGrid::fixedCellsChangeWhileScrolled()
+{
+    Fixture f(60, 12);
+    f.grid->setFixedRows(1);
+    f.grid->setFixedCols(1);
+    f.grid->setBorderStyle(0);
+    f.grid->setTopRow(20);
+    f.grid->setLeftCol(4);
+    QApplication::processEvents();
+    const QColor lit(0xAC, 0xEA, 0xC1);
+    f.grid->setCell(CellGrid::CellBackColor, 0, 5, lit);   // header over the second column shown
+    f.grid->setCell(CellGrid::CellBackColor, 22, 0, lit);  // fixed cell of the third row shown
+    QApplication::processEvents();
+    const QImage shown = shownOnScreen(f.grid);
+    QCOMPARE(QColor(shown.pixel(40 + 40 + 20, 10)), lit);
+    QCOMPARE(QColor(shown.pixel(20, 20 + 2 * 20 + 10)), lit);
+    QCOMPARE(QColor(shown.pixel(40 + 20, 10)), f.grid->backColorFixed()); // header over the first column shown
+    QCOMPARE(shown, repaintedOnScreen(f.grid));
 }
 
 void TestCellGrid::topRowChangesRaiseAfterScrollAlsoNested()
@@ -780,23 +913,29 @@ void TestCellGrid::mergingOnlyAlongFlaggedRowsAndColumns()
     QVERIFY(anyDark(img, QRect(81, 81, 15, 12)));
 }
 
-// A change is repainted where it can show: its own cells, and, with
-// merging on, the flagged rows and columns it can merge along (a new text in
-// a flagged row also along the flagged columns, whose cells it can join or
-// split). Cells are 40 x 20 pixels: row 1 and column 3 are flagged.
+// A change is repainted where it can show: its own cells and the merged cells
+// they belong to; a new text, which can join or split cells, along the whole
+// of the flagged rows and columns it lies in (in a flagged row also along the
+// flagged columns, whose cells it can join or split). A setting that leaves a
+// cell as it was repaints nothing. Cells are 40 x 20 pixels: row 1 and column
+// 3 are flagged; row 1 shows columns 0-2 merged, column 3 rows 2-4.
 void TestCellGrid::changesRepaintOnlyWhereTheyCanShow_data()
 {
-    QTest::addColumn<int>("what"); // 0 text, 1 back colour
+    QTest::addColumn<int>("what"); // 0 text, 1 back colour, 2 the back colour it already has
     QTest::addColumn<int>("row");
     QTest::addColumn<int>("col");
     QTest::addColumn<QList<QRect>>("dirty");
     const QRect row1(0, 20, 200, 20), col3(120, 0, 40, 120);
     QTest::newRow("text, plain cell") << 0 << 4 << 1 << QList<QRect>{QRect(40, 80, 40, 20)};
     QTest::newRow("colour, plain cell") << 1 << 4 << 1 << QList<QRect>{QRect(40, 80, 40, 20)};
+    QTest::newRow("same colour, plain cell") << 2 << 4 << 1 << QList<QRect>{};
     QTest::newRow("text, flagged row") << 0 << 1 << 1 << QList<QRect>{row1, col3};
-    QTest::newRow("colour, flagged row") << 1 << 1 << 1 << QList<QRect>{row1};
+    QTest::newRow("colour, merged in a flagged row") << 1 << 1 << 1 << QList<QRect>{QRect(0, 20, 120, 20)};
+    QTest::newRow("colour, alone in a flagged row") << 1 << 1 << 4 << QList<QRect>{QRect(160, 20, 40, 20)};
+    QTest::newRow("same colour, merged in a flagged row") << 2 << 1 << 1 << QList<QRect>{};
     QTest::newRow("text, flagged column") << 0 << 4 << 3 << QList<QRect>{col3};
-    QTest::newRow("colour, flagged column") << 1 << 5 << 3 << QList<QRect>{col3};
+    QTest::newRow("colour, merged in a flagged column") << 1 << 3 << 3 << QList<QRect>{QRect(120, 40, 40, 60)};
+    QTest::newRow("colour, alone in a flagged column") << 1 << 5 << 3 << QList<QRect>{QRect(120, 100, 40, 20)};
 }
 
 void TestCellGrid::changesRepaintOnlyWhereTheyCanShow()
@@ -812,6 +951,10 @@ void TestCellGrid::changesRepaintOnlyWhereTheyCanShow()
     f.grid->setMergeCells(CellGrid::MergeFree);
     f.grid->setMergeRow(1, true);
     f.grid->setMergeCol(3, true);
+    f.grid->setCell(CellGrid::CellText, 1, 0, 1, 2, QStringLiteral("m"));
+    f.grid->setCell(CellGrid::CellText, 2, 3, 4, 3, QStringLiteral("k"));
+    if (what == 2)
+        f.grid->setCell(CellGrid::CellBackColor, row, col, QColor(Qt::yellow));
     QApplication::processEvents();
 
     struct Catcher : QObject {

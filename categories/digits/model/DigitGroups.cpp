@@ -69,125 +69,190 @@ int GroupLayout::groupAt(int r, int c) const
     return i < cellGroup.size() ? cellGroup[i] : 0;
 }
 
+namespace {
+
+// Tags the cells of a rectangle with group n.
+void tagCells(GroupLayout &layout, const GroupRect &rect, int n)
+{
+    for (int r = rect.rowStart; r <= rect.rowEnd; ++r)
+        for (int c = rect.colStart; c <= rect.colEnd; ++c)
+            layout.cellGroup[static_cast<std::size_t>(r) * static_cast<std::size_t>(layout.cols)
+                             + static_cast<std::size_t>(c)] = n;
+}
+
+// Appends the next group with its main rectangle and tags its cells.
+DigitGroup &addGroup(GroupLayout &layout, const GroupRect &rect)
+{
+    DigitGroup grp;
+    grp.number = layout.count() + 1;
+    grp.main = rect;
+    tagCells(layout, rect, grp.number);
+    layout.groups.push_back(grp);
+    return layout.groups.back();
+}
+
+// One group per digit, row by row, page rows skipped.
+void oneGroupPerDigit(GroupLayout &layout, const DigitGridGeometry &g)
+{
+    layout.groups.reserve(static_cast<std::size_t>(g.digitRows) * static_cast<std::size_t>(g.digitsPerRow));
+    for (int r = g.fixedRows; r < g.rows; ++r) {
+        if (g.isPageRow(r))
+            continue;
+        for (int c = g.firstDigitCol(); c <= g.lastDigitCol(); ++c)
+            addGroup(layout, {r, r, c, c});
+    }
+}
+
+// The band walk. Bands are walked in digit rows counted from FR + 1 (x = FR + k
+// for digit row k); gridRow(x) places them on the grid, past the page rows.
+// The current span is rows rowStart..rowEnd, digit columns colStart..colEnd.
+class BandWalk {
+public:
+    BandWalk(GroupLayout &layout, const DigitGridGeometry &g, const DigitSettings &s)
+        : m_layout(layout)
+        , m_s(s)
+        , m_FR(g.fixedRows)
+        , m_D(g.digitColumnOffset)
+        , m_C(g.digitsPerRow)
+        , m_lastX(g.fixedRows + g.digitRows)
+        // Overflowing groups let the bands run across page ends, whatever set04 says.
+        , m_endInPage(s.groupsEndInPage && g.columnGroupsAligned)
+        , m_rowStart(g.fixedRows + 1)
+        , m_rowEnd(g.fixedRows + s.groupRows)
+        , m_colEnd(s.groupCols)
+    {
+        pageClip();
+    }
+
+    void run()
+    {
+        while (m_rowStart <= m_lastX) {
+            if (m_rowEnd > m_lastX)
+                m_rowEnd = m_lastX; // the last band is cut at the last digit row
+            if (m_colEnd <= m_C)
+                spanFits();
+            else if (m_s.rightmostEndsInRow)
+                cutAtTheRightEdge();
+            else if (!overflowIntoTheNextBand())
+                break;
+        }
+    }
+
+private:
+    int gridRow(int x) const { return x + floorDiv(x - 1 - m_FR, RowsPerPage); }
+    GroupRect rect(int colEnd) const
+    {
+        return {gridRow(m_rowStart), gridRow(m_rowEnd), m_colStart + m_D, colEnd + m_D};
+    }
+
+    // A band that would run into the next page ends on the last digit row of
+    // its first page when the groups end in their page.
+    void pageClip()
+    {
+        const int p1 = floorDiv(m_rowStart - 1 - m_FR, RowsPerPage);
+        const int p2 = floorDiv(m_rowEnd - 1 - m_FR, RowsPerPage);
+        if (m_endInPage && p1 != p2)
+            m_rowEnd = (p1 + 1) * RowsPerPage + m_FR;
+    }
+
+    void nextBand()
+    {
+        m_colStart = 1;
+        m_colEnd = m_s.groupCols;
+        m_rowStart = m_rowEnd + 1;
+        m_rowEnd = m_rowStart + m_s.groupRows - 1;
+        pageClip();
+    }
+
+    // The span fits in the row: one group, then the next span of the band.
+    void spanFits()
+    {
+        addGroup(m_layout, rect(m_colEnd));
+        m_colStart = m_colEnd + 1;
+        if (m_colStart <= m_C)
+            m_colEnd = m_colStart + m_s.groupCols - 1;
+        else
+            nextBand();
+    }
+
+    // The group is cut at the last digit column.
+    void cutAtTheRightEdge()
+    {
+        addGroup(m_layout, rect(m_C));
+        nextBand();
+    }
+
+    // The digits left over continue at the start of the next band, where the
+    // next group goes on after them. False when there is no next band: the
+    // group keeps its main rectangle only and the walk ends.
+    bool overflowIntoTheNextBand()
+    {
+        const int n = addGroup(m_layout, rect(m_C)).number;
+        m_colEnd -= m_C;
+        m_rowStart = m_rowEnd + 1;
+        m_colStart = 1;
+        m_rowEnd = m_rowStart + m_s.groupRows - 1;
+        pageClip();
+        if (m_rowEnd > m_lastX)
+            m_rowEnd = m_lastX;
+        if (m_rowStart > m_lastX)
+            return false;
+        const GroupRect alt = rect(m_colEnd);
+        m_layout.groups[static_cast<std::size_t>(n - 1)].alt = alt;
+        tagCells(m_layout, alt, n);
+        m_colStart = m_colEnd + 1;
+        m_colEnd = m_colStart + m_s.groupCols - 1;
+        return true;
+    }
+
+    GroupLayout &m_layout;
+    const DigitSettings &m_s;
+    const int m_FR, m_D, m_C, m_lastX;
+    const bool m_endInPage;
+    int m_rowStart, m_rowEnd;
+    int m_colStart = 1;
+    int m_colEnd;
+};
+
+// Band labels: one per band, counted from 1 on each page (by the page the
+// band starts on) or through the whole matrix.
+void labelBands(GroupLayout &layout, const DigitGridGeometry &g, const DigitSettings &s)
+{
+    if (!g.columnGroupsAligned || s.groupRows <= 1)
+        return;
+    int label = 1;
+    int labelPage = 1;
+    int lastLabelledRow = 0;
+    for (const DigitGroup &grp : layout.groups) {
+        const int top = grp.main.rowStart;
+        if (top == lastLabelledRow)
+            continue;
+        if (!s.sequentialBandNumbers) {
+            const int page = floorDiv(top - 1 - g.fixedRows, GridRowsPerPage) + 1;
+            if (page != labelPage) {
+                labelPage = page;
+                label = 1;
+            }
+        }
+        layout.bandLabels.push_back({top, grp.lastRow(), label});
+        ++label;
+        lastLabelledRow = top;
+    }
+}
+
+} // namespace
+
 GroupLayout buildGroupLayout(const DigitGridGeometry &g, const DigitSettings &s)
 {
     GroupLayout layout;
     layout.cols = g.cols;
     layout.cellsPerGroup = s.cellsPerGroup();
     layout.cellGroup.assign(static_cast<std::size_t>(g.rows) * static_cast<std::size_t>(g.cols), 0);
-
-    const auto tag = [&](const GroupRect &rect, int n) {
-        for (int r = rect.rowStart; r <= rect.rowEnd; ++r)
-            for (int c = rect.colStart; c <= rect.colEnd; ++c)
-                layout.cellGroup[static_cast<std::size_t>(r) * static_cast<std::size_t>(g.cols)
-                                 + static_cast<std::size_t>(c)] = n;
-    };
-    const auto add = [&](const GroupRect &rect) -> DigitGroup & {
-        DigitGroup grp;
-        grp.number = layout.count() + 1;
-        grp.main = rect;
-        tag(rect, grp.number);
-        layout.groups.push_back(grp);
-        return layout.groups.back();
-    };
-
-    const int FR = g.fixedRows;
-    const int D = g.digitColumnOffset;
-    const int C = g.digitsPerRow;
-
     if (layout.cellsPerGroup <= 1) {
-        // One group per digit, row by row, page rows skipped.
-        layout.groups.reserve(static_cast<std::size_t>(g.digitRows) * static_cast<std::size_t>(C));
-        for (int r = FR; r < g.rows; ++r) {
-            if (g.isPageRow(r))
-                continue;
-            for (int c = g.firstDigitCol(); c <= g.lastDigitCol(); ++c)
-                add({r, r, c, c});
-        }
-        return layout;
-    }
-
-    // Bands are walked in digit rows counted from FR + 1 (x = FR + k for digit
-    // row k); gridRow(x) places them on the grid, past the page rows.
-    const int lastX = FR + g.digitRows;
-    const auto gridRow = [FR](int x) { return x + floorDiv(x - 1 - FR, RowsPerPage); };
-    // Overflowing groups let the bands run across page ends, whatever set04 says.
-    const bool endInPage = s.groupsEndInPage && g.columnGroupsAligned;
-    const auto pageClip = [&](int rowStart, int &rowEnd) {
-        const int p1 = floorDiv(rowStart - 1 - FR, RowsPerPage);
-        const int p2 = floorDiv(rowEnd - 1 - FR, RowsPerPage);
-        if (endInPage && p1 != p2)
-            rowEnd = (p1 + 1) * RowsPerPage + FR;
-    };
-
-    int rowStart = FR + 1;
-    int rowEnd = FR + s.groupRows;
-    int colStart = 1;
-    int colEnd = s.groupCols;
-    const auto nextBand = [&] {
-        colStart = 1;
-        colEnd = s.groupCols;
-        rowStart = rowEnd + 1;
-        rowEnd = rowStart + s.groupRows - 1;
-        pageClip(rowStart, rowEnd);
-    };
-    pageClip(rowStart, rowEnd);
-
-    while (rowStart <= lastX) {
-        if (rowEnd > lastX)
-            rowEnd = lastX; // the last band is cut at the last digit row
-        if (colEnd <= C) {
-            add({gridRow(rowStart), gridRow(rowEnd), colStart + D, colEnd + D});
-            colStart = colEnd + 1;
-            if (colStart <= C)
-                colEnd = colStart + s.groupCols - 1;
-            else
-                nextBand();
-        } else if (s.rightmostEndsInRow) {
-            // Cut at the last digit column.
-            add({gridRow(rowStart), gridRow(rowEnd), colStart + D, C + D});
-            nextBand();
-        } else {
-            // Overflows: the digits left over continue at the start of the next band.
-            DigitGroup &grp = add({gridRow(rowStart), gridRow(rowEnd), colStart + D, C + D});
-            colEnd -= C;
-            rowStart = rowEnd + 1;
-            colStart = 1;
-            rowEnd = rowStart + s.groupRows - 1;
-            pageClip(rowStart, rowEnd);
-            if (rowEnd > lastX)
-                rowEnd = lastX;
-            if (rowStart > lastX)
-                break; // no next band: the group keeps its main rectangle only
-            const GroupRect alt{gridRow(rowStart), gridRow(rowEnd), 1 + D, colEnd + D};
-            grp.alt = alt;
-            tag(alt, grp.number);
-            colStart = colEnd + 1;
-            colEnd = colStart + s.groupCols - 1;
-        }
-    }
-
-    // Band labels: one per band, counted from 1 on each page (by the page the
-    // band starts on) or through the whole matrix.
-    if (g.columnGroupsAligned && s.groupRows > 1) {
-        int label = 1;
-        int labelPage = 1;
-        int lastLabelledRow = 0;
-        for (const DigitGroup &grp : layout.groups) {
-            const int top = grp.main.rowStart;
-            if (top == lastLabelledRow)
-                continue;
-            if (!s.sequentialBandNumbers) {
-                const int page = floorDiv(top - 1 - FR, GridRowsPerPage) + 1;
-                if (page != labelPage) {
-                    labelPage = page;
-                    label = 1;
-                }
-            }
-            layout.bandLabels.push_back({top, grp.lastRow(), label});
-            ++label;
-            lastLabelledRow = top;
-        }
+        oneGroupPerDigit(layout, g);
+    } else {
+        BandWalk(layout, g, s).run();
+        labelBands(layout, g, s);
     }
     return layout;
 }

@@ -26,7 +26,6 @@ void registerAllStageWindows()
     for (const StageTable &table : tables)
         for (const StageEntry &e : table)
             registerStageWindow(e.category, e.screen, e.factory, e.sheets, e.prepare);
-    // A pair without a window in any table would open a placeholder stage.
 }
 
 } // namespace tav

@@ -27,6 +27,7 @@
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPixmapCache>
 #include <QScreen>
 #include <QUrl>
 #include <QWindow>
@@ -109,7 +110,14 @@ MainWindow::MainWindow(BackdropWindow *backdrop)
         });
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow()
+{
+    // The stage windows still alive are deleted with this window's children,
+    // after this destructor: they must not report their end to it then.
+    for (const QPointer<StageWindow> &s : std::as_const(m_stages))
+        if (s)
+            disconnect(s, &QObject::destroyed, this, nullptr);
+}
 
 // The controls of the start screen and of the title band; the other screens'
 // controls are built once the start screen has been painted.
@@ -315,7 +323,12 @@ void MainWindow::comLanguage_Click()
 
 void MainWindow::paintEvent(QPaintEvent *e)
 {
-    PictureBox::paintEvent(e);
+    if (m_layerMade) {
+        PictureBox::paintEvent(e);
+    } else {
+        QPainter p(this);
+        paintScreen(p);
+    }
     if (m_preparePending) {
         // Queued behind this paint, so the countdown shows at once.
         m_preparePending = false;
@@ -327,10 +340,21 @@ void MainWindow::paintEvent(QPaintEvent *e)
         // icon are made right after the start screen is shown, off the
         // user's path.
         QTimer::singleShot(0, this, [this] {
+            makeLayer();
             setWindowIcon(pictures::programIcon());
             ensureScreenControls();
         });
     }
+}
+
+void MainWindow::makeLayer()
+{
+    if (m_layerMade)
+        return;
+    m_layerMade = true;
+    // The same picture the window shows now, so nothing is repainted.
+    QPainter p(&persistentLayer());
+    paintScreen(p);
 }
 
 void MainWindow::resizeEvent(QResizeEvent *e)
@@ -537,7 +561,7 @@ void MainWindow::ekranObjeleriAyarla()
         for (int i = 1; i <= 7; ++i)
             comSet[i]->setEnabled(true);
     }
-    holdSheetsFor(c, s);
+    followRun(c, s);
 
     if (c == 0) {
         arrangeStartScreen();
@@ -562,26 +586,72 @@ void MainWindow::ekranObjeleriAyarla()
     commonStep(h);
 }
 
-void MainWindow::holdSheetsFor(int category, int screen)
+void MainWindow::followRun(int category, int screen)
 {
     if (screen == CountdownScreen) {
-        // The category's sheets are decoded while the countdown runs, so its
-        // first stage window opens without waiting for them; the previews are
-        // not shown again before the run ends.
+        // A run begins. The category's sheets are decoded while the countdown
+        // runs, so its first stage window opens without waiting for them; the
+        // previews are not shown again before the run ends.
+        m_runCategory = category;
         m_heldSheets = stageSheets(category);
         pictures::preload(m_heldSheets);
         pictures::release(QStringLiteral("previews.png"));
         // The first stage window's surface and drawing are made ready
         // meanwhile too, once the countdown has been painted (see paintEvent).
         m_preparePending = true;
-    } else if (screen <= SettingsScreen && !m_heldSheets.isEmpty()) {
-        // The run is over (or was called off): its sheets are let go, and
-        // once its windows are gone too, the memory goes back to the system.
-        for (const QString &name : std::as_const(m_heldSheets))
-            pictures::release(name);
-        m_heldSheets.clear();
+    } else if (screen <= SettingsScreen && m_runCategory != 0) {
+        endRun();
+    }
+    if (screen == SettingsScreen) {
+        m_previewsHeld = true;
+    } else if (category == 0 && m_previewsHeld) {
+        // The start screen shows no category preview: the sheet is decoded
+        // again when a settings screen needs it, and its memory goes back.
+        m_previewsHeld = false;
+        pictures::release(QStringLiteral("previews.png"));
         QTimer::singleShot(0, this, [] { returnFreedMemory(); });
     }
+}
+
+void MainWindow::endRun()
+{
+    // The run is over (its results handed over, or it was called off): its
+    // sheets are let go, and its questions and answers with them, since
+    // nothing reads them after the last stage; a new run builds them afresh.
+    for (const QString &name : std::as_const(m_heldSheets))
+        pictures::release(name);
+    m_heldSheets.clear();
+    dropQuestionElement(m_runCategory);
+    m_runCategory = 0;
+    m_giveBackPending = true;
+    giveBackRunMemory();
+}
+
+void MainWindow::giveBackRunMemory()
+{
+    if (!m_giveBackPending || m_runCategory != 0)
+        return; // nothing to give back, or a new run has begun meanwhile
+    // The retired stage windows are deleted a moment after their hand-over;
+    // try again once each has gone, when its layers are back in the pool.
+    m_stages.removeAll(nullptr);
+    if (!m_stages.isEmpty()) {
+        for (const QPointer<StageWindow> &s : std::as_const(m_stages))
+            connect(s, &QObject::destroyed, this, &MainWindow::stageWindowGone, Qt::UniqueConnection);
+        return;
+    }
+    m_giveBackPending = false;
+    // The settings and start screens keep none of the layers the stage
+    // windows left for the next window, nor the style's cached drawings of
+    // their controls; the freed memory goes back to the system.
+    PictureBox::releaseSurfaces();
+    QPixmapCache::clear();
+    returnFreedMemory();
+}
+
+void MainWindow::stageWindowGone()
+{
+    // Queued: the window is wholly gone (its children too) when this runs.
+    QTimer::singleShot(0, this, [this] { giveBackRunMemory(); });
 }
 
 void MainWindow::prepareFirstStage()

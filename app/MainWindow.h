@@ -137,6 +137,11 @@ private:
     };
 
     void buildStartControls();
+    // Paints the window's own picture of the current screen: frame, header,
+    // captions, title and logo or category preview.
+    void paintScreen(QPainter &p);
+    // The persistent layer, made once the window has first been shown.
+    void makeLayer();
     void onResize();
     void arrangeStartScreen();
     void arrangeIntroduction(Handover &h);
@@ -147,9 +152,16 @@ private:
     void setupCountdownPanel(const QString &text);
     void drawCountdownText(const QString &text);
     void openStageWindow();
-    // Decodes the category's picture sheets when its countdown starts and lets
-    // them go when the screen machine is back on a settings or start screen.
-    void holdSheetsFor(int category, int screen);
+    // A run begins with the countdown (its picture sheets are decoded
+    // meanwhile) and ends when the screen machine is back on a settings or
+    // start screen.
+    void followRun(int category, int screen);
+    // Lets the run's sheets and questions go, then its memory.
+    void endRun();
+    // Once the retired stage windows are gone: the kept layers and the freed
+    // memory go back to the system.
+    void giveBackRunMemory();
+    void stageWindowGone();
     // Makes the first stage window of the counting-down category ready.
     void prepareFirstStage();
     void openUrl(const QString &url);
@@ -172,12 +184,20 @@ private:
 
     BackdropWindow *m_backdrop;
     bool m_firstPaintDone = false;
+    // The first paint draws straight onto the window: the start screen shows
+    // without waiting for a second window-sized picture's memory.
+    bool m_layerMade = false;
     // The countdown has just started: its first stage is to be made ready
     // once the countdown has been painted.
     bool m_preparePending = false;
     bool m_screenControlsBuilt = false;
     QList<QPointer<StageWindow>> m_stages;
     QStringList m_heldSheets;
+    // The category whose run is under way (0: none).
+    int m_runCategory = 0;
+    bool m_giveBackPending = false;
+    // A settings screen has shown a category preview since the start screen.
+    bool m_previewsHeld = false;
 };
 
 } // namespace tav

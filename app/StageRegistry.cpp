@@ -1,6 +1,5 @@
 #include "app/StageRegistry.h"
 
-#include "app/PlaceholderStage.h"
 #include "core/AppState.h"
 
 #include <QHash>
@@ -66,11 +65,21 @@ QStringList stageSheets(int category)
 
 bool pairHasStageWindow(int category, int screen)
 {
-    if (category >= 1 && category <= 4)
-        return screen >= 3 && screen <= 5;
-    if (category >= 5 && category <= 8)
-        return screen == 4 || screen == 5;
-    return false;
+    // The memory categories memorize, recall and show their results; the
+    // calculation categories compete (on the recall screen) and show theirs.
+    const bool memory = category >= SpeedCards && category <= NamesFaces;
+    const bool calculation = category >= MentalAddition && category <= CalendarDates;
+    switch (screen) {
+    case MemorizationScreen: return memory;
+    case RecallScreen:
+    case ResultsScreen: return memory || calculation;
+    default: return false;
+    }
+}
+
+bool stageWindowRegistered(int category, int screen)
+{
+    return factories().contains(keyOf(category, screen));
 }
 
 StageWindow *createStageWindow(int category, int screen, StageHost *host, QWidget *parent)
@@ -78,9 +87,9 @@ StageWindow *createStageWindow(int category, int screen, StageHost *host, QWidge
     if (!pairHasStageWindow(category, screen))
         return nullptr;
     const auto it = factories().constFind(keyOf(category, screen));
-    if (it != factories().constEnd())
-        return (*it)(host, parent);
-    return new PlaceholderStage(host, parent, category, screen);
+    if (it == factories().constEnd())
+        qFatal("No stage window is registered for category %d, screen %d", category, screen);
+    return (*it)(host, parent);
 }
 
 } // namespace tav

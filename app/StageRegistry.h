@@ -1,7 +1,7 @@
 #pragma once
 // Which window class serves each stage screen. The categories' stage tables
-// are collected here; a screen without a window gets a placeholder stage
-// window, so every pair of the screen machine can be reached.
+// are collected here: every pair of the screen machine that has a stage window
+// has its factory registered (a pair without one is a fault of the program).
 
 #include "kit/StageHost.h"
 
@@ -15,8 +15,12 @@ void registerStageWindow(int category, int screen, StageFactory factory,
 // 4, screens 4 and 5 of categories 5 to 8.
 bool pairHasStageWindow(int category, int screen);
 
-// Creates the window of the pair (the registered one, else a placeholder), or
-// nullptr for a pair without a stage window.
+// Whether a factory is registered for the pair.
+bool stageWindowRegistered(int category, int screen);
+
+// Creates the window of the pair, or nullptr for a pair without a stage
+// window. A pair with a stage window but no registered factory ends the
+// program with a message naming it.
 StageWindow *createStageWindow(int category, int screen, StageHost *host, QWidget *parent);
 
 // The large picture sheets the category's stage windows draw from, for the

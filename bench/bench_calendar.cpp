@@ -27,6 +27,7 @@
 #include "categories/calendar/ui/frmCalendarDates_Main.h"
 #include "core/AppState.h"
 #include "core/Documents.h"
+#include "core/QuestionNames.h"
 #include "kit/CellGrid.h"
 #include "kit/SkinButton.h"
 #include "platform/ui/PictureBox.h"
@@ -51,8 +52,8 @@ namespace {
 
 int correct(int q)
 {
-    return item(questionElement(CalendarDates), QStringLiteral("Soru_"), q)
-        .attribute(QStringLiteral("dogrucevap"))
+    return item(questionElement(CalendarDates), items::Soru, q)
+        .attribute(attr::dogrucevap)
         .toInt();
 }
 
@@ -61,13 +62,13 @@ void writeAnswers()
 {
     QDomElement q = questionElement(CalendarDates);
     for (int n = 1; n <= calendar::QuestionCount; ++n) {
-        QDomElement e = item(q, QStringLiteral("Soru_"), n);
+        QDomElement e = item(q, items::Soru, n);
         const int right = correct(n);
-        e.setAttribute(QStringLiteral("cevap"), n % 9 == 0   ? QString()
+        e.setAttribute(attr::cevap, n % 9 == 0   ? QString()
                                                 : n % 7 == 0 ? QString::number((right + 1) % 7)
                                                              : QString::number(right));
     }
-    q.setAttribute(QStringLiteral("used_time"), QStringLiteral("60"));
+    q.setAttribute(attr::usedTime, QStringLiteral("60"));
 }
 
 } // namespace

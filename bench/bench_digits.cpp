@@ -37,6 +37,7 @@
 #include "categories/digits/ui/frmNumberMrth_Rec.h"
 #include "core/AppState.h"
 #include "core/Documents.h"
+#include "core/QuestionNames.h"
 #include "kit/CellGrid.h"
 
 #include <QApplication>
@@ -100,11 +101,11 @@ void answerAll(int category)
     const DigitCategorySpec &spec = digitSpec(category);
     for (int k = 1; k <= spec.digitRows; ++k)
         for (int c = 1; c <= spec.digitsPerRow; ++c) {
-            QDomElement cell = item(item(q, QStringLiteral("Satir_"), k), QStringLiteral("Soru_"), c);
-            cell.setAttribute(QStringLiteral("cevap"), (k + c) % 7 ? cell.attribute(QStringLiteral("soru")) : QString());
+            QDomElement cell = item(item(q, items::Satir, k), items::Soru, c);
+            cell.setAttribute(attr::cevap, (k + c) % 7 ? cell.attribute(attr::soru) : QString());
         }
-    q.setAttribute(QStringLiteral("mem_time"), QStringLiteral("300"));
-    q.setAttribute(QStringLiteral("rec_time"), QStringLiteral("83.27"));
+    q.setAttribute(attr::memTime, QStringLiteral("300"));
+    q.setAttribute(attr::recTime, QStringLiteral("83.27"));
 }
 
 // One digit typed into the recall grid (a key press and release to the

@@ -1,21 +1,28 @@
 // Memory and wake-up figures of the real program (offscreen, 1280 x 800, a
 // manual clock and a seeded random source), driven through the main window
 // the way a competitor goes:
-//  * resident memory on the start screen;
-//  * for every category, resident memory at each of its stages (the peak of
-//    the run is reported), and how long the first stage window takes to open
-//    and paint at the end of the countdown;
-//  * Speed Cards run five times over: resident memory after each round;
-//  * processor time while the countdown runs and while a stage clock runs,
-//    with the real clock, over a given number of seconds.
+//  * resident memory on a fresh start screen;
+//  * a session that runs all eight categories one after the other, each
+//    through every stage: resident memory on the settings screen before and
+//    after each run (what a run keeps), every stage's peak, and the start
+//    screen at the end of the session against the fresh start;
+//  * Speed Cards run five times more: resident memory after each round;
+//  * processor time and wake-ups of the main thread while the countdown runs
+//    and while each kind of stage waits for input, with the real clock.
+// Every figure prints its aim beside it.
 //
-//   bench_memory [--idle-seconds N]   (default 30; 0 skips the idle figures)
+//   bench_memory [--idle-seconds N] [--idle-only]
+//       N: seconds of each idle figure (default 20; 0 skips them);
+//       --idle-only skips the memory figures.
+//   BENCH_DEBUG=1: also how memory divides at each step and what woke the
+//   main thread; BENCH_SPLIT=1: the parts of each first stage opening.
 
 #include "BenchUtil.h"
 #include "TestSupport.h"
 
 #include "app/MainWindow.h"
 #include "core/Documents.h"
+#include "kit/CaretRest.h"
 #include "kit/StageWindow.h"
 #include "platform/NumberText.h"
 
@@ -23,10 +30,20 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
+#include <QHash>
+#include <QStyleHints>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstdio>
 #include <ctime>
+#include <string>
+#include <utility>
+#include <vector>
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 using namespace tav;
 using namespace tav::test;
@@ -34,23 +51,62 @@ using tav::bench::ms;
 
 namespace {
 
-// Resident set size in megabytes (/proc/self/status).
-double residentMb()
+bool debugOn()
+{
+    return qEnvironmentVariableIsSet("BENCH_DEBUG");
+}
+
+// A field of /proc/self/status: kB fields in megabytes, counts as they are.
+double statusField(const char *name, double divisor = 1024.0)
 {
     QFile f(QStringLiteral("/proc/self/status"));
     if (!f.open(QIODevice::ReadOnly))
         return -1;
+    const QByteArray key = QByteArray(name) + ':';
     for (const QByteArray &line : f.readAll().split('\n'))
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
+        if (line.startsWith(key))
+            return line.mid(key.size()).trimmed().split(' ').value(0).toDouble() / divisor;
     return -1;
 }
 
-// Processor seconds used by the process so far.
-double cpuSeconds()
+double residentMb()
+{
+    return statusField("VmRSS");
+}
+
+// How resident memory divides (mapped files, anonymous memory; of the heap:
+// in use, kept free, large blocks mapped on their own).
+void debugMemory(const char *when)
+{
+    if (!debugOn())
+        return;
+#if defined(__GLIBC__)
+    const struct mallinfo2 mi = mallinfo2();
+    std::printf("      %s: resident %.1f MB (files %.1f, anonymous %.1f); heap in use %.1f MB, free %.1f MB, "
+                "large blocks %.1f MB\n",
+                when, residentMb(), statusField("RssFile"), statusField("RssAnon"), mi.uordblks / 1048576.0,
+                mi.fordblks / 1048576.0, mi.hblkhd / 1048576.0);
+#endif
+}
+
+// The peak of resident memory since the last resetPeak() (the kernel's high
+// water mark); the present figure when the mark cannot be reset.
+bool g_peakResets = true;
+void resetPeak()
+{
+    QFile f(QStringLiteral("/proc/self/clear_refs"));
+    g_peakResets = f.open(QIODevice::WriteOnly) && f.write("5") == 1;
+}
+double peakMb()
+{
+    return g_peakResets ? statusField("VmHWM") : residentMb();
+}
+
+// Processor seconds used by the process (or the calling thread) so far.
+double cpuSeconds(clockid_t clock = CLOCK_PROCESS_CPUTIME_ID)
 {
     timespec ts{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+    clock_gettime(clock, &ts);
     return double(ts.tv_sec) + double(ts.tv_nsec) / 1e9;
 }
 
@@ -68,22 +124,30 @@ const char *stageName(int screen)
 // does between two inputs.
 void idle()
 {
-    ProgramFixture::settle();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    for (int i = 0; i < 3; ++i) {
+        ProgramFixture::settle();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
-// From the settings screen through every stage and back; returns the peak.
-double runCategory(ProgramFixture &f, int category, bool print, double *openMs = nullptr)
+struct StagePeak {
+    int category = 0;
+    int screen = 0;
+    double at = 0;   // resident once the stage was up
+    double peak = 0; // highest resident from its opening to its hand-over
+};
+
+// From the category's settings screen through every stage and back to it.
+// Returns each stage's figures; *openMs: the first stage window's opening;
+// *startMs: the main thread's processor time from START until the countdown
+// shows and the first stage is made ready.
+std::vector<StagePeak> runCategory(ProgramFixture &f, int category, double *openMs = nullptr,
+                                   double *startMs = nullptr)
 {
     MainWindow *m = f.main();
-    if (app().currentCategory != category) {
-        if (app().currentCategory != 0) {
-            f.clickButton(m->btnControl01); // BACK to the start screen
-        }
-        f.clickCategory(category);
-        if (category == NamesFaces)
-            f.clickButton(m->btnControl01);
-    }
+    std::vector<StagePeak> stages;
+    resetPeak();
+    const double cpu0 = cpuSeconds(CLOCK_THREAD_CPUTIME_ID);
     f.clickButton(m->btnControl02); // START: the countdown
     // The shortest countdown lasts five seconds; the sheets a category needs
     // are decoded meanwhile. A moment of real time stands for it here.
@@ -91,8 +155,9 @@ double runCategory(ProgramFixture &f, int category, bool print, double *openMs =
     wait.start();
     while (wait.elapsed() < 300)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    if (qEnvironmentVariableIsSet("BENCH_DEBUG"))
-        std::printf("      countdown with the sheets decoded: %.1f MB\n", residentMb());
+    if (startMs)
+        *startMs = (cpuSeconds(CLOCK_THREAD_CPUTIME_ID) - cpu0) * 1000.0;
+    debugMemory("countdown with the sheets decoded");
     const double seconds = numberOr(setting(category, settingsCount(category)), 60);
     f.clock.advance(seconds + 0.01);
     // The countdown's last tick opens the first stage window; its first
@@ -111,23 +176,39 @@ double runCategory(ProgramFixture &f, int category, bool print, double *openMs =
         std::printf("      opened %.1f ms, activated %.1f ms, painted %.1f ms\n", opened, activated - opened,
                     ms(t) - activated);
 
-    double peak = residentMb();
     for (int guard = 0; guard < 4 && f.stage(); ++guard) {
         StageWindow *s = f.stage();
-        const int screen = app().currentScreen;
-        const double rss = residentMb();
-        peak = std::max(peak, rss);
-        if (print)
-            std::printf("    %-20s %7.1f MB\n", stageName(screen), rss);
+        StagePeak p{category, app().currentScreen, residentMb(), 0};
         if (s->kind() == StageKind::Results) {
             f.clickButton(s->btnFinish());
         } else {
             f.advance(s->timeLimit() + 1);
             f.advance(0.01);
         }
+        // The stage's peak: from its opening (or the end of the one before)
+        // to its hand-over, its successor's load included.
+        p.peak = std::max(peakMb(), p.at);
+        resetPeak();
+        stages.push_back(p);
         idle();
     }
-    return peak;
+    return stages;
+}
+
+// The category's settings screen, from the start screen.
+void openSettings(ProgramFixture &f, int category)
+{
+    f.clickCategory(category);
+    if (category == NamesFaces)
+        f.clickButton(f.main()->btnControl01); // CONTINUE after the introduction
+    idle();
+}
+
+// Back from a settings screen to the start screen.
+void backToStart(ProgramFixture &f)
+{
+    f.clickButton(f.main()->btnControl01);
+    idle();
 }
 
 // Runs the event loop for the given time, as the program idles between inputs.
@@ -138,13 +219,188 @@ void runFor(double seconds)
     loop.exec();
 }
 
-double idleCpuPercent(double seconds)
+// Counts the timer events the main thread delivers (and, for the debug
+// listing, the paints), by receiver.
+class WakeCounter : public QObject {
+public:
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (e->type() == QEvent::Timer && o->thread() == thread()) {
+            ++timers;
+            QString who = QString::fromLatin1(o->metaObject()->className());
+            if (o->parent())
+                who += QStringLiteral(" in ") + QString::fromLatin1(o->parent()->metaObject()->className());
+            ++byReceiver[who];
+        } else if (e->type() == QEvent::Paint) {
+            ++byReceiver[QStringLiteral("paint of ") + QString::fromLatin1(o->metaObject()->className())
+                         + QLatin1Char(' ') + o->objectName()];
+        }
+        return false;
+    }
+    int timers = 0;
+    QHash<QString, int> byReceiver;
+};
+
+struct IdleFigure {
+    double cpuPercent = 0;
+    double timersPerSecond = 0;
+    double wakesPerSecond = 0;
+};
+
+// Processor time (percent of one core) and the main thread's wake-ups a
+// second while the program waits for input for the given time.
+IdleFigure idleFigure(double seconds)
 {
+    WakeCounter counter;
+    qApp->installEventFilter(&counter);
+    const double switches0 = statusField("voluntary_ctxt_switches", 1.0);
     QElapsedTimer wall;
     wall.start();
     const double c0 = cpuSeconds();
     runFor(seconds);
-    return 100.0 * (cpuSeconds() - c0) / (double(wall.nsecsElapsed()) / 1e9);
+    const double elapsed = double(wall.nsecsElapsed()) / 1e9;
+    IdleFigure f;
+    f.cpuPercent = 100.0 * (cpuSeconds() - c0) / elapsed;
+    f.wakesPerSecond = (statusField("voluntary_ctxt_switches", 1.0) - switches0) / elapsed;
+    f.timersPerSecond = counter.timers / elapsed;
+    qApp->removeEventFilter(&counter);
+    if (debugOn()) {
+        std::vector<std::pair<int, QString>> who;
+        for (auto it = counter.byReceiver.cbegin(); it != counter.byReceiver.cend(); ++it)
+            who.emplace_back(it.value(), it.key());
+        std::sort(who.rbegin(), who.rend());
+        for (const auto &[n, name] : who)
+            std::printf("      %6.1f /s  %s\n", n / elapsed, qPrintable(name));
+    }
+    return f;
+}
+
+void printIdle(const char *what, const IdleFigure &f)
+{
+    std::printf("  %-50s %6.2f %% (aim < 0.5)   timer events %4.1f /s, main-thread wake-ups %4.1f /s\n", what,
+                f.cpuPercent, f.timersPerSecond, f.wakesPerSecond);
+}
+
+// On the real clock, from a fresh start to the category's countdown lasting
+// the given seconds.
+void startCountdownOnRealClock(ProgramFixture &f, int category, const char *countdownSeconds)
+{
+    clock::setSource(nullptr);
+    f.start();
+    ProgramFixture::settle();
+    openSettings(f, category);
+    settingsElement(category).setAttribute(settingName(settingsCount(category)),
+                                           QString::fromLatin1(countdownSeconds));
+    f.clickButton(f.main()->btnControl02);
+}
+
+// The real clock from the settings screen to the category's first stage
+// (after the shortest countdown), its window active as a competitor's is;
+// then the idle figures of that stage: for a few seconds right after it
+// opened (an answer caret still blinks), and once it has waited longer than
+// a caret blinks without input.
+void idleStage(int category, const char *what, double seconds)
+{
+    ProgramFixture f;
+    startCountdownOnRealClock(f, category, "5");
+    while (!f.stage())
+        runFor(0.1);
+    f.main()->activateWindow();
+    runFor(1.5); // the clock has started and the first question is up
+    if (debugOn()) {
+        const QWidget *fw = QApplication::focusWidget();
+        std::printf("      focus: %s, window active: %s, caret flash time %d ms\n",
+                    fw ? fw->metaObject()->className() : "none", QApplication::activeWindow() ? "yes" : "no",
+                    QGuiApplication::styleHints()->cursorFlashTime());
+    }
+    const double restAfter = CaretRest::restAfterMs() / 1000.0;
+    const double early = std::min(seconds, restAfter - 2.0);
+    printIdle((std::string(what) + ", first seconds").c_str(), idleFigure(early));
+    runFor(restAfter - 1.5 - early + 0.5); // half a second past the caret's rest
+    printIdle((std::string(what) + ", waiting").c_str(), idleFigure(seconds));
+}
+
+void memoryFigures()
+{
+    std::printf("resident memory (offscreen, 1280 x 800)\n");
+    ProgramFixture f;
+    f.start();
+    idle();
+    const double fresh = residentMb();
+    debugMemory("fresh start screen");
+    std::printf("  fresh start screen:    %7.1f MB (aim < 50)\n", fresh);
+
+    std::printf("  one session, all eight categories, each through every stage\n");
+    std::vector<StagePeak> all;
+    double worstKept = 0;
+    for (int c = 1; c <= 8; ++c) {
+        openSettings(f, c);
+        debugMemory("settings screen before the run");
+        const double before = residentMb();
+        double openMs = 0, startMs = 0;
+        const std::vector<StagePeak> stages = runCategory(f, c, &openMs, &startMs);
+        idle();
+        const double after = residentMb();
+        worstKept = std::max(worstKept, after - before);
+        std::printf("  %s\n", qPrintable(categoryElementName(c)));
+        for (const StagePeak &s : stages)
+            std::printf("    %-20s %7.1f MB, peak %7.1f MB (aim < %d)\n", stageName(s.screen), s.at, s.peak,
+                        c == NamesFaces ? 100 : 85);
+        std::printf("    settings screen      %7.1f MB before the run, %7.1f MB after: kept %+5.1f MB (aim < 3)\n",
+                    before, after, after - before);
+        std::printf("    START until the countdown shows and the first stage is made ready: %.1f ms of the "
+                    "main thread's processor time\n",
+                    startMs);
+        std::printf("    first stage window at the end of the countdown: %.1f ms (aim < 30)\n", openMs);
+        all.insert(all.end(), stages.begin(), stages.end());
+        backToStart(f);
+    }
+    // The highest peak measured against its own aim (Names and Faces may use 15 MB more).
+    auto overAim = [](const StagePeak &s) { return s.peak - (s.category == NamesFaces ? 100 : 85); };
+    const auto worst = std::max_element(all.begin(), all.end(),
+                                        [&](const StagePeak &a, const StagePeak &b) { return overAim(a) < overAim(b); });
+    if (worst != all.end())
+        std::printf("  highest stage peak for its aim: %7.1f MB, %s %s (aim < 85, Names and Faces < 100)\n",
+                    worst->peak, qPrintable(categoryElementName(worst->category)), stageName(worst->screen));
+    std::printf("  most kept by one run:  %+7.1f MB (aim < 3)\n", worstKept);
+    const double end = residentMb();
+    debugMemory("start screen after the session");
+    std::printf("  start screen after the session: %7.1f MB, %+5.1f MB over the fresh start "
+                "(aim: within 5 MB, and < 50)\n",
+                end, end - fresh);
+
+    std::printf("  Speed Cards, five more rounds (aim: every stage < 85 MB, no growth)\n");
+    openSettings(f, SpeedCards);
+    for (int round = 1; round <= 5; ++round) {
+        double openMs = 0;
+        double peak = 0;
+        for (const StagePeak &s : runCategory(f, SpeedCards, &openMs))
+            peak = std::max(peak, s.peak);
+        std::printf("    round %d: peak %7.1f MB, back on the settings screen %7.1f MB; "
+                    "memorization opened in %.1f ms (aim < 15)\n",
+                    round, peak, residentMb(), openMs);
+        if (debugOn())
+            std::printf("      widgets alive: %d\n", int(QApplication::allWidgets().size()));
+    }
+}
+
+void idleFigures(double seconds)
+{
+    // The real clock: the timers wake as they would for a competitor.
+    std::printf("processor time while waiting for input, real clock, %.0f s each (%s)\n", seconds,
+                qgetenv("QT_QPA_PLATFORM").constData());
+    {
+        ProgramFixture f;
+        // The longest concentration time, so the countdown runs all along.
+        startCountdownOnRealClock(f, SpeedCards, "60");
+        runFor(0.5);
+        printIdle("countdown running", idleFigure(std::min(seconds, 55.0)));
+    }
+    idleStage(SpeedCards, "Speed Cards memorization", seconds);
+    idleStage(MentalAddition, "Mental Additions competition", seconds);
+    idleStage(MentalMultiplication, "Mental Multiplications competition", seconds);
+    idleStage(MentalSquareRoot, "Mental Square Roots competition", seconds);
+    idleStage(CalendarDates, "Mental Calendar Dates competition", seconds);
 }
 
 } // namespace
@@ -154,58 +410,17 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication qapp(argc, argv);
-    double idleSeconds = 30;
-    for (int i = 1; i + 1 < argc; ++i)
-        if (QByteArray(argv[i]) == "--idle-seconds")
+    double idleSeconds = 20;
+    bool memory = true;
+    for (int i = 1; i < argc; ++i) {
+        if (QByteArray(argv[i]) == "--idle-seconds" && i + 1 < argc)
             idleSeconds = QByteArray(argv[i + 1]).toDouble();
-
-    std::printf("resident memory (offscreen, 1280 x 800)\n");
-    {
-        ProgramFixture f;
-        f.start();
-        ProgramFixture::settle();
-        std::printf("  start screen:          %7.1f MB (aim < 50)\n", residentMb());
-
-        std::printf("  Speed Cards, five rounds (aim: every stage < 85 MB, no growth)\n");
-        for (int round = 1; round <= 5; ++round) {
-            double openMs = 0;
-            const double peak = runCategory(f, SpeedCards, false, &openMs);
-            std::printf("    round %d: peak %7.1f MB, back on the settings screen %7.1f MB; "
-                        "memorization opened in %.1f ms (aim < 15)\n",
-                        round, peak, residentMb(), openMs);
-            if (qEnvironmentVariableIsSet("BENCH_DEBUG"))
-                std::printf("      widgets alive: %d\n", int(QApplication::allWidgets().size()));
-        }
-
-        std::printf("  every category, one run each\n");
-        for (int c = 1; c <= 8; ++c) {
-            std::printf("  %s\n", qPrintable(categoryElementName(c)));
-            double openMs = 0;
-            const double peak = runCategory(f, c, true, &openMs);
-            std::printf("    peak of the run      %7.1f MB; first stage window at the end of the countdown: %.1f ms\n",
-                        peak, openMs);
-        }
-
+        if (QByteArray(argv[i]) == "--idle-only")
+            memory = false;
     }
-
-    if (idleSeconds > 0) {
-        // The real clock: the timers wake as they would for a competitor.
-        std::printf("processor time while idle, real clock, %.0f s each (aim < 0.5 %% of a core)\n", idleSeconds);
-        ProgramFixture f;
-        clock::setSource(nullptr);
-        f.start();
-        ProgramFixture::settle();
-        MainWindow *m = f.main();
-        f.clickCategory(SpeedCards);
-        // The longest concentration time, so the countdown runs all along.
-        settingsElement(SpeedCards).setAttribute(settingName(settingsCount(SpeedCards)), QStringLiteral("60"));
-        f.clickButton(m->btnControl02);
-        std::printf("  countdown running:     %6.2f %%\n", idleCpuPercent(std::min(idleSeconds, 55.0)));
-        // Wait for the memorization stage (the countdown ends by itself).
-        while (!f.stage())
-            runFor(0.1);
-        runFor(1);
-        std::printf("  stage clock running:   %6.2f %%\n", idleCpuPercent(idleSeconds));
-    }
+    if (memory)
+        memoryFigures();
+    if (idleSeconds > 0)
+        idleFigures(idleSeconds);
     return 0;
 }

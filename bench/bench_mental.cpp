@@ -27,6 +27,7 @@
 #include "categories/mental/ui/frmMentalSquareRoot_Main.h"
 #include "core/AppState.h"
 #include "core/Documents.h"
+#include "core/QuestionNames.h"
 #include "kit/CellGrid.h"
 
 #include <QApplication>
@@ -94,12 +95,12 @@ void setAllAnswers(int category, double usedTime, bool right)
     QDomElement paper = questionElement(category);
     for (int q = 1; q <= QuestionCount; ++q) {
         QDomElement e = question(paper, q);
-        QString a = e.attribute(QStringLiteral("dogrucevap"));
+        QString a = e.attribute(attr::dogrucevap);
         if (!right && q % 3 == 0)
             a = a.left(a.size() - 2) + QStringLiteral("00");
-        e.setAttribute(QStringLiteral("cevap"), a);
+        e.setAttribute(attr::cevap, a);
     }
-    paper.setAttribute(QStringLiteral("used_time"), QString::number(usedTime));
+    paper.setAttribute(attr::usedTime, QString::number(usedTime));
 }
 
 } // namespace

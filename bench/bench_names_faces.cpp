@@ -26,6 +26,7 @@
 #include "categories/names_faces/ui/frmNamesFaces_Rec.h"
 #include "core/AppState.h"
 #include "core/Documents.h"
+#include "core/QuestionNames.h"
 #include "kit/CellGrid.h"
 #include "platform/ui/Pictures.h"
 
@@ -141,7 +142,7 @@ int main(int argc, char **argv)
     }
     const bool stored = !namesfaces::facesAtRecallPositions(questionElement(NamesFaces), 1, 1)
                              .value(0)
-                             .attribute(QStringLiteral("cevapname"))
+                             .attribute(attr::cevapname)
                              .isEmpty();
     const std::vector<double> recPages = pageChanges(recWindow, g);
     recWindow->hide();

@@ -1,8 +1,12 @@
 // Start-up benchmark: time from process start until the start screen has been
 // painted, next to an empty Qt window program built the same way (the same
-// executable in another mode). Each figure is the median over several runs.
+// executable in another mode). Runs alternate (program, empty, program, ...)
+// so that a change of load on the machine falls on both alike; each figure is
+// the median over the runs. Besides the wall time, each child reports the
+// processor time it used up to its first paint: its main thread, and all its
+// threads together (workers included), which shared machines disturb less.
 //
-//   bench_startup [runs]        (default 15; runs offscreen unless a display is set)
+//   bench_startup [pairs]        (default 40; runs offscreen unless a display is set)
 
 #include "BenchUtil.h"
 #include "app/BackdropWindow.h"
@@ -17,14 +21,22 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <vector>
 
 using tav::bench::median;
 
-
 namespace {
 
-// Reports the first paint of a window, then ends the process.
+double cpuMs(clockid_t id)
+{
+    timespec ts{};
+    clock_gettime(id, &ts);
+    return double(ts.tv_sec) * 1e3 + double(ts.tv_nsec) / 1e6;
+}
+
+// Reports the first paint of a window and the processor time used until then,
+// then ends the process.
 class FirstPaint : public QObject {
 public:
     bool eventFilter(QObject *o, QEvent *e) override
@@ -32,7 +44,7 @@ public:
         if (e->type() == QEvent::Paint && !m_done) {
             m_done = true;
             QTimer::singleShot(0, [] {
-                std::printf("painted\n");
+                std::printf("painted %.3f %.3f\n", cpuMs(CLOCK_THREAD_CPUTIME_ID), cpuMs(CLOCK_PROCESS_CPUTIME_ID));
                 std::fflush(stdout);
                 QCoreApplication::exit(0);
             });
@@ -66,22 +78,42 @@ int child(int argc, char **argv, bool program)
     return app.exec();
 }
 
-double runOnce(const QString &self, const QString &mode)
+struct Run {
+    double wallMs = -1;
+    double mainCpuMs = -1;
+    double allCpuMs = -1;
+};
+
+Run runOnce(const QString &self, const QString &mode)
 {
+    Run r;
     QProcess proc;
     QElapsedTimer t;
     t.start();
     proc.start(self, {mode});
     if (!proc.waitForStarted(10000))
-        return -1;
+        return r;
+    QByteArray out;
     while (proc.state() != QProcess::NotRunning) {
         proc.waitForReadyRead(20000);
-        if (proc.readAllStandardOutput().contains("painted"))
+        out += proc.readAllStandardOutput();
+        if (out.contains('\n'))
             break;
     }
-    const double ms = t.nsecsElapsed() / 1e6;
+    r.wallMs = t.nsecsElapsed() / 1e6;
+    const QList<QByteArray> words = out.trimmed().split(' ');
+    if (words.size() == 3 && words[0] == "painted") {
+        r.mainCpuMs = words[1].toDouble();
+        r.allCpuMs = words[2].toDouble();
+    }
     proc.waitForFinished(10000);
-    return ms;
+    return r;
+}
+
+double loadAverage()
+{
+    double l[1] = {0};
+    return getloadavg(l, 1) == 1 ? l[0] : -1;
 }
 
 } // namespace
@@ -97,19 +129,35 @@ int main(int argc, char **argv)
         return child(argc, argv, false);
 
     QCoreApplication app(argc, argv);
-    const int runs = argc > 1 ? std::max(3, QByteArray(argv[1]).toInt()) : 15;
+    const int pairs = argc > 1 ? std::max(3, QByteArray(argv[1]).toInt()) : 40;
     const QString self = QCoreApplication::applicationFilePath();
-    std::vector<double> appTimes, emptyTimes;
+    const double loadBefore = loadAverage();
+    std::vector<double> appWall, emptyWall, appMain, emptyMain, appAll, emptyAll, ratios;
     runOnce(self, "child-app"); // warm the file cache
     runOnce(self, "child-empty");
-    for (int i = 0; i < runs; ++i) {
-        appTimes.push_back(runOnce(self, "child-app"));
-        emptyTimes.push_back(runOnce(self, "child-empty"));
+    for (int i = 0; i < pairs; ++i) {
+        const Run a = runOnce(self, "child-app");
+        const Run e = runOnce(self, "child-empty");
+        appWall.push_back(a.wallMs);
+        emptyWall.push_back(e.wallMs);
+        appMain.push_back(a.mainCpuMs);
+        emptyMain.push_back(e.mainCpuMs);
+        appAll.push_back(a.allCpuMs);
+        emptyAll.push_back(e.allCpuMs);
+        if (e.wallMs > 0)
+            ratios.push_back(a.wallMs / e.wallMs);
     }
-    const double a = median(appTimes), e = median(emptyTimes);
-    std::printf("start-up to first paint (median of %d runs)\n", runs);
-    std::printf("  Tavrelon start screen : %7.1f ms\n", a);
-    std::printf("  empty Qt window       : %7.1f ms\n", e);
-    std::printf("  ratio                 : %7.2f (aim: 1.5 or less)\n", e > 0 ? a / e : 0.0);
+    auto line = [](const char *what, double a, double e) {
+        std::printf("  %-34s %8.1f ms %8.1f ms %7.2f\n", what, a, e, e > 0 ? a / e : 0.0);
+    };
+    std::printf("start-up to the first painted start screen, median of %d alternating pairs (%s; load %.1f -> %.1f)\n",
+                pairs, qgetenv("QT_QPA_PLATFORM").isEmpty() ? "display" : qgetenv("QT_QPA_PLATFORM").constData(),
+                loadBefore, loadAverage());
+    std::printf("  %-34s %11s %11s %7s\n", "", "Tavrelon", "empty Qt", "ratio");
+    line("wall time", median(appWall), median(emptyWall));
+    line("processor time, main thread", median(appMain), median(emptyMain));
+    line("processor time, all threads", median(appAll), median(emptyAll));
+    std::printf("  wall-time ratio: median %.2f of the pairs' own ratios, %.2f of the medians (aim: 1.3 or less)\n",
+                median(ratios), median(emptyWall) > 0 ? median(appWall) / median(emptyWall) : 0.0);
     return 0;
 }

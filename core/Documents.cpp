@@ -1,6 +1,7 @@
 #include "core/Documents.h"
 
 #include "core/AppState.h"
+#include "core/QuestionNames.h"
 
 #include <QList>
 
@@ -94,13 +95,13 @@ QDomElement createCategoryQuestions(QDomDocument &doc, int category)
     };
     auto matrix = [&](int rows, int cols) {
         for (int r = 1; r <= rows; ++r) {
-            QDomElement row = doc.createElement(QStringLiteral("Satir_") + QString::number(r));
+            QDomElement row = doc.createElement(items::Satir + QString::number(r));
             cat.appendChild(row);
             for (int c = 1; c <= cols; ++c) {
-                QDomElement cell = doc.createElement(QStringLiteral("Soru_") + QString::number(c));
+                QDomElement cell = doc.createElement(items::Soru + QString::number(c));
                 row.appendChild(cell);
-                cell.setAttribute(QStringLiteral("soru"), QString());
-                cell.setAttribute(QStringLiteral("cevap"), QString());
+                cell.setAttribute(attr::soru, QString());
+                cell.setAttribute(attr::cevap, QString());
             }
         }
     };
@@ -112,22 +113,22 @@ QDomElement createCategoryQuestions(QDomDocument &doc, int category)
     };
 
     switch (category) {
-    case SpeedCards: plain(QStringLiteral("Kart_"), 52, {u"soru"_s, u"cevap"_s}); break;
+    case SpeedCards: plain(items::Kart, 52, {attr::soru, attr::cevap}); break;
     case MentalAddition:
-        plain(QStringLiteral("Soru_"), 10, numbered(QStringLiteral("sayi_"), 10) + QStringList{u"dogrucevap"_s, u"cevap"_s});
+        plain(items::Soru, 10, numbered(attr::sayi, 10) + QStringList{attr::dogrucevap, attr::cevap});
         break;
     case MentalMultiplication:
-        plain(QStringLiteral("Soru_"), 10, numbered(QStringLiteral("sayi_"), 2) + QStringList{u"dogrucevap"_s, u"cevap"_s});
+        plain(items::Soru, 10, numbered(attr::sayi, 2) + QStringList{attr::dogrucevap, attr::cevap});
         break;
     case MentalSquareRoot:
-        plain(QStringLiteral("Soru_"), 10, {u"soru"_s, u"dogrucevap"_s, u"cevap"_s, u"hanesayisi"_s, u"puan"_s});
+        plain(items::Soru, 10, {attr::soru, attr::dogrucevap, attr::cevap, attr::hanesayisi, attr::puan});
         break;
-    case CalendarDates: plain(QStringLiteral("Soru_"), 75, {u"soru"_s, u"dogrucevap"_s, u"cevap"_s}); break;
+    case CalendarDates: plain(items::Soru, 75, {attr::soru, attr::dogrucevap, attr::cevap}); break;
     case NumbersMarathon: matrix(125, 40); break;
     case BinaryDigits: matrix(175, 30); break;
     case NamesFaces:
-        plain(QStringLiteral("Soru_"), 110,
-              {u"sex"_s, u"name"_s, u"surname"_s, u"cevapname"_s, u"cevapsurname"_s, u"fotono"_s, u"cevappos"_s});
+        plain(items::Soru, 110,
+              {attr::sex, attr::name, attr::surname, attr::cevapname, attr::cevapsurname, attr::fotono, attr::cevappos});
         break;
     default: break;
     }
@@ -177,6 +178,17 @@ QDomElement questionElement(int category)
     else
         root.insertBefore(e, before);
     return e;
+}
+
+void dropQuestionElement(int category)
+{
+    QDomElement root = app().questionDoc.firstChildElement(QStringLiteral("Tavrelon"));
+    const QString name = categoryElementName(category);
+    if (name.isEmpty())
+        return;
+    const QDomElement e = root.firstChildElement(name);
+    if (!e.isNull())
+        root.removeChild(e);
 }
 
 QString setting(int category, int n)

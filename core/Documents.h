@@ -39,10 +39,15 @@ void ensureQuestionDocument();
 QDomElement settingsElement(int category);
 QDomElement questionElement(int category);
 
+// Takes the category's element out of the program-wide questionDoc once its
+// run is over (nothing reads it afterwards); the next questionElement builds
+// it afresh, every value "".
+void dropQuestionElement(int category);
+
 // A setting of a category as stored ("" when missing).
 QString setting(int category, int n);
 
-// Child element by name, e.g. item(questionElement(1), "Kart_", 52).
+// Child element by name, e.g. item(questionElement(1), items::Kart, 52) for "Kart_52".
 QDomElement item(const QDomElement &parent, const QString &prefix, int number);
 
 } // namespace tav

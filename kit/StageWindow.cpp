@@ -2,6 +2,7 @@
 
 #include "core/AppState.h"
 #include "core/Documents.h"
+#include "core/QuestionNames.h"
 #include "kit/MessageBoxes.h"
 #include "kit/CellGrid.h"
 #include "kit/Palette.h"
@@ -184,8 +185,15 @@ void StageWindow::activate()
         if (g_watcher)
             g_watcher->stageActivated(this);
         onFirstActivate();
+        m_activated = true;
     }
     setFocus();
+}
+
+bool StageWindow::largeLayout() const
+{
+    const QWidget *main = parentWidget();
+    return (main ? main->width() : width()) >= 1280;
 }
 
 void StageWindow::setFocusKeeper(QWidget *target)
@@ -250,14 +258,10 @@ double StageWindow::currentElapsed() const
     return round2(clock::now() - m_startTime);
 }
 
-double StageWindow::cappedElapsed() const
+void StageWindow::storeStageTime(const QString &attribute, double elapsed, double floorSeconds)
 {
-    double e = currentElapsed();
-    if (e < 0)
-        e = 0;
-    if (e > m_timeLimit)
-        e = m_timeLimit;
-    return e;
+    const double t = std::clamp(elapsed, floorSeconds, double(m_timeLimit));
+    questionsElement().setAttribute(attribute, secondsText(t));
 }
 
 QString StageWindow::clockText(double elapsed) const
@@ -424,7 +428,7 @@ void StageWindow::finishStage()
 
 void StageWindow::finishMemorizationEarly()
 {
-    questionsElement().setAttribute(QStringLiteral("mem_time"), secondsText(cappedElapsed()));
+    storeStageTime(attr::memTime, currentElapsed(), 0);
     m_finishedEarly = true;
     if (m_btnBack)
         m_btnBack->hide();
@@ -432,12 +436,13 @@ void StageWindow::finishMemorizationEarly()
         m_btnFinish->hide();
     if (m_btnCevabaGec)
         m_btnCevabaGec->show();
+    onFinishedEarly();
 }
 
 void StageWindow::endMemorizationTime()
 {
     if (!m_finishedEarly)
-        questionsElement().setAttribute(QStringLiteral("mem_time"), QString::number(m_timeLimit));
+        questionsElement().setAttribute(attr::memTime, QString::number(m_timeLimit));
     leaveStage(RecallScreen);
 }
 

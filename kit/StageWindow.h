@@ -75,6 +75,15 @@ public:
     // The first activation (queued right after the window is first shown):
     // starts the clock of a timed window. Later calls only pass the focus on.
     void activate();
+    // Whether the first activation has done its work (the window's first
+    // material shown, its clock started). Until then the window's own input
+    // rules stay inert.
+    bool activated() const { return m_activated; }
+
+    // The large layout applies while the main window (this window's parent)
+    // is at least 1280 pixels wide; below that the windows use their narrow
+    // sizes. A window without a parent goes by its own width.
+    bool largeLayout() const;
 
     // --- the clock ---
     bool clockRunning() const { return m_clockOn; }
@@ -158,11 +167,10 @@ protected:
     // Recall and competition windows: store the time and answers, then
     // leaveStage(5). The base stores nothing.
     virtual void finishStage();
-    // Memorization windows: store mem_time, mark finishedEarly, show the notice
-    // and START RECALL STAGE. The base stores mem_time and shows the button.
-    virtual void finishMemorizationEarly();
-    // The memorization time-up step.
-    void endMemorizationTime();
+    // Memorization windows, after Yes to FINISH: the time is stored and BACK
+    // and FINISH have given way to START RECALL STAGE; the window shows its
+    // notice in place of its material here.
+    virtual void onFinishedEarly() {}
 
     // The clock text for an elapsed time (minutes and seconds by default).
     virtual QString clockText(double elapsed) const;
@@ -181,7 +189,6 @@ protected:
     // Sets the clock's parameters (from load()).
     void setTimeLimit(int seconds) { m_timeLimit = seconds; }
     void setTimerShown(bool shown) { m_timerShown = shown; }
-    void setFinishedEarly(bool on) { m_finishedEarly = on; }
     // The category's element of questionDoc.
     QDomElement questionsElement() const;
 
@@ -190,9 +197,11 @@ protected:
     SkinButton *createFinishButton();
     SkinButton *createStartRecallButton();
 
-    // The stored stage time of now: elapsed seconds to two decimals, never
-    // negative, at most the limit.
-    double cappedElapsed() const;
+    // Stores a stage time in `attribute` of the category element: `elapsed`
+    // (seconds to two decimals) held within [floorSeconds, the time limit],
+    // as text with the user's decimal separator. Recall stages that count
+    // from their first second pass a floor of 1, the others 0.
+    void storeStageTime(const QString &attribute, double elapsed, double floorSeconds);
 
     StageHost *host() const { return m_host; }
 
@@ -203,6 +212,13 @@ private:
     // Milliseconds until the clock's face can change next, or its limit.
     int nextClockDelayMs() const;
     void stopClock();
+    // Yes to FINISH on a memorization window: stores mem_time, marks the
+    // stage finished early, swaps BACK and FINISH for START RECALL STAGE and
+    // has the window show its notice. The window stays open, its clock runs.
+    void finishMemorizationEarly();
+    // The memorization time-up step: mem_time is the limit unless the stage
+    // was finished early; on to the recall stage.
+    void endMemorizationTime();
 
     StageHost *m_host;
     int m_category;
@@ -219,6 +235,7 @@ private:
     int m_timeLimit = 0;
     bool m_timerShown = true;
     bool m_firstActivate = true;
+    bool m_activated = false;
     bool m_finishedEarly = false;
     bool m_stageEnded = false;
     bool m_timeIsUp = false;

@@ -11,6 +11,11 @@ namespace art {
 
 // Pictures of at least this many pixels are embedded as raw sheets.
 inline constexpr int rawSheetMinPixels = 200000;
+// The raw sheet embedded uncompressed: the skin, which the first screen needs.
+inline bool storedUncompressed(const QString &name)
+{
+    return name == QLatin1String("skin.png");
+}
 
 struct Picture {
     QString name; // file name, e.g. "skin.png"; the program reads ":/pictures/<name>"

@@ -1,7 +1,7 @@
 // tavrelon_artgen <output folder>
 // Draws every picture of the program but the previews sheet (which is rendered
 // from the finished stage windows, see tools/previews) and writes pictures.qrc
-// beside them.
+// and pictures_raw.qrc beside them.
 
 #include "tools/Art.h"
 #include "tools/common/PictureFiles.h"

@@ -91,6 +91,16 @@ void PictureBox::adoptSurface(QImage surface)
         keepSurface(std::move(surface));
 }
 
+void PictureBox::releaseSurfaces()
+{
+    surfacePool().clear();
+}
+
+int PictureBox::keptSurfaces()
+{
+    return int(surfacePool().size());
+}
+
 void PictureBox::setBackColor(const QColor &c)
 {
     m_backColor = c;

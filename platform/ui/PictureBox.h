@@ -31,6 +31,11 @@ public:
     // (the GUI thread) for the next one of its size.
     static QImage makeSurface(QSize size);
     static void adoptSurface(QImage surface);
+    // Lets go of every layer kept for boxes to come (the windows that would
+    // have taken them are gone for a while).
+    static void releaseSurfaces();
+    // How many layers are kept for boxes to come.
+    static int keptSurfaces();
 
     // Persistent drawing on or off.
     void setAutoRedraw(bool on) { m_autoRedraw = on; }
@@ -88,6 +93,13 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    // The persistent layer itself, for drawing what the screen shows already
+    // (nothing is repainted).
+    QImage &persistentLayer()
+    {
+        ensureSize();
+        return m_persist;
+    }
 
 private:
     QImage &currentLayer();

@@ -20,6 +20,7 @@ static void initPictureResources()
     static bool done = false;
     if (!done) {
         Q_INIT_RESOURCE(pictures);
+        Q_INIT_RESOURCE(pictures_raw);
         done = true;
     }
 }
@@ -32,10 +33,13 @@ namespace {
 
 QImage decode(const QString &name)
 {
-    // A large sheet is embedded as its pixels: a copy, no PNG decode.
+    // A large sheet is embedded as its pixels: a copy, no PNG decode. The
+    // skin sheet is stored uncompressed and painted from where it lies.
     const QResource raw(QStringLiteral(":/pictures/") + rawSheetName(name));
     if (raw.isValid()) {
-        const QImage img = decodeRawSheet(raw.uncompressedData());
+        const QImage img = raw.compressionAlgorithm() == QResource::NoCompression
+            ? rawSheetInPlace(raw.data(), raw.size())
+            : decodeRawSheet(raw.uncompressedData());
         if (!img.isNull())
             return img;
     }

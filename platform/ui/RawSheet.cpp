@@ -43,22 +43,54 @@ QByteArray encodeRawSheet(const QImage &image)
     return out;
 }
 
+namespace {
+
+struct SheetHeader {
+    int width = 0;
+    int height = 0;
+    QImage::Format format = QImage::Format_Invalid;
+    qsizetype bytesPerLine = 0;
+};
+
+// The header of a raw sheet of `size` bytes; false when they are not one.
+bool readHeader(const char *d, qsizetype size, SheetHeader &h)
+{
+    if (size < kHeaderSize || std::memcmp(d, kMagic, 4) != 0)
+        return false;
+    h.width = int(qFromLittleEndian<quint32>(d + 4));
+    h.height = int(qFromLittleEndian<quint32>(d + 8));
+    h.format = QImage::Format(qFromLittleEndian<quint32>(d + 12));
+    h.bytesPerLine = qsizetype(qFromLittleEndian<quint32>(d + 16));
+    return h.width > 0 && h.height > 0
+        && (h.format == QImage::Format_RGB32 || h.format == QImage::Format_ARGB32_Premultiplied)
+        && h.bytesPerLine >= qsizetype(h.width) * 4 && size >= kHeaderSize + h.bytesPerLine * h.height;
+}
+
+} // namespace
+
 QImage decodeRawSheet(QByteArray bytes)
 {
-    if (bytes.size() < kHeaderSize || std::memcmp(bytes.constData(), kMagic, 4) != 0)
-        return {};
-    const char *d = bytes.constData();
-    const int w = int(qFromLittleEndian<quint32>(d + 4));
-    const int h = int(qFromLittleEndian<quint32>(d + 8));
-    const auto format = QImage::Format(qFromLittleEndian<quint32>(d + 12));
-    const qsizetype bpl = qsizetype(qFromLittleEndian<quint32>(d + 16));
-    if (w <= 0 || h <= 0 || (format != QImage::Format_RGB32 && format != QImage::Format_ARGB32_Premultiplied)
-        || bpl < qsizetype(w) * 4 || bytes.size() < kHeaderSize + bpl * h)
+    SheetHeader h;
+    if (!readHeader(bytes.constData(), bytes.size(), h))
         return {};
     // The image uses the bytes where they are (no copy) and keeps them alive.
     auto *keep = new QByteArray(std::move(bytes));
     uchar *pixels = reinterpret_cast<uchar *>(keep->data()) + kHeaderSize;
-    return QImage(pixels, w, h, bpl, format, [](void *p) { delete static_cast<QByteArray *>(p); }, keep);
+    return QImage(pixels, h.width, h.height, h.bytesPerLine, h.format,
+                  [](void *p) { delete static_cast<QByteArray *>(p); }, keep);
+}
+
+QImage rawSheetInPlace(const uchar *bytes, qsizetype size)
+{
+    SheetHeader h;
+    if (!bytes || !readHeader(reinterpret_cast<const char *>(bytes), size, h))
+        return {};
+    const uchar *pixels = bytes + kHeaderSize;
+    const QImage view(pixels, h.width, h.height, h.bytesPerLine, h.format);
+    // Painting reads the pixels a word at a time.
+    if (reinterpret_cast<quintptr>(pixels) % alignof(quint32) != 0)
+        return view.copy();
+    return view;
 }
 
 } // namespace tav

@@ -21,5 +21,10 @@ QImage programPixels(const QImage &image);
 QByteArray encodeRawSheet(const QImage &image);
 // A null image when the bytes are not a raw sheet.
 QImage decodeRawSheet(QByteArray bytes);
+// The pixels of a raw sheet where they lie, without a copy, for bytes that
+// stay as long as the program (an uncompressed resource): a read-only image
+// whose pages are only read in when painted from. A copy when the pixels are
+// not aligned for painting; null when the bytes are not a raw sheet.
+QImage rawSheetInPlace(const uchar *bytes, qsizetype size);
 
 } // namespace tav

@@ -4,12 +4,16 @@
 #include "TestSupport.h"
 
 #include "core/Documents.h"
+#include "core/QuestionNames.h"
 #include "core/Language.h"
 #include "app/CategoryButtons.h"
 #include "app/GlyphStrip.h"
 #include "app/LinkLabel.h"
+#include "app/StageRegistry.h"
 #include "kit/MessageBoxes.h"
+#include "platform/NumberText.h"
 #include "platform/SkinRegions.h"
+#include "platform/ui/PictureBox.h"
 #include "platform/ui/Pictures.h"
 
 #include <QLineEdit>
@@ -66,7 +70,7 @@ private slots:
         QCOMPARE(setting(BinaryDigits, 1), QStringLiteral("3"));
         QCOMPARE(setting(BinaryDigits, 7), QStringLiteral("30"));
         QVERIFY(!settingsElement(CalendarDates).hasAttribute("set08"));
-        QVERIFY(!item(questionElement(SpeedCards), "Kart_", 52).isNull());
+        QVERIFY(!item(questionElement(SpeedCards), items::Kart, 52).isNull());
     }
 
     void startScreenLayout()
@@ -91,6 +95,27 @@ private slots:
         QVERIFY(found);
         // The bottom corners are painted last, over the bands.
         QCOMPARE(shown.copy(1240, 760, 40, 40), pictures::skinSheet().copy(skin::windowBottomRightCorner));
+    }
+
+    // The start screen's first paint goes straight onto the window, before
+    // the window has a persistent layer; the layer made right after holds
+    // the same picture, so nothing on the screen changes.
+    void firstPaintAndLayerShowTheSamePicture()
+    {
+        ProgramFixture f;
+        MainWindow::setScreenSizeOverride(QSize(1280, 800));
+        Program p = startProgram();
+        QVERIFY(p.main);
+        const QImage first = grab(p.main.get()).convertToFormat(QImage::Format_RGB32);
+        QVERIFY(QTest::qWaitForWindowExposed(p.main.get()));
+        ProgramFixture::settle();
+        QCOMPARE(grab(p.main.get()).convertToFormat(QImage::Format_RGB32), first);
+        const QImage layer = p.main->persistentImage();
+        QCOMPARE(layer.size(), QSize(1280, 800));
+        // Below the title band's small link and glyphs and above the web
+        // address no control covers the window: there the layer is what it shows.
+        QCOMPARE(layer.copy(0, 25, 1280, 395), first.copy(0, 25, 1280, 395));
+        p.main->close();
     }
 
     void categoryButtonHitTest_data()
@@ -228,26 +253,109 @@ private slots:
         m->trmSure.stop();
     }
 
+    // Every pair of the screen machine that has a stage window has its own
+    // window registered: it opens below the title band, of the pair's category
+    // and of the screen's kind; the other pairs have none.
     void stagePairsOpenStageWindowsBelowTheTitleBand()
     {
         ProgramFixture f;
         f.start();
         MainWindow *m = f.main();
-        const QList<QPair<int, int>> pairs = {{1, 3}, {1, 4}, {1, 5}, {2, 3}, {3, 4}, {4, 5},
-                                              {5, 4}, {6, 5}, {7, 4}, {8, 5}};
-        for (const auto &[c, s] : pairs) {
-            m->ekranObjeleriGizle();
-            app().currentCategory = c;
-            app().currentScreen = s;
-            m->ekranObjeleriAyarla();
-            QPointer<StageWindow> w = f.stage();
-            QVERIFY2(w, qPrintable(QStringLiteral("%1,%2").arg(c).arg(s)));
-            QCOMPARE(w->geometry(), QRect(0, 25, 1280, 775));
-            QCOMPARE(w->category(), c);
-            w->leaveStage(1);
-            ProgramFixture::settle();
-            QVERIFY(!w); // retired and destroyed
+        int stagePairs = 0;
+        for (int c = SpeedCards; c <= CalendarDates; ++c) {
+            for (int s = StartScreen; s <= ResultsScreen; ++s) {
+                const QString pair = QStringLiteral("%1,%2").arg(c).arg(s);
+                const bool memory = c <= NamesFaces;
+                const bool expected = s == ResultsScreen || s == RecallScreen || (s == MemorizationScreen && memory);
+                QVERIFY2(pairHasStageWindow(c, s) == expected, qPrintable(pair));
+                QVERIFY2(stageWindowRegistered(c, s) == expected, qPrintable(pair));
+                if (!expected)
+                    continue;
+                ++stagePairs;
+                m->ekranObjeleriGizle();
+                app().currentCategory = c;
+                app().currentScreen = s;
+                m->ekranObjeleriAyarla();
+                QPointer<StageWindow> w = f.stage();
+                QVERIFY2(w, qPrintable(pair));
+                QCOMPARE(w->geometry(), QRect(0, 25, 1280, 775));
+                QCOMPARE(w->category(), c);
+                const StageKind kind = s == MemorizationScreen ? StageKind::Memorization
+                                       : s == ResultsScreen    ? StageKind::Results
+                                       : memory                ? StageKind::Recall
+                                                               : StageKind::Competition;
+                QVERIFY2(w->kind() == kind, qPrintable(pair));
+                w->leaveStage(1);
+                ProgramFixture::settle();
+                QVERIFY(!w); // retired and destroyed
+            }
         }
+        QCOMPARE(stagePairs, 20);
+        QVERIFY(!pairHasStageWindow(NoCategory, RecallScreen));
+        QVERIFY(!pairHasStageWindow(9, RecallScreen));
+    }
+
+    // A run ends when the screen machine is back on the settings screen: by
+    // the results' FINISH, by BACK from a stage or by CANCEL during the
+    // countdown. Its questions and answers leave the document (nothing reads
+    // them any more; the next run builds them afresh), and once its windows
+    // are gone no window layer is kept for later.
+    void aRunLetsGoOfItsMaterialWhenItEnds_data()
+    {
+        QTest::addColumn<int>("category");
+        QTest::addColumn<QString>("ending");
+        QTest::newRow("results finished") << int(MentalAddition) << "finish";
+        QTest::newRow("back from the competition") << int(CalendarDates) << "back";
+        QTest::newRow("back from the memorization") << int(NumbersMarathon) << "back";
+        QTest::newRow("countdown cancelled") << int(SpeedCards) << "cancel";
+    }
+    void aRunLetsGoOfItsMaterialWhenItEnds()
+    {
+        QFETCH(int, category);
+        QFETCH(QString, ending);
+        ProgramFixture f;
+        f.start();
+        MainWindow *m = f.main();
+        auto held = [category] {
+            return !app().questionDoc.documentElement().firstChildElement(categoryElementName(category)).isNull();
+        };
+        if (ending == QLatin1String("cancel")) {
+            f.clickCategory(category);
+            ProgramFixture::clickButton(m->btnControl02);
+            f.advance(1);
+            QVERIFY(held()); // made ready while the countdown runs
+            ProgramFixture::clickButton(m->btnControl01);
+        } else {
+            f.enterFirstStage(category);
+            QPointer<StageWindow> s = f.stage();
+            QVERIFY(s);
+            QVERIFY(held());
+            if (ending == QLatin1String("finish")) {
+                ProgramFixture::answerNextBox(BoxAnswer::Yes);
+                ProgramFixture::clickButton(s->btnFinish());
+                QCOMPARE(app().currentScreen, int(ResultsScreen));
+                // The results window found the run's time when it loaded.
+                QCOMPARE(questionElement(category).attribute(attr::usedTime), QStringLiteral("0"));
+                s = f.stage();
+                QVERIFY(s);
+                ProgramFixture::clickButton(s->btnFinish());
+            } else {
+                ProgramFixture::answerNextBox(BoxAnswer::Yes);
+                ProgramFixture::clickButton(s->btnBack());
+            }
+            ProgramFixture::settle();
+            QVERIFY(!s);
+        }
+        QCOMPARE(app().currentScreen, int(SettingsScreen));
+        QVERIFY(!held());
+        QCOMPARE(PictureBox::keptSurfaces(), 0);
+        // The next run starts from an empty element.
+        ProgramFixture::clickButton(m->btnControl02);
+        f.advance(numberOr(setting(category, settingsCount(category)), 60) + 0.01);
+        QVERIFY(f.stage());
+        QVERIFY(held());
+        for (const QString &time : {attr::memTime, attr::recTime, attr::usedTime})
+            QVERIFY(!questionElement(category).hasAttribute(time));
     }
 
     void screenHeightCheck_data()

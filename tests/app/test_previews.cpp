@@ -25,12 +25,9 @@ QImage firstStageScreen(int category)
     ProgramFixture f(previews::materialSeed);
     f.start();
     f.enterFirstStage(category);
-    StageWindow *s = f.stage();
-    if (!s)
+    if (!f.stage())
         return {};
-    f.clock.set(s->startTime() + previews::stageMoment);
-    s->clockTick();
-    ProgramFixture::settle();
+    f.stageTimeIs(previews::stageMoment);
     return grab(f.main());
 }
 

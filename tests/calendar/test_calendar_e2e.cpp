@@ -14,6 +14,7 @@
 #include "categories/calendar/ui/frmCalendarDates_Fin.h"
 #include "categories/calendar/ui/frmCalendarDates_Main.h"
 #include "core/Documents.h"
+#include "core/QuestionNames.h"
 #include "kit/CellGrid.h"
 #include "kit/MessageBoxes.h"
 
@@ -25,14 +26,14 @@ using namespace tav::calendar;
 
 namespace {
 
-QString soru(int q, const char *attribute)
+QString soru(int q, const QString &attribute)
 {
-    return item(questionElement(CalendarDates), "Soru_", q).attribute(attribute);
+    return item(questionElement(CalendarDates), items::Soru, q).attribute(attribute);
 }
 
 int correct(int q)
 {
-    return soru(q, "dogrucevap").toInt();
+    return soru(q, attr::dogrucevap).toInt();
 }
 
 // A key on the keyboard, to whatever has the focus in the main window (the
@@ -49,17 +50,6 @@ void press(ProgramFixture &f, Qt::Key k, Qt::KeyboardModifiers mods = Qt::NoModi
 Qt::Key digitFor(int w, int keyZeroDay)
 {
     return Qt::Key(Qt::Key_0 + (w - keyZeroDay + 7) % 7);
-}
-
-// The stage time set to e seconds, one clock tick.
-void stageTimeIs(ProgramFixture &f, double e)
-{
-    StageWindow *s = f.stage();
-    QVERIFY(s);
-    f.clock.set(s->startTime() + e);
-    if (s->clockRunning())
-        s->clockTick();
-    ProgramFixture::settle();
 }
 
 void clickQuestion(frmCalendarDates_Main *w, int q)
@@ -118,7 +108,7 @@ void TestCalendarE2e::competitionToResultsAndBack()
 
     // Questions 1..10 by the weekday buttons, 11..20 by the top-row keys and
     // 21..25 by the keypad (the key 0 is Sunday).
-    stageTimeIs(f, 1.2);
+    f.stageTimeIs(1.2);
     for (int q = 1; q <= 10; ++q) {
         QCOMPARE(w->currentQuestion(), q);
         ProgramFixture::clickButton(w->btnDates[correct(q)]);
@@ -139,7 +129,7 @@ void TestCalendarE2e::competitionToResultsAndBack()
     QCOMPARE(w->currentQuestion(), 60);
     press(f, digitFor(correct(60), 6));
     QCOMPARE(w->currentQuestion(), 41);
-    stageTimeIs(f, 30.0);
+    f.stageTimeIs(30.0);
     for (int q = 41; q <= 75; ++q)
         if (q != 60)
             ProgramFixture::clickButton(w->btnDates[correct(q)]);
@@ -151,22 +141,22 @@ void TestCalendarE2e::competitionToResultsAndBack()
     QVERIFY(!app().msgBoxOpen);
 
     // The time runs out on question 28.
-    stageTimeIs(f, 45.5);
+    f.stageTimeIs(45.5);
     QVERIFY(w && !w->stageEnded());
-    stageTimeIs(f, 60.0);
+    f.stageTimeIs(60.0);
     ProgramFixture::settle();
     QCOMPARE(app().currentScreen, int(ResultsScreen));
 
     // Stored: every answer given, question 28 (still skipped) as "".
     const QDomElement q = questionElement(CalendarDates);
-    QCOMPARE(q.attribute("used_time"), QStringLiteral("60"));
+    QCOMPARE(q.attribute(attr::usedTime), QStringLiteral("60"));
     for (int n = 1; n <= QuestionCount; ++n) {
         if (n == 26)
-            QCOMPARE(soru(n, "cevap"), QString::number((correct(26) + 1) % 7));
+            QCOMPARE(soru(n, attr::cevap), QString::number((correct(26) + 1) % 7));
         else if (n == 28)
-            QCOMPARE(soru(n, "cevap"), QString());
+            QCOMPARE(soru(n, attr::cevap), QString());
         else
-            QCOMPARE(soru(n, "cevap"), soru(n, "dogrucevap"));
+            QCOMPARE(soru(n, attr::cevap), soru(n, attr::dogrucevap));
     }
 
     // Results: 73 right; 26 of them (1..25 and 27) before the second miss at 28.
@@ -188,7 +178,7 @@ void TestCalendarE2e::competitionToResultsAndBack()
                     .isNull();
     };
     for (int n = 1; n <= QuestionCount; ++n) {
-        QCOMPARE(display(n, 1), soru(n, "soru"));
+        QCOMPARE(display(n, 1), soru(n, attr::soru));
         QCOMPARE(display(n, 2), dayText(correct(n), 2));
         QCOMPARE(ticked(n), n != 26 && n != 28);
     }
@@ -213,25 +203,25 @@ void TestCalendarE2e::secondRunFinishedThroughTheFinishQuestion()
     // Default settings: the key 0 is Monday, the whole row is highlighted.
     QCOMPARE(w->settings().keyZeroDay, 0);
     QCOMPARE(w->gCevaplar->cell(CellGrid::CellBackColor, 0, 1).value<QColor>(), colors::currentQuestion);
-    stageTimeIs(f, 3);
+    f.stageTimeIs(3);
     for (int n = 1; n <= 73; ++n)
         press(f, digitFor(correct(n), 0));
     // Questions 74 and 75: 74 wrong by a button, then the last one right; the
     // finish question comes, No keeps question 1, then a new answer to
     // question 1 and Yes.
     ProgramFixture::clickButton(w->btnDates[(correct(74) + 3) % 7]);
-    stageTimeIs(f, 42.126);
+    f.stageTimeIs(42.126);
     ProgramFixture::answerNextBox(BoxAnswer::No);
     press(f, digitFor(correct(75), 0));
     QVERIFY(w && !w->stageEnded());
     QCOMPARE(w->currentQuestion(), 1);
     QCOMPARE(app().currentScreen, int(RecallScreen));
-    stageTimeIs(f, 44.5);
+    f.stageTimeIs(44.5);
     ProgramFixture::answerNextBox(BoxAnswer::Yes);
     press(f, digitFor((correct(1) + 1) % 7, 0)); // question 1 now wrong
     ProgramFixture::settle();
     QCOMPARE(app().currentScreen, int(ResultsScreen));
-    QCOMPARE(questionElement(CalendarDates).attribute("used_time"), QStringLiteral("44.5"));
+    QCOMPARE(questionElement(CalendarDates).attribute(attr::usedTime), QStringLiteral("44.5"));
     auto *fin = qobject_cast<frmCalendarDates_Fin *>(f.stage());
     QVERIFY(fin);
     QCOMPARE(fin->score().correctCount, 73);

@@ -1,6 +1,6 @@
 // The Mental Calendar Dates results window on the real main window: the score
 // panel, the review of the 75 dates (tick, "-" or the weekday given), the
-// layout in both window sizes and FINISH.
+// layout in both window sizes.
 
 #include "TestSupport.h"
 
@@ -8,6 +8,7 @@
 #include "categories/calendar/ui/CalendarColors.h"
 #include "categories/calendar/ui/frmCalendarDates_Fin.h"
 #include "core/Documents.h"
+#include "core/QuestionNames.h"
 #include "kit/CellGrid.h"
 #include "platform/NumberText.h"
 #include "platform/ui/Pictures.h"
@@ -35,13 +36,13 @@ struct FinRun {
         settingsElement(CalendarDates).setAttribute("set01", QString::number(abbrevSet));
         QDomElement q = questionElement(CalendarDates);
         for (int n = 1; n <= QuestionCount; ++n) {
-            QDomElement e = item(q, "Soru_", n);
-            e.setAttribute("soru", QStringLiteral("01-01-%1").arg(1700 + n));
+            QDomElement e = item(q, items::Soru, n);
+            e.setAttribute(attr::soru, QStringLiteral("01-01-%1").arg(1700 + n));
             const QString right = QString::number(weekdayOf(1, 1, 1700 + n));
-            e.setAttribute("dogrucevap", right);
-            e.setAttribute("cevap", answers.value(n, right));
+            e.setAttribute(attr::dogrucevap, right);
+            e.setAttribute(attr::cevap, answers.value(n, right));
         }
-        q.setAttribute("used_time", usedTime);
+        q.setAttribute(attr::usedTime, usedTime);
         f.main()->ekranObjeleriGizle();
         app().currentScreen = ResultsScreen;
         f.main()->ekranObjeleriAyarla();
@@ -92,7 +93,6 @@ private slots:
     void twoLetterDays();
     void layout_data();
     void layout();
-    void finishReturnsToSettings();
 };
 
 void TestCalendarFin::scorePanel_data()
@@ -241,20 +241,6 @@ void TestCalendarFin::layout()
     QVERIFY(run.fin->gSonuclar->verticalScrollBar()->isHidden()
             || run.fin->gSonuclar->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOff);
     QCOMPARE(run.fin->gSonuclar->bottomRow(), 25);
-}
-
-void TestCalendarFin::finishReturnsToSettings()
-{
-    FinRun run({}, "60");
-    QVERIFY(run.fin);
-    QPointer<frmCalendarDates_Fin> fin = run.fin;
-    ProgramFixture::clickButton(fin->btnFinish());
-    ProgramFixture::settle();
-    QCOMPARE(app().currentScreen, int(SettingsScreen));
-    QCOMPARE(app().currentCategory, int(CalendarDates));
-    QVERIFY(!fin || fin->stageEnded());
-    // The results wrote nothing.
-    QCOMPARE(questionElement(CalendarDates).attribute("used_time"), QStringLiteral("60"));
 }
 
 QTEST_MAIN(TestCalendarFin)

@@ -2,7 +2,7 @@
 // layout in both window sizes, the grid and the date panel, the weekday
 // buttons and keys with their settings, the move to the next open question,
 // the finish question, the clock, BACK, FINISH and the time-up, and what is
-// stored when the stage ends.
+// stored when the stage ends (the stage contract itself: test_stage_contract).
 
 #include "TestSupport.h"
 
@@ -11,6 +11,7 @@
 #include "categories/calendar/ui/frmCalendarDates_Fin.h"
 #include "categories/calendar/ui/frmCalendarDates_Main.h"
 #include "core/Documents.h"
+#include "core/QuestionNames.h"
 #include "kit/CellGrid.h"
 #include "kit/MessageBoxes.h"
 #include "platform/NumberText.h"
@@ -63,13 +64,7 @@ struct Run {
     ~Run() { setDecimalSeparator(QStringLiteral(".")); }
 
     // The stage time set to e seconds, one clock tick.
-    void timeIs(double e)
-    {
-        f.clock.set(w->startTime() + e);
-        if (w->clockRunning())
-            w->clockTick();
-        ProgramFixture::settle();
-    }
+    void timeIs(double e) { f.stageTimeIs(w, e); }
 
     // A key as the keyboard sends it, to whatever has the focus in the main
     // window (the offscreen platform leaves no window active after a message
@@ -82,10 +77,10 @@ struct Run {
     }
 
     // The answer the window gives to question q now (from its correct weekday).
-    int correct(int q) const { return soru(q, "dogrucevap").toInt(); }
-    static QString soru(int q, const char *attribute)
+    int correct(int q) const { return soru(q, attr::dogrucevap).toInt(); }
+    static QString soru(int q, const QString &attribute)
     {
-        return item(questionElement(CalendarDates), "Soru_", q).attribute(attribute);
+        return item(questionElement(CalendarDates), items::Soru, q).attribute(attribute);
     }
 
     // A click in the grid on a cell of question q (column 0 number, 1 date, 2 answer).
@@ -149,9 +144,7 @@ private slots:
     void clockFaceBlankWhenTimerOff();
     void finishStoresTimeAndAnswers();
     void timeUpStoresTheLimit();
-    void timeUpWhileFinishQuestionIsOpen();
     void backYesWritesNothing();
-    void timeUpWhileBackQuestionIsOpen();
     void randomInputSurvives_data();
     void randomInputSurvives();
 };
@@ -227,9 +220,9 @@ void TestCalendarMain::gridHoldsTheRunsDates()
     for (int q = 1; q <= QuestionCount; ++q) {
         const int r = frmCalendarDates_Main::rowOf(q), c = frmCalendarDates_Main::blockColOf(q);
         QCOMPARE(g->textMatrix(r, c), QString::number(q));
-        QCOMPARE(g->textMatrix(r, c + 1), Run::soru(q, "soru"));
+        QCOMPARE(g->textMatrix(r, c + 1), Run::soru(q, attr::soru));
         QCOMPARE(g->textMatrix(r, c + 2), QString());
-        QCOMPARE(Run::soru(q, "cevap"), QString());
+        QCOMPARE(Run::soru(q, attr::cevap), QString());
     }
     // Question 26 opens the middle block, 75 closes the right one.
     QCOMPARE(g->textMatrix(0, 3), QStringLiteral("26"));
@@ -243,7 +236,7 @@ void TestCalendarMain::firstActivationShowsQuestionOne()
     Run run;
     QVERIFY(run.w);
     QCOMPARE(run.w->currentQuestion(), 1);
-    QCOMPARE(run.w->dateShown(), Run::soru(1, "soru"));
+    QCOMPARE(run.w->dateShown(), Run::soru(1, attr::soru));
     QCOMPARE(run.back(1, 0), colors::currentQuestion);
     QVERIFY(run.w->clockRunning());
     QCOMPARE(run.w->timeLimit(), 60);
@@ -276,7 +269,7 @@ void TestCalendarMain::datePanelTextFits()
     double smallest = 48;
     for (int q = 1; q <= QuestionCount; q += 1) {
         w->formKeyDown(q == 1 ? 0 : keys::Right, Qt::NoModifier);
-        QCOMPARE(w->dateShown(), Run::soru(q, "soru"));
+        QCOMPARE(w->dateShown(), Run::soru(q, attr::soru));
         if (format == 2)
             QVERIFY(!w->dateShown().at(3).isDigit());
         const double pts = w->datePoints();
@@ -426,7 +419,7 @@ void TestCalendarMain::arrowsMoveWithoutWrapping()
     QCOMPARE(run.w->currentQuestion(), 75);
     run.key(Qt::Key_Up);
     QCOMPARE(run.w->currentQuestion(), 74);
-    QCOMPARE(run.w->dateShown(), Run::soru(74, "soru"));
+    QCOMPARE(run.w->dateShown(), Run::soru(74, attr::soru));
     // Arrows answer nothing.
     for (int q = 1; q <= QuestionCount; ++q)
         QCOMPARE(run.w->answerCell(q), QString());
@@ -522,9 +515,9 @@ void TestCalendarMain::lastAnswerAsksToFinishAndNoStaysOnQuestionOne()
     ProgramFixture::settle();
     QCOMPARE(app().currentScreen, int(ResultsScreen));
     const QDomElement q = questionElement(CalendarDates);
-    QCOMPARE(q.attribute("used_time"), QStringLiteral("31.46"));
+    QCOMPARE(q.attribute(attr::usedTime), QStringLiteral("31.46"));
     for (int n = 1; n <= QuestionCount; ++n)
-        QCOMPARE(Run::soru(n, "cevap"), Run::soru(n, "dogrucevap"));
+        QCOMPARE(Run::soru(n, attr::cevap), Run::soru(n, attr::dogrucevap));
     auto *fin = qobject_cast<frmCalendarDates_Fin *>(run.f.stage());
     QVERIFY(fin);
     QCOMPARE(fin->score().score, 75.0f);
@@ -568,7 +561,7 @@ void TestCalendarMain::gridClickAndPointer()
     CellGrid *g = run.w->gCevaplar;
     run.clickQuestion(26, 1);
     QCOMPARE(run.w->currentQuestion(), 26);
-    QCOMPARE(run.w->dateShown(), Run::soru(26, "soru"));
+    QCOMPARE(run.w->dateShown(), Run::soru(26, attr::soru));
     QCOMPARE(run.back(1, 0), colors::numberCell);
     QCOMPARE(g->mousePointer(), int(CellGrid::PointerCustom));
     // A click on the current question shows it again; a right click does nothing.
@@ -623,13 +616,13 @@ void TestCalendarMain::finishStoresTimeAndAnswers()
     QVERIFY(!run.w || run.w->stageEnded());
     QCOMPARE(app().currentScreen, int(ResultsScreen));
     const QDomElement q = questionElement(CalendarDates);
-    QCOMPARE(q.attribute("used_time"), QStringLiteral("37,25"));
-    QCOMPARE(Run::soru(1, "cevap"), Run::soru(1, "dogrucevap"));
-    QCOMPARE(Run::soru(2, "cevap"), QString());
-    QCOMPARE(Run::soru(3, "cevap"), Run::soru(3, "dogrucevap"));
-    QCOMPARE(Run::soru(4, "cevap").toInt(), (run.correct(4) + 1) % 7);
+    QCOMPARE(q.attribute(attr::usedTime), QStringLiteral("37,25"));
+    QCOMPARE(Run::soru(1, attr::cevap), Run::soru(1, attr::dogrucevap));
+    QCOMPARE(Run::soru(2, attr::cevap), QString());
+    QCOMPARE(Run::soru(3, attr::cevap), Run::soru(3, attr::dogrucevap));
+    QCOMPARE(Run::soru(4, attr::cevap).toInt(), (run.correct(4) + 1) % 7);
     for (int n = 5; n <= QuestionCount; ++n)
-        QCOMPARE(Run::soru(n, "cevap"), QString());
+        QCOMPARE(Run::soru(n, attr::cevap), QString());
     auto *fin = qobject_cast<frmCalendarDates_Fin *>(run.f.stage());
     QVERIFY(fin);
     QCOMPARE(fin->score().correctCount, 2);
@@ -645,35 +638,10 @@ void TestCalendarMain::timeUpStoresTheLimit()
     QVERIFY(run.w && !run.w->stageEnded());
     run.timeIs(60.0);
     QCOMPARE(app().currentScreen, int(ResultsScreen));
-    QCOMPARE(questionElement(CalendarDates).attribute("used_time"), QStringLiteral("60"));
+    QCOMPARE(questionElement(CalendarDates).attribute(attr::usedTime), QStringLiteral("60"));
     for (int n = 1; n <= 10; ++n)
-        QCOMPARE(Run::soru(n, "cevap"), Run::soru(n, "dogrucevap"));
-    QCOMPARE(Run::soru(11, "cevap"), QString());
-}
-
-void TestCalendarMain::timeUpWhileFinishQuestionIsOpen()
-{
-    Run run;
-    QVERIFY(run.w);
-    run.timeIs(58.2);
-    QPointer<frmCalendarDates_Main> w = run.w;
-    int screensDuringBox = -1;
-    ProgramFixture::whenBoxOpens([&](QMessageBox *box) {
-        // The time runs out while the question is open: the stage waits.
-        run.f.clock.set(w->startTime() + 60.4);
-        w->clockTick();
-        screensDuringBox = app().currentScreen;
-        ProgramFixture::settle();
-        box->button(QMessageBox::No) ? box->button(QMessageBox::No)->click() : box->reject();
-    });
-    ProgramFixture::clickButton(run.w->btnFinish());
-    ProgramFixture::settle();
-    QCOMPARE(screensDuringBox, int(RecallScreen));
-    QCOMPARE(app().currentScreen, int(ResultsScreen));
-    QCOMPARE(questionElement(CalendarDates).attribute("used_time"), QStringLiteral("60"));
-    QVERIFY(!w || w->stageEnded());
-    // Only one results window was opened.
-    QCOMPARE(run.f.main()->findChildren<frmCalendarDates_Fin *>().size(), 1);
+        QCOMPARE(Run::soru(n, attr::cevap), Run::soru(n, attr::dogrucevap));
+    QCOMPARE(Run::soru(11, attr::cevap), QString());
 }
 
 void TestCalendarMain::backYesWritesNothing()
@@ -687,40 +655,23 @@ void TestCalendarMain::backYesWritesNothing()
     ProgramFixture::clickButton(run.w->btnBack());
     QVERIFY(run.w && run.w->clockRunning());
     QCOMPARE(run.w->currentQuestion(), 6);
-    const QString firstDate = Run::soru(1, "soru");
+    const QString firstDate = Run::soru(1, attr::soru);
+    // The run's dates as BACK leaves them (the run ends with it).
+    const QDomElement q = questionElement(CalendarDates);
     ProgramFixture::answerNextBox(BoxAnswer::Yes);
     ProgramFixture::clickButton(run.w->btnBack());
     ProgramFixture::settle();
     QCOMPARE(app().currentScreen, int(SettingsScreen));
-    const QDomElement q = questionElement(CalendarDates);
-    QVERIFY(!q.hasAttribute("used_time"));
+    QVERIFY(!q.hasAttribute(attr::usedTime));
     for (int n = 1; n <= QuestionCount; ++n)
-        QCOMPARE(Run::soru(n, "cevap"), QString());
-    QCOMPARE(Run::soru(1, "soru"), firstDate);
+        QCOMPARE(item(q, items::Soru, n).attribute(attr::cevap), QString());
+    QCOMPARE(item(q, items::Soru, 1).attribute(attr::soru), firstDate);
     // The next start draws new dates.
     ProgramFixture::clickButton(run.f.main()->btnControl02);
     run.f.advance(5.01);
     ProgramFixture::settle();
     QVERIFY(qobject_cast<frmCalendarDates_Main *>(run.f.stage()));
-    QVERIFY(Run::soru(1, "soru") != firstDate || Run::soru(2, "soru") != firstDate);
-}
-
-void TestCalendarMain::timeUpWhileBackQuestionIsOpen()
-{
-    Run run;
-    QVERIFY(run.w);
-    QPointer<frmCalendarDates_Main> w = run.w;
-    run.answerRight(2);
-    ProgramFixture::whenBoxOpens([&](QMessageBox *) {
-        run.f.clock.set(w->startTime() + 61);
-        w->clockTick();
-    });
-    ProgramFixture::clickButton(run.w->btnBack());
-    ProgramFixture::settle();
-    QCOMPARE(app().currentScreen, int(ResultsScreen));
-    QCOMPARE(questionElement(CalendarDates).attribute("used_time"), QStringLiteral("60"));
-    QCOMPARE(run.f.main()->findChildren<frmCalendarDates_Fin *>().size(), 1);
-    QVERIFY(qobject_cast<frmCalendarDates_Fin *>(run.f.stage()));
+    QVERIFY(Run::soru(1, attr::soru) != firstDate || Run::soru(2, attr::soru) != firstDate);
 }
 
 void TestCalendarMain::randomInputSurvives_data()
@@ -815,21 +766,17 @@ void TestCalendarMain::randomInputSurvives()
         const int screen = app().currentScreen;
         QVERIFY(screen == SettingsScreen || screen == RecallScreen || screen == ResultsScreen
                 || screen == CountdownScreen);
-        int shown = 0;
-        for (StageWindow *w : run.f.main()->findChildren<StageWindow *>())
-            if (!w->isHidden() && !w->stageEnded())
-                ++shown;
-        QVERIFY(shown <= 1);
+        QVERIFY(run.f.openStageWindows() <= 1);
         if (screen != lastScreen) {
             if (screen == RecallScreen)
                 ++competitions;
             if (screen == ResultsScreen) {
                 ++results;
                 QCOMPARE(lastScreen, int(RecallScreen));
-                const double used = numberOr(questionElement(CalendarDates).attribute("used_time"), -1);
+                const double used = numberOr(questionElement(CalendarDates).attribute(attr::usedTime), -1);
                 QVERIFY(used >= 0 && used <= 60);
                 for (int n = 1; n <= QuestionCount; ++n) {
-                    const QString c = Run::soru(n, "cevap");
+                    const QString c = Run::soru(n, attr::cevap);
                     QVERIFY(c.isEmpty() || (c.size() == 1 && c[0] >= '0' && c[0] <= '6'));
                 }
                 QVERIFY(qobject_cast<frmCalendarDates_Fin *>(run.f.stage()));

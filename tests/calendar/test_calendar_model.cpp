@@ -7,6 +7,7 @@
 
 #include "core/AppState.h"
 #include "core/Documents.h"
+#include "core/QuestionNames.h"
 #include "core/Language.h"
 #include "platform/NumberText.h"
 #include "platform/Random.h"
@@ -28,9 +29,9 @@ struct Documents : test::Documents {
     QDomElement questions() const { return questionElement(CalendarDates); }
 };
 
-QString attr(const QDomElement &q, int n, const char *name)
+QString valueOf(const QDomElement &q, int n, const QString &name)
 {
-    return item(q, "Soru_", n).attribute(name);
+    return item(q, items::Soru, n).attribute(name);
 }
 
 // The draws that give a date: the middle of the slot of each value.
@@ -47,20 +48,20 @@ QList<double> drawsFor(int day, int month, int year)
 void writeRun(const QDomElement &q, const QHash<int, QString> &exceptions, const QString &usedTime)
 {
     for (int n = 1; n <= QuestionCount; ++n) {
-        QDomElement e = item(q, "Soru_", n);
+        QDomElement e = item(q, items::Soru, n);
         const QString right = QString::number(n % 7);
-        e.setAttribute("soru", QStringLiteral("01-01-%1").arg(1600 + n));
-        e.setAttribute("dogrucevap", right);
+        e.setAttribute(attr::soru, QStringLiteral("01-01-%1").arg(1600 + n));
+        e.setAttribute(attr::dogrucevap, right);
         QString given = right;
         if (exceptions.contains(n)) {
             given = exceptions.value(n);
             if (given == "w")
                 given = QString::number((n + 3) % 7);
         }
-        e.setAttribute("cevap", given);
+        e.setAttribute(attr::cevap, given);
     }
     QDomElement el = q;
-    el.setAttribute("used_time", usedTime);
+    el.setAttribute(attr::usedTime, usedTime);
 }
 
 } // namespace
@@ -187,7 +188,7 @@ void TestCalendarModel::generationFillsSeventyFiveDistinctDates()
         generateQuestions(docs.questions(), false);
         QSet<QString> seen;
         for (int n = 1; n <= QuestionCount; ++n) {
-            const QString soru = attr(docs.questions(), n, "soru");
+            const QString soru = valueOf(docs.questions(), n, attr::soru);
             QCOMPARE(soru.size(), 10);
             QVERIFY2(!seen.contains(soru), qPrintable(soru));
             seen.insert(soru);
@@ -198,7 +199,7 @@ void TestCalendarModel::generationFillsSeventyFiveDistinctDates()
                 sawLeapDay = true;
                 QVERIFY(d.year() % 100 != 0 || d.year() % 400 == 0);
             }
-            QCOMPARE(attr(docs.questions(), n, "dogrucevap"), QString::number(d.dayOfWeek() - 1));
+            QCOMPARE(valueOf(docs.questions(), n, attr::dogrucevap), QString::number(d.dayOfWeek() - 1));
         }
     }
     QVERIFY(sawLeapDay);
@@ -211,7 +212,7 @@ void TestCalendarModel::generationRefusesDatesStillHeld()
     // question 1, 2 or 3 is refused and drawn again; at question 4 it is free.
     QDomElement q = docs.questions();
     for (int n = 1; n <= QuestionCount; ++n)
-        item(q, "Soru_", n).setAttribute("soru", n == 3 ? "18-05-1972" : "");
+        item(q, items::Soru, n).setAttribute(attr::soru, n == 3 ? "18-05-1972" : "");
     const QList<double> held = drawsFor(18, 5, 1972);
     QList<double> script = held + drawsFor(1, 1, 1601) // question 1: refused, then 01-01-1601
                            + drawsFor(1, 1, 1601) + drawsFor(2, 1, 1601) // question 2: own run's date, then 02-01
@@ -222,23 +223,23 @@ void TestCalendarModel::generationRefusesDatesStillHeld()
     ScriptedRandom source(script);
     rnd::setSource(&source);
     generateQuestions(q, false);
-    QCOMPARE(attr(q, 1, "soru"), QStringLiteral("01-01-1601"));
-    QCOMPARE(attr(q, 2, "soru"), QStringLiteral("02-01-1601"));
-    QCOMPARE(attr(q, 3, "soru"), QStringLiteral("03-01-1601"));
-    QCOMPARE(attr(q, 4, "soru"), QStringLiteral("18-05-1972"));
-    QCOMPARE(attr(q, 4, "dogrucevap"), QStringLiteral("3"));
-    QCOMPARE(attr(q, 75, "soru"), QStringLiteral("01-02-1775"));
+    QCOMPARE(valueOf(q, 1, attr::soru), QStringLiteral("01-01-1601"));
+    QCOMPARE(valueOf(q, 2, attr::soru), QStringLiteral("02-01-1601"));
+    QCOMPARE(valueOf(q, 3, attr::soru), QStringLiteral("03-01-1601"));
+    QCOMPARE(valueOf(q, 4, attr::soru), QStringLiteral("18-05-1972"));
+    QCOMPARE(valueOf(q, 4, attr::dogrucevap), QStringLiteral("3"));
+    QCOMPARE(valueOf(q, 75, attr::soru), QStringLiteral("01-02-1775"));
 
     // The same date in the other format is a different text.
     for (int n = 1; n <= QuestionCount; ++n)
-        item(q, "Soru_", n).setAttribute("soru", n == 1 ? "18-May-1972" : "");
+        item(q, items::Soru, n).setAttribute(attr::soru, n == 1 ? "18-May-1972" : "");
     QList<double> again = held;
     for (int n = 2; n <= QuestionCount; ++n)
         again += drawsFor(1, 3, 1700 + n);
     ScriptedRandom second(again);
     rnd::setSource(&second);
     generateQuestions(q, false);
-    QCOMPARE(attr(q, 1, "soru"), QStringLiteral("18-05-1972"));
+    QCOMPARE(valueOf(q, 1, attr::soru), QStringLiteral("18-05-1972"));
 }
 
 void TestCalendarModel::generationEmptiesEveryAnswer()
@@ -249,10 +250,10 @@ void TestCalendarModel::generationEmptiesEveryAnswer()
     QDomElement q = docs.questions();
     for (int run = 0; run < 3; ++run) {
         for (int n = 1; n <= QuestionCount; ++n)
-            item(q, "Soru_", n).setAttribute("cevap", QString::number(n % 7));
+            item(q, items::Soru, n).setAttribute(attr::cevap, QString::number(n % 7));
         generateQuestions(q, run == 1);
         for (int n = 1; n <= QuestionCount; ++n)
-            QCOMPARE(attr(q, n, "cevap"), QString());
+            QCOMPARE(valueOf(q, n, attr::cevap), QString());
     }
 }
 
@@ -290,8 +291,8 @@ void TestCalendarModel::monthTextFormat()
         ScriptedRandom source(script);
         rnd::setSource(&source);
         generateQuestions(docs.questions(), asText);
-        QCOMPARE(attr(docs.questions(), 1, "soru"), asText ? text : dateText({day, month, year}, false));
-        QCOMPARE(attr(docs.questions(), 1, "dogrucevap"), QString::number(QDate(year, month, day).dayOfWeek() - 1));
+        QCOMPARE(valueOf(docs.questions(), 1, attr::soru), asText ? text : dateText({day, month, year}, false));
+        QCOMPARE(valueOf(docs.questions(), 1, attr::dogrucevap), QString::number(QDate(year, month, day).dayOfWeek() - 1));
     }
 }
 
@@ -415,8 +416,8 @@ void TestCalendarModel::usedTimeReadsBackWithSeparator()
     QCOMPARE(computeScore(docs.questions()).usedTime, 43.27f);
     // A question whose correct answer is missing is not "right" by an empty answer.
     QDomElement q = docs.questions();
-    item(q, "Soru_", 1).setAttribute("dogrucevap", "");
-    item(q, "Soru_", 1).setAttribute("cevap", "");
+    item(q, items::Soru, 1).setAttribute(attr::dogrucevap, "");
+    item(q, items::Soru, 1).setAttribute(attr::cevap, "");
     QCOMPARE(computeScore(q).correctCount, 74);
 }
 

@@ -9,6 +9,7 @@
 #include "categories/digits/ui/DigitRecallWindow.h"
 #include "categories/digits/ui/DigitResultsWindow.h"
 #include "core/Documents.h"
+#include "core/QuestionNames.h"
 #include "kit/CellGrid.h"
 #include "kit/MessageBoxes.h"
 #include "kit/StageClock.h"
@@ -82,40 +83,16 @@ struct DigitRun {
     }
 
     // The open stage's time set to e seconds, one clock tick.
-    void at(double e)
-    {
-        StageWindow *s = f.stage();
-        if (!s)
-            return;
-        f.clock.set(s->startTime() + e);
-        if (s->clockRunning())
-            s->clockTick();
-        ProgramFixture::settle();
-    }
+    void at(double e) { f.stageTimeIs(e); }
 
     QDomElement questions() const { return questionElement(category); }
     QDomElement cellOf(int k, int c) const
     {
-        return item(item(questions(), QStringLiteral("Satir_"), k), QStringLiteral("Soru_"), c);
+        return item(item(questions(), items::Satir, k), items::Soru, c);
     }
-    QString soru(int k, int c) const { return cellOf(k, c).attribute(QStringLiteral("soru")); }
-    QString cevap(int k, int c) const { return cellOf(k, c).attribute(QStringLiteral("cevap")); }
+    QString soru(int k, int c) const { return cellOf(k, c).attribute(attr::soru); }
+    QString cevap(int k, int c) const { return cellOf(k, c).attribute(attr::cevap); }
 };
-
-// Whether the clock panel shows exactly this text (empty: a blank panel).
-inline bool clockShows(StageWindow *s, const QString &text)
-{
-    ClockPanel *p = s->clockPanel();
-    ClockPanel ref(nullptr);
-    ref.resize(p->size());
-    if (text.isEmpty()) {
-        ref.setAutoRedraw(true);
-        ref.cls();
-    } else {
-        ref.drawClockText(text);
-    }
-    return p->persistentImage() == ref.persistentImage();
-}
 
 // The centre of a grid cell in viewport pixels, as shown now.
 inline QPoint cellCentre(CellGrid *g, int r, int c)

@@ -149,7 +149,7 @@ private slots:
         QVERIFY(clockShows(mem, "01:23"));
         ProgramFixture::answerNextBox(BoxAnswer::Yes);
         ProgramFixture::clickButton(mem->btnFinish());
-        QCOMPARE(run.questions().attribute("mem_time"), QStringLiteral("83.47"));
+        QCOMPARE(run.questions().attribute(attr::memTime), QStringLiteral("83.47"));
         QVERIFY(!mem->gAciklama->isHidden());
         run.at(91);
         ProgramFixture::clickButton(mem->btnCevabaGec());
@@ -190,7 +190,7 @@ private slots:
         ProgramFixture::answerNextBox(BoxAnswer::Yes);
         ProgramFixture::clickButton(rec->btnFinish());
         ProgramFixture::settle();
-        QCOMPARE(run.questions().attribute("rec_time"), QStringLiteral("187.34"));
+        QCOMPARE(run.questions().attribute(attr::recTime), QStringLiteral("187.34"));
         for (int k = 1; k <= 125; ++k)
             for (int c = 1; c <= 40; ++c) {
                 const auto it = typed.find({k, c});
@@ -206,7 +206,7 @@ private slots:
             // Row 125 is the last answered row: one digit typed at its end,
             // so its attempted part is the whole row, 39 blanks: 0.
             const int want = k == 125 ? 0 : rowRule(run, typed, k);
-            QCOMPARE(item(run.questions(), "Satir_", k).attribute("puan"), QString::number(want));
+            QCOMPARE(item(run.questions(), items::Satir, k).attribute(attr::puan), QString::number(want));
             total += want;
         }
         QVERIFY(total >= 40);
@@ -288,7 +288,7 @@ private slots:
         QVERIFY(clockShows(mem, ""));
         run.at(60);
         ProgramFixture::settle();
-        QCOMPARE(run.questions().attribute("mem_time"), QStringLiteral("60"));
+        QCOMPARE(run.questions().attribute(attr::memTime), QStringLiteral("60"));
 
         // --- recall: two rows and a bit, wrong digits, a Binary "2" refused.
         QPointer<frmBinary_Rec> rec = qobject_cast<frmBinary_Rec *>(run.f.stage());
@@ -312,7 +312,7 @@ private slots:
         QVERIFY(clockShows(rec, "0:01:40"));
         run.at(120);
         ProgramFixture::settle();
-        QCOMPARE(run.questions().attribute("rec_time"), QStringLiteral("120"));
+        QCOMPARE(run.questions().attribute(attr::recTime), QStringLiteral("120"));
         for (int k = 1; k <= 175; ++k)
             for (int c = 1; c <= 30; ++c) {
                 const auto it = typed.find({k, c});
@@ -326,14 +326,14 @@ private slots:
         // two wrong digits (0); row 3 partly typed (0, not the last answered
         // row); row 175 last answered with one digit at its end: 0.
         QCOMPARE(rowRule(run, typed, 1), 30);
-        QCOMPARE(item(run.questions(), "Satir_", 1).attribute("puan"), QStringLiteral("30"));
-        QCOMPARE(item(run.questions(), "Satir_", 2).attribute("puan"), QString::number(rowRule(run, typed, 2)));
-        QCOMPARE(item(run.questions(), "Satir_", 3).attribute("puan"), QStringLiteral("0"));
-        QCOMPARE(item(run.questions(), "Satir_", 175).attribute("puan"), QStringLiteral("0"));
+        QCOMPARE(item(run.questions(), items::Satir, 1).attribute(attr::puan), QStringLiteral("30"));
+        QCOMPARE(item(run.questions(), items::Satir, 2).attribute(attr::puan), QString::number(rowRule(run, typed, 2)));
+        QCOMPARE(item(run.questions(), items::Satir, 3).attribute(attr::puan), QStringLiteral("0"));
+        QCOMPARE(item(run.questions(), items::Satir, 175).attribute(attr::puan), QStringLiteral("0"));
         const int total = 30 + rowRule(run, typed, 2);
         QCOMPARE(fin->totalPoints(), total);
-        QCOMPARE(run.questions().attribute("toplampuan"), QString::number(total));
-        QCOMPARE(run.questions().attribute("toplamdogru"),
+        QCOMPARE(run.questions().attribute(attr::toplampuan), QString::number(total));
+        QCOMPARE(run.questions().attribute(attr::toplamdogru),
                  QString::number(std::count_if(typed.begin(), typed.end(), [&](const auto &t) {
                      return t.second == run.soru(t.first.first, t.first.second);
                  })));

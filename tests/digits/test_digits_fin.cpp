@@ -1,7 +1,7 @@
 // The digit results window on the real main window, for both categories:
 // the review grid (question over answer on the colour of its verdict, row
 // points, page captions), its layout, the score panel, the cursor rules and
-// group labels, and FINISH.
+// group labels.
 
 #include "DigitRun.h"
 
@@ -149,7 +149,7 @@ private slots:
         QCOMPARE(s->textMatrix(3, 0), QStringLiteral("132"));
         QCOMPARE(s->textMatrix(0, 1), getLanguageText("ResultTitle1") + " : ");
         // The memorization time ran out: stored as 300, shown with two decimals.
-        QCOMPARE(run.questions().attribute("mem_time"), QStringLiteral("300"));
+        QCOMPARE(run.questions().attribute(attr::memTime), QStringLiteral("300"));
         QCOMPARE(s->textMatrix(0, 2), separator == "." ? QStringLiteral("300.00") : QStringLiteral("300,00"));
         QCOMPARE(s->textMatrix(1, 2), s->textMatrix(0, 2));
         QCOMPARE(s->textMatrix(2, 1), getLanguageText("ResultTitle2") + " : ");
@@ -254,20 +254,6 @@ private slots:
         QCOMPARE(backOf(g, 2, 2), colors::correctCell);
     }
 
-    void finishReturnsToTheSettings()
-    {
-        DigitRun run(NumbersMarathon);
-        QPointer<DigitResultsWindow> fin = results(run, {});
-        QVERIFY(fin);
-        QCOMPARE(app().currentScreen, int(ResultsScreen));
-        ProgramFixture::clickButton(fin->btnFinish());
-        ProgramFixture::settle();
-        QCOMPARE(QApplication::activeModalWidget(), nullptr);
-        QCOMPARE(app().currentScreen, int(SettingsScreen));
-        QCOMPARE(app().currentCategory, int(NumbersMarathon));
-        QCOMPARE(run.f.stage(), nullptr);
-        QVERIFY(!fin || fin->stageEnded());
-    }
 };
 
 QTEST_MAIN(TestDigitsFin)

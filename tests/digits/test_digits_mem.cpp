@@ -1,7 +1,8 @@
 // The digit memorization window on the real main window, for both
 // categories: the grid as built, its layout, group steps by keys and clicks,
 // the colours of active, visited and unreached groups, the page snap, the
-// clock, the early finish with its notice, the time-up and BACK.
+// clock, the early finish with its notice and the time-up (the stage
+// contract itself: test_stage_contract).
 
 #include "DigitRun.h"
 
@@ -365,24 +366,9 @@ private slots:
         // The limit: the clock shows it and the recall stage opens.
         run.at(60);
         QVERIFY(!mem || mem->stageEnded());
-        QCOMPARE(run.questions().attribute("mem_time"), QStringLiteral("60"));
+        QCOMPARE(run.questions().attribute(attr::memTime), QStringLiteral("60"));
         QCOMPARE(app().currentScreen, int(RecallScreen));
         QVERIFY(qobject_cast<DigitRecallWindow *>(run.f.stage()));
-    }
-
-    void timeUpStoresTheLimit()
-    {
-        DigitRun run(NumbersMarathon);
-        QPointer<DigitMemorizationWindow> mem = run.memorization({});
-        QVERIFY(mem);
-        QCOMPARE(mem->timeLimit(), 300);
-        run.at(299.99);
-        QVERIFY(!mem->stageEnded());
-        run.at(300.2);
-        QCOMPARE(run.questions().attribute("mem_time"), QStringLiteral("300"));
-        QVERIFY(qobject_cast<DigitRecallWindow *>(run.f.stage()));
-        run.f.advance(2);
-        QCOMPARE(run.f.main()->findChildren<DigitRecallWindow *>().size(), 1);
     }
 
     // ----------------------------------------------------------- early finish
@@ -413,7 +399,7 @@ private slots:
         run.at(at);
         ProgramFixture::answerNextBox(BoxAnswer::Yes);
         ProgramFixture::clickButton(mem->btnFinish());
-        QCOMPARE(run.questions().attribute("mem_time"), stored);
+        QCOMPARE(run.questions().attribute(attr::memTime), stored);
         QVERIFY(mem->finishedEarly());
         QVERIFY(!mem->stageEnded());
         QVERIFY(mem->clockRunning());
@@ -435,98 +421,8 @@ private slots:
         // At the limit the recall stage opens with the early time kept.
         run.at(300);
         QVERIFY(!mem || mem->stageEnded());
-        QCOMPARE(run.questions().attribute("mem_time"), stored);
+        QCOMPARE(run.questions().attribute(attr::memTime), stored);
         QVERIFY(qobject_cast<DigitRecallWindow *>(run.f.stage()));
-    }
-
-    void startRecallStageButton()
-    {
-        DigitRun run(BinaryDigits);
-        QPointer<DigitMemorizationWindow> mem = run.memorization({});
-        QVERIFY(mem);
-        run.at(47.5);
-        ProgramFixture::answerNextBox(BoxAnswer::Yes);
-        ProgramFixture::clickButton(mem->btnFinish());
-        run.at(50);
-        ProgramFixture::clickButton(mem->btnCevabaGec());
-        ProgramFixture::settle();
-        QVERIFY(!mem || mem->stageEnded());
-        QCOMPARE(run.questions().attribute("mem_time"), QStringLiteral("47.5"));
-        QCOMPARE(app().currentScreen, int(RecallScreen));
-        QCOMPARE(run.f.main()->findChildren<DigitRecallWindow *>().size(), 1);
-    }
-
-    void finishAnsweredNoGoesOn()
-    {
-        DigitRun run(NumbersMarathon);
-        QPointer<DigitMemorizationWindow> mem = run.memorization({});
-        QVERIFY(mem);
-        run.at(100);
-        ProgramFixture::answerNextBox(BoxAnswer::No);
-        ProgramFixture::clickButton(mem->btnFinish());
-        QVERIFY(!mem->finishedEarly());
-        QVERIFY(mem->clockRunning());
-        QVERIFY(!mem->gSoru->isHidden());
-        QVERIFY(!run.questions().hasAttribute("mem_time"));
-        QCOMPARE(run.f.stage(), mem.data());
-    }
-
-    // The question left open while the time runs out: it answers No by
-    // itself and the stage goes on to recall, once, with the limit stored.
-    void questionOpenWhenTheTimeRunsOut()
-    {
-        DigitRun run(NumbersMarathon);
-        QPointer<DigitMemorizationWindow> mem = run.memorization({});
-        QVERIFY(mem);
-        run.at(297);
-        bool sawTheLimit = false;
-        ProgramFixture::whenBoxOpens([&](QMessageBox *) {
-            run.at(300.4);
-            sawTheLimit = mem && !mem->stageEnded() && !mem->clockRunning() && clockShows(mem, "05:00");
-        });
-        ProgramFixture::clickButton(mem->btnFinish());
-        // The box answers No itself after the seconds that were left.
-        QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
-        ProgramFixture::settle();
-        QVERIFY(sawTheLimit);
-        QVERIFY(!mem || mem->stageEnded());
-        QCOMPARE(run.questions().attribute("mem_time"), QStringLiteral("300"));
-        QCOMPARE(run.f.main()->findChildren<DigitRecallWindow *>().size(), 1);
-    }
-
-    void backYesReturnsToTheSettings()
-    {
-        DigitRun run(BinaryDigits);
-        QPointer<DigitMemorizationWindow> mem = run.memorization({});
-        QVERIFY(mem);
-        run.at(30);
-        ProgramFixture::answerNextBox(BoxAnswer::Yes);
-        ProgramFixture::clickButton(mem->btnBack());
-        ProgramFixture::settle();
-        QCOMPARE(app().currentScreen, int(SettingsScreen));
-        QCOMPARE(run.f.stage(), nullptr);
-        QVERIFY(!run.questions().hasAttribute("mem_time"));
-    }
-
-    void timeUpWhileBackIsOpenEndsTheStageOnce()
-    {
-        DigitRun run(NumbersMarathon);
-        QPointer<DigitMemorizationWindow> mem = run.memorization({});
-        QVERIFY(mem);
-        run.at(299);
-        bool boxWasOpen = false;
-        ProgramFixture::whenBoxOpens([&](QMessageBox *) {
-            boxWasOpen = true;
-            run.at(300);
-        });
-        ProgramFixture::clickButton(mem->btnBack());
-        ProgramFixture::settle();
-        QVERIFY(boxWasOpen);
-        QCOMPARE(QApplication::activeModalWidget(), nullptr);
-        QCOMPARE(app().currentScreen, int(RecallScreen));
-        QCOMPARE(run.questions().attribute("mem_time"), QStringLiteral("300"));
-        run.f.advance(1);
-        QCOMPARE(run.f.main()->findChildren<DigitRecallWindow *>().size(), 1);
     }
 
     // A new window draws a new matrix and clears the answers of the last run.
@@ -538,7 +434,7 @@ private slots:
         QString first;
         for (int c = 1; c <= 30; ++c)
             first += run.soru(1, c) + run.soru(100, c);
-        run.cellOf(3, 3).setAttribute("cevap", "1");
+        run.cellOf(3, 3).setAttribute(attr::cevap, "1");
         ProgramFixture::answerNextBox(BoxAnswer::Yes);
         ProgramFixture::clickButton(mem->btnBack());
         ProgramFixture::clickButton(run.f.main()->btnControl02);

@@ -9,6 +9,7 @@
 
 #include "core/AppState.h"
 #include "core/Documents.h"
+#include "core/QuestionNames.h"
 #include "platform/NumberText.h"
 #include "platform/Random.h"
 
@@ -185,7 +186,7 @@ private slots:
         Documents docs;
         QDomElement q = questionElement(spec.categoryNumber);
         // Answers of an earlier run are cleared.
-        item(item(q, "Satir_", 7), "Soru_", 3).setAttribute("cevap", "5");
+        item(item(q, items::Satir, 7), items::Soru, 3).setAttribute(attr::cevap, "5");
         // Values spread over [0, 1): the digit is Int(r * base), cell by cell, row by row.
         QList<double> values;
         for (int i = 0; i < 97; ++i)
@@ -200,11 +201,11 @@ private slots:
         std::set<QString> seen;
         for (int k = 1; k <= spec.digitRows; ++k) {
             for (int c = 1; c <= spec.digitsPerRow; ++c, ++i) {
-                const QDomElement cell = item(item(q, "Satir_", k), "Soru_", c);
+                const QDomElement cell = item(item(q, items::Satir, k), items::Soru, c);
                 const int want = int(values[i % values.size()] * spec.digitBase);
-                QCOMPARE(cell.attribute("soru"), QString::number(want));
-                QCOMPARE(cell.attribute("cevap"), QString());
-                seen.insert(cell.attribute("soru"));
+                QCOMPARE(cell.attribute(attr::soru), QString::number(want));
+                QCOMPARE(cell.attribute(attr::cevap), QString());
+                seen.insert(cell.attribute(attr::soru));
             }
         }
         QCOMPARE(int(seen.size()), spec.digitBase);
@@ -729,23 +730,23 @@ private slots:
         for (int k = 1; k <= spec.digitRows; ++k) {
             const QString row = k <= rows.size() ? rows[k - 1] : QString();
             for (int c = 1; c <= spec.digitsPerRow; ++c) {
-                QDomElement cell = item(item(q, "Satir_", k), "Soru_", c);
+                QDomElement cell = item(item(q, items::Satir, k), items::Soru, c);
                 const int d = (k * 7 + c * 3) % spec.digitBase;
-                cell.setAttribute("soru", QString::number(d));
+                cell.setAttribute(attr::soru, QString::number(d));
                 const QChar m = c <= row.size() ? row[c - 1] : QLatin1Char('.');
-                cell.setAttribute("cevap", m == QLatin1Char('=')   ? QString::number(d)
+                cell.setAttribute(attr::cevap, m == QLatin1Char('=')   ? QString::number(d)
                                            : m == QLatin1Char('x') ? QString::number((d + 1) % spec.digitBase)
                                                                    : QString());
             }
         }
         const ScoreResult res = computeScore(spec, q);
         QTEST(res.totalPoints, "total");
-        QCOMPARE(q.attribute("toplampuan"), QString::number(res.totalPoints));
+        QCOMPARE(q.attribute(attr::toplampuan), QString::number(res.totalPoints));
         for (int k = 1; k <= points.size(); ++k)
-            QCOMPARE(item(q, "Satir_", k).attribute("puan"), QString::number(points[k - 1]));
+            QCOMPARE(item(q, items::Satir, k).attribute(attr::puan), QString::number(points[k - 1]));
         int sum = 0;
         for (int k = 1; k <= spec.digitRows; ++k)
-            sum += item(q, "Satir_", k).attribute("puan").toInt();
+            sum += item(q, items::Satir, k).attribute(attr::puan).toInt();
         QCOMPARE(sum, res.totalPoints);
     }
 
@@ -758,10 +759,10 @@ private slots:
         const auto fill = [&](const std::function<QString(int, int, const QString &)> &answer) {
             for (int k = 1; k <= spec.digitRows; ++k)
                 for (int c = 1; c <= spec.digitsPerRow; ++c) {
-                    QDomElement cell = item(item(q, "Satir_", k), "Soru_", c);
+                    QDomElement cell = item(item(q, items::Satir, k), items::Soru, c);
                     const QString d = QString::number((k + c) % 2);
-                    cell.setAttribute("soru", d);
-                    cell.setAttribute("cevap", answer(k, c, d));
+                    cell.setAttribute(attr::soru, d);
+                    cell.setAttribute(attr::cevap, answer(k, c, d));
                 }
         };
         const auto flip = [](const QString &d) { return d == QLatin1String("0") ? QStringLiteral("1") : QStringLiteral("0"); };
@@ -769,18 +770,18 @@ private slots:
         fill([](int, int, const QString &) { return QString(); });
         ScoreResult r = computeScore(spec, q);
         QCOMPARE(r.totalPoints, 0);
-        QCOMPARE(q.attribute("toplamdogru"), QStringLiteral("0"));
-        QCOMPARE(q.attribute("toplamhatali"), QStringLiteral("5250"));
-        QCOMPARE(q.attribute("digerdogru"), QStringLiteral("0"));
-        QCOMPARE(q.attribute("digerhatali"), QStringLiteral("5250"));
-        QCOMPARE(item(q, "Satir_", 1).attribute("hatali"), QStringLiteral("30"));
+        QCOMPARE(q.attribute(attr::toplamdogru), QStringLiteral("0"));
+        QCOMPARE(q.attribute(attr::toplamhatali), QStringLiteral("5250"));
+        QCOMPARE(q.attribute(attr::digerdogru), QStringLiteral("0"));
+        QCOMPARE(q.attribute(attr::digerhatali), QStringLiteral("5250"));
+        QCOMPARE(item(q, items::Satir, 1).attribute(attr::hatali), QStringLiteral("30"));
 
         // Rows 1 to 10 right: row 10 scored 30 and is not rescored.
         fill([](int k, int, const QString &d) { return k <= 10 ? d : QString(); });
         r = computeScore(spec, q);
         QCOMPARE(r.totalPoints, 300);
         QVERIFY(!r.lastRowRescored);
-        QCOMPARE(q.attribute("digerhatali"), QStringLiteral("4950"));
+        QCOMPARE(q.attribute(attr::digerhatali), QStringLiteral("4950"));
 
         // The last row complete with two errors: rescored to 0.
         fill([&](int k, int c, const QString &d) {
@@ -791,22 +792,22 @@ private slots:
         r = computeScore(spec, q);
         QCOMPARE(r.totalPoints, 30);
         QVERIFY(r.lastRowRescored);
-        QCOMPARE(q.attribute("toplamdogru"), QStringLiteral("58"));
-        QCOMPARE(q.attribute("digerdogru"), QStringLiteral("0"));
-        QCOMPARE(q.attribute("digerhatali"), QString::number(173 * 30 + 2));
-        QCOMPARE(item(q, "Satir_", 2).attribute("dogru"), QStringLiteral("28"));
-        QCOMPARE(item(q, "Satir_", 2).attribute("hatali"), QStringLiteral("2"));
+        QCOMPARE(q.attribute(attr::toplamdogru), QStringLiteral("58"));
+        QCOMPARE(q.attribute(attr::digerdogru), QStringLiteral("0"));
+        QCOMPARE(q.attribute(attr::digerhatali), QString::number(173 * 30 + 2));
+        QCOMPARE(item(q, items::Satir, 2).attribute(attr::dogru), QStringLiteral("28"));
+        QCOMPARE(item(q, items::Satir, 2).attribute(attr::hatali), QStringLiteral("2"));
 
         // Twelve right then blanks: 12 points, dogru 12, hatali 0; the
         // trailing blanks leave the "other" wrong count.
         fill([](int k, int c, const QString &d) { return k == 1 && c <= 12 ? d : QString(); });
         r = computeScore(spec, q);
         QCOMPARE(r.totalPoints, 12);
-        QCOMPARE(item(q, "Satir_", 1).attribute("dogru"), QStringLiteral("12"));
-        QCOMPARE(item(q, "Satir_", 1).attribute("hatali"), QStringLiteral("0"));
-        QCOMPARE(item(q, "Satir_", 1).attribute("puan"), QStringLiteral("12"));
-        QCOMPARE(q.attribute("toplamhatali"), QString::number(5250 - 12));
-        QCOMPARE(q.attribute("digerhatali"), QString::number(5250 - 12 - 18));
+        QCOMPARE(item(q, items::Satir, 1).attribute(attr::dogru), QStringLiteral("12"));
+        QCOMPARE(item(q, items::Satir, 1).attribute(attr::hatali), QStringLiteral("0"));
+        QCOMPARE(item(q, items::Satir, 1).attribute(attr::puan), QStringLiteral("12"));
+        QCOMPARE(q.attribute(attr::toplamhatali), QString::number(5250 - 12));
+        QCOMPARE(q.attribute(attr::digerhatali), QString::number(5250 - 12 - 18));
     }
 
     void timeTexts_data()
@@ -828,8 +829,8 @@ private slots:
         setDecimalSeparator(separator);
         QDomDocument doc;
         QDomElement e = doc.createElement("E");
-        e.setAttribute("mem_time", stored);
-        QTEST(twoDecimalText(storedSeconds(e, "mem_time")), "shown");
+        e.setAttribute(attr::memTime, stored);
+        QTEST(twoDecimalText(storedSeconds(e, attr::memTime)), "shown");
         setDecimalSeparator(".");
     }
 };

@@ -336,7 +336,7 @@ private slots:
         // The limit: shown, and the answers and time stored in the same tick.
         run.at(120.3);
         QVERIFY(!rec || rec->stageEnded());
-        QCOMPARE(run.questions().attribute("rec_time"), QStringLiteral("120"));
+        QCOMPARE(run.questions().attribute(attr::recTime), QStringLiteral("120"));
         QCOMPARE(app().currentScreen, int(ResultsScreen));
         QVERIFY(qobject_cast<DigitResultsWindow *>(run.f.stage()));
     }
@@ -383,14 +383,14 @@ private slots:
         ProgramFixture::clickButton(rec->btnFinish());
         ProgramFixture::settle();
         QVERIFY(!rec || rec->stageEnded());
-        QCOMPARE(run.questions().attribute("rec_time"), recTime);
+        QCOMPARE(run.questions().attribute(attr::recTime), recTime);
         QCOMPARE(run.cevap(1, 1), QStringLiteral("1"));
         QCOMPARE(run.cevap(1, 2), QStringLiteral("0"));
         QCOMPARE(run.cevap(1, 3), QString());
         QCOMPARE(run.cevap(26, 3), QStringLiteral("1"));
         QCOMPARE(run.cevap(run.spec().digitRows, 1), QStringLiteral("1"));
         // Every cell is written, blank or not.
-        QVERIFY(run.cellOf(100, 7).hasAttribute("cevap"));
+        QVERIFY(run.cellOf(100, 7).hasAttribute(attr::cevap));
         QCOMPARE(run.cevap(100, 7), QString());
         QCOMPARE(app().currentScreen, int(ResultsScreen));
         QCOMPARE(run.f.main()->findChildren<DigitResultsWindow *>().size(), 1);
@@ -428,7 +428,7 @@ private slots:
         }
         ProgramFixture::settle();
         QCOMPARE(run.cevap(175, 30), QStringLiteral("1"));
-        QCOMPARE(run.questions().attribute("rec_time"), byFinish ? QStringLiteral("90") : QStringLiteral("600"));
+        QCOMPARE(run.questions().attribute(attr::recTime), byFinish ? QStringLiteral("90") : QStringLiteral("600"));
     }
 
     void finishAnsweredNoGoesOn()
@@ -441,7 +441,7 @@ private slots:
         ProgramFixture::clickButton(rec->btnFinish());
         QVERIFY(!rec->stageEnded());
         QVERIFY(rec->clockRunning());
-        QVERIFY(!run.questions().hasAttribute("rec_time"));
+        QVERIFY(!run.questions().hasAttribute(attr::recTime));
         // The keyboard is still the grid's.
         typeDigit(rec->gCevap, 6);
         QCOMPARE(rec->gCevap->textMatrix(2, 3), QStringLiteral("6"));
@@ -477,7 +477,7 @@ private slots:
         ProgramFixture::settle();
         QVERIFY(heldAtTheLimit);
         QVERIFY(!rec || rec->stageEnded());
-        QCOMPARE(run.questions().attribute("rec_time"), QStringLiteral("120"));
+        QCOMPARE(run.questions().attribute(attr::recTime), QStringLiteral("120"));
         QCOMPARE(run.cevap(1, 1), QStringLiteral("1"));
         QCOMPARE(run.f.main()->findChildren<DigitResultsWindow *>().size(), 1);
         run.f.advance(1);

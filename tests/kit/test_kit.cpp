@@ -7,6 +7,7 @@
 #include "kit/AttentionNotice.h"
 #include "core/Language.h"
 #include "kit/ButtonFace.h"
+#include "kit/CaretRest.h"
 #include "kit/CellGrid.h"
 #include "kit/ControlFrame.h"
 #include "kit/PageArrow.h"
@@ -19,6 +20,8 @@
 #include "platform/ui/Pictures.h"
 
 #include <QFontMetricsF>
+#include <QLineEdit>
+#include <QStyleHints>
 
 using namespace tav;
 using namespace tav::test;
@@ -49,11 +52,72 @@ int topRowOf(const QImage &img, QColor c, const QRect &r)
     return -1;
 }
 
+// Counts the timer events of an object's children (a line edit's caret).
+class ChildTimerCount : public QObject {
+public:
+    explicit ChildTimerCount(QObject *parent)
+    {
+        for (QObject *c : parent->findChildren<QObject *>())
+            c->installEventFilter(this);
+    }
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        if (e->type() == QEvent::Timer)
+            ++count;
+        return false;
+    }
+    int count = 0;
+};
+
 } // namespace
 
 class TestKit : public QObject {
     Q_OBJECT
 private slots:
+    // A caret blinks while its window has input and rests, shown and without
+    // waking, once the window has had no key or click for a while; input to
+    // another window does not wake it; the blink rate comes back with the
+    // next key in the window and when the rest goes.
+    void caretRestsWithoutInput()
+    {
+        QStyleHints *hints = QGuiApplication::styleHints();
+        const int platformRate = hints->cursorFlashTime();
+        hints->setCursorFlashTime(100); // a blink every 50 ms
+        CaretRest::setRestAfterMs(150);
+        QWidget window, other;
+        auto *edit = new QLineEdit(&window);
+        // Made before its window shows, as a stage window is during the
+        // countdown: the caret blinks from when the window shows.
+        auto *rest = new CaretRest(&window);
+        QTest::qWait(250);
+        QVERIFY(!rest->resting());
+        window.show();
+        other.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        edit->setFocus();
+        auto blinks = [edit](int ms) {
+            ChildTimerCount caret(edit);
+            QTest::qWait(ms);
+            return caret.count;
+        };
+        QVERIFY(blinks(120) > 0);
+        QTRY_VERIFY(rest->resting());
+        QCOMPARE(hints->cursorFlashTime(), 0);
+        QCOMPARE(blinks(200), 0);
+        QTest::mouseClick(&other, Qt::LeftButton);
+        QVERIFY(rest->resting());
+        QTest::keyClick(edit, Qt::Key_5);
+        QVERIFY(!rest->resting());
+        QCOMPARE(hints->cursorFlashTime(), 100);
+        QVERIFY(blinks(120) > 0);
+        QTRY_VERIFY(rest->resting());
+        delete rest;
+        QCOMPARE(hints->cursorFlashTime(), 100);
+        CaretRest::setRestAfterMs(10000);
+        hints->setCursorFlashTime(platformRate);
+    }
+
     void buttonFaceTiles_data()
     {
         QTest::addColumn<int>("width");

@@ -5,8 +5,8 @@
 #include "TestSupport.h"
 
 #include "core/Documents.h"
+#include "core/QuestionNames.h"
 #include "kit/MessageBoxes.h"
-#include "app/PlaceholderStage.h"
 #include "app/StageRegistry.h"
 #include "platform/NumberText.h"
 
@@ -17,19 +17,53 @@ using namespace tav::test;
 
 namespace {
 
-// Counts how often the results window of Mental Additions was opened.
+// A stage window of the kit alone, standing in for the successor whose
+// openings a test counts: the frame, the clock with its limit, BACK and FINISH
+// where a stage of its kind has them, and no material.
+class TestStage : public StageWindow {
+public:
+    TestStage(StageHost *host, QWidget *parent, int category, StageKind kind, int limit)
+        : StageWindow(host, parent, category, kind, QStringLiteral("StageCaption2"))
+    {
+        setTimeLimit(limit);
+        if (kind == StageKind::Memorization || kind == StageKind::Competition)
+            createBackButton();
+        createFinishButton();
+        if (kind == StageKind::Memorization)
+            createStartRecallButton();
+    }
+
+    void drawStageScreen() override
+    {
+        drawStageFrame();
+        if (kind() != StageKind::Results)
+            drawClockTab(400);
+        finishLayout();
+        const int y = height() - 120;
+        if (btnBack())
+            btnBack()->setGeometry(100, y, 140, 50);
+        btnFinish()->setGeometry(300, y, 140, 50);
+        if (btnCevabaGec())
+            btnCevabaGec()->setGeometry(500, y, 500, 50);
+    }
+};
+
+// Counts how often the results window of Mental Additions and the recall
+// window of Numbers Marathon were opened.
 int g_resultsOpened = 0;
 int g_recallOpened = 0;
 
 void countOpenings()
 {
+    registerAllStageWindows();
     registerStageWindow(MentalAddition, ResultsScreen, [](StageHost *h, QWidget *p) {
         ++g_resultsOpened;
-        return new PlaceholderStage(h, p, MentalAddition, ResultsScreen);
+        return new TestStage(h, p, MentalAddition, StageKind::Results, 0);
     });
+    // Twice the memorization time of the default 60 minutes.
     registerStageWindow(NumbersMarathon, RecallScreen, [](StageHost *h, QWidget *p) {
         ++g_recallOpened;
-        return new PlaceholderStage(h, p, NumbersMarathon, RecallScreen);
+        return new TestStage(h, p, NumbersMarathon, StageKind::Recall, 7200);
     });
 }
 
@@ -228,7 +262,7 @@ private slots:
         QCOMPARE(ended.at(0).at(0).toInt(), int(ResultsScreen));
         QCOMPARE(app().currentScreen, int(ResultsScreen));
         QCOMPARE(g_resultsOpened, 1);
-        QCOMPARE(questionElement(MentalAddition).attribute("used_time"), QStringLiteral("87,46"));
+        QCOMPARE(questionElement(MentalAddition).attribute(attr::usedTime), QStringLiteral("87,46"));
         // The retired window is gone once the event loop runs; later ticks change nothing.
         ProgramFixture::settle();
         QVERIFY(!s);
@@ -262,7 +296,7 @@ private slots:
         QCOMPARE(ended.count(), 1);
         QVERIFY(!s);
         QCOMPARE(g_resultsOpened, 1);
-        QCOMPARE(questionElement(MentalAddition).attribute("used_time"), QStringLiteral("600"));
+        QCOMPARE(questionElement(MentalAddition).attribute(attr::usedTime), QStringLiteral("600"));
     }
 
     // 4.6 s left: five ticks; the clock reaches its limit while the question is
@@ -320,7 +354,7 @@ private slots:
         QVERIFY(s);
         QVERIFY(!s->stageEnded());
         QCOMPARE(app().currentScreen, int(RecallScreen));
-        const QString before = questionElement(MentalAddition).attribute("used_time", "none");
+        const QString before = questionElement(MentalAddition).attribute(attr::usedTime, "none");
         ProgramFixture::answerNextBox(BoxAnswer::Yes);
         ProgramFixture::clickButton(s->btnBack());
         QCOMPARE(ended.count(), 1);
@@ -328,7 +362,7 @@ private slots:
         QCOMPARE(app().currentScreen, int(SettingsScreen));
         QCOMPARE(app().currentCategory, int(MentalAddition));
         QVERIFY(!f.main()->btnControl02->isHidden()); // the settings screen is back
-        QCOMPARE(questionElement(MentalAddition).attribute("used_time", "none"), before);
+        QCOMPARE(questionElement(MentalAddition).attribute(attr::usedTime, "none"), before);
         QCOMPARE(g_resultsOpened, 0);
         ProgramFixture::settle();
         QVERIFY(!s);
@@ -373,14 +407,14 @@ private slots:
         QVERIFY(s->clockRunning());
         QVERIFY(s->btnFinish()->isHidden());
         QVERIFY(!s->btnCevabaGec()->isHidden());
-        QCOMPARE(questionElement(NumbersMarathon).attribute("mem_time"), QStringLiteral("87.46"));
+        QCOMPARE(questionElement(NumbersMarathon).attribute(attr::memTime), QStringLiteral("87.46"));
         // The time-up keeps the stored early time.
         f.advance(3600);
         QCOMPARE(ended.count(), 1);
         QCOMPARE(ended.at(0).at(0).toInt(), int(RecallScreen));
         QVERIFY(!s);
         QCOMPARE(g_recallOpened, 1);
-        QCOMPARE(questionElement(NumbersMarathon).attribute("mem_time"), QStringLiteral("87.46"));
+        QCOMPARE(questionElement(NumbersMarathon).attribute(attr::memTime), QStringLiteral("87.46"));
     }
 
     void memorizationTimeUpStoresTheLimit()
@@ -394,7 +428,7 @@ private slots:
         f.advance(0.5 + 3600);
         QCOMPARE(ended.count(), 1);
         QVERIFY(!s);
-        QCOMPARE(questionElement(NumbersMarathon).attribute("mem_time"), QStringLiteral("3600"));
+        QCOMPARE(questionElement(NumbersMarathon).attribute(attr::memTime), QStringLiteral("3600"));
         QCOMPARE(g_recallOpened, 1);
     }
 
@@ -449,7 +483,7 @@ private slots:
         ProgramFixture::clickButton(s->btnFinish());
         QCOMPARE(ended.count(), 1);
         QCOMPARE(g_recallOpened, 1);
-        QCOMPARE(questionElement(NumbersMarathon).attribute("mem_time"), QStringLiteral("3600"));
+        QCOMPARE(questionElement(NumbersMarathon).attribute(attr::memTime), QStringLiteral("3600"));
     }
 };
 

@@ -9,6 +9,7 @@
 #include "categories/mental/ui/MentalCompetitionWindow.h"
 #include "categories/mental/ui/MentalResultsWindow.h"
 #include "core/Documents.h"
+#include "core/QuestionNames.h"
 #include "kit/CellGrid.h"
 #include "kit/MessageBoxes.h"
 #include "platform/NumberText.h"
@@ -41,15 +42,12 @@ struct PaperRun {
     }
     ~PaperRun() { setDecimalSeparator(QStringLiteral(".")); }
 
-    // The stage time set to e seconds, one clock tick.
+    // The stage time set to e seconds, one clock tick (nothing once the
+    // window is gone).
     void at(double e)
     {
-        if (!w)
-            return;
-        f.clock.set(w->startTime() + e);
-        if (w->clockRunning())
-            w->clockTick();
-        ProgramFixture::settle();
+        if (w)
+            f.stageTimeIs(w, e);
     }
 
     void key(Qt::Key k, Qt::KeyboardModifiers mods = Qt::NoModifier) { QTest::keyClick(w->gSoru, k, mods); }
@@ -61,10 +59,10 @@ struct PaperRun {
     }
 
     QDomElement question(int q) const { return mental::question(questionElement(category), q); }
-    QString attr(int q, const char *name) const { return question(q).attribute(QString::fromLatin1(name)); }
-    QString cevap(int q) const { return attr(q, "cevap"); }
-    QString correct(int q) const { return attr(q, "dogrucevap"); }
-    QString usedTime() const { return questionElement(category).attribute(QStringLiteral("used_time")); }
+    QString valueOf(int q, const QString &name) const { return question(q).attribute(name); }
+    QString cevap(int q) const { return valueOf(q, attr::cevap); }
+    QString correct(int q) const { return valueOf(q, attr::dogrucevap); }
+    QString usedTime() const { return questionElement(category).attribute(attr::usedTime); }
 
     int cursorCol() const { return w->gSoru->col(); }
     QString cell(int r, int c) const { return w->gSoru->textMatrix(r, c); }
@@ -79,14 +77,7 @@ struct PaperRun {
     }
 
     MentalResultsWindow *results() const { return qobject_cast<MentalResultsWindow *>(f.stage()); }
-    int openResults() const
-    {
-        int n = 0;
-        for (auto *r : f.main()->findChildren<MentalResultsWindow *>())
-            if (!r->isHidden() && !r->stageEnded())
-                ++n;
-        return n;
-    }
+    int openResults() const { return f.openStageWindows<MentalResultsWindow>(); }
 };
 
 } // namespace tav::test

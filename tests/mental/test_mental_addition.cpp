@@ -6,6 +6,9 @@
 #include "MentalTestSupport.h"
 
 #include "categories/mental/ui/frmMentalAddition_Main.h"
+#include "kit/CaretRest.h"
+
+#include <QStyleHints>
 
 using namespace tav;
 using namespace tav::test;
@@ -252,7 +255,7 @@ private slots:
         QCOMPARE(run.cursorCol(), 1);
         QVERIFY(!run.w->allQuestionsAnswered());
         for (int q = 2; q <= 10; ++q)
-            run.question(q).setAttribute("cevap", "1          ");
+            run.question(q).setAttribute(attr::cevap, "1          ");
         QVERIFY(run.w->allQuestionsAnswered());
     }
 
@@ -320,6 +323,29 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), editor);
     }
 
+    // While nothing is typed the answer caret stops blinking (it stays
+    // shown); the next digit sets it blinking again, and the program's blink
+    // rate is back once the paper has ended.
+    void answerCaretRestsWhileNothingIsTyped()
+    {
+        QStyleHints *hints = QGuiApplication::styleHints();
+        const int rate = hints->cursorFlashTime();
+        QVERIFY(rate > 0);
+        CaretRest::setRestAfterMs(50);
+        PaperRun run(MentalAddition);
+        QVERIFY(run.w);
+        QVERIFY(run.w->gSoru->isEditing());
+        QTRY_COMPARE(hints->cursorFlashTime(), 0);
+        run.type("7");
+        QCOMPARE(hints->cursorFlashTime(), rate);
+        QTRY_COMPARE(hints->cursorFlashTime(), 0);
+        run.finish(BoxAnswer::Yes);
+        QCOMPARE(app().currentScreen, int(ResultsScreen));
+        QVERIFY(!run.w);
+        QCOMPARE(hints->cursorFlashTime(), rate);
+        CaretRest::setRestAfterMs(10000);
+    }
+
     // A time-up while the FINISH question is open ends the stage when the box
     // closes, also on No, with the bare limit stored.
     void timeUpWhileTheFinishQuestionIsOpen()
@@ -368,39 +394,6 @@ private slots:
         QCOMPARE(run.results()->gScore->textMatrix(1, 2), shown);
     }
 
-    // BACK and No keeps the stage running; BACK and Yes writes no used_time.
-    void backQuestion()
-    {
-        PaperRun run(MentalAddition);
-        QVERIFY(run.w);
-        questionElement(MentalAddition).removeAttribute("used_time");
-        run.at(10);
-        ProgramFixture::answerNextBox(BoxAnswer::No);
-        ProgramFixture::clickButton(run.w->btnBack());
-        QVERIFY(!run.w->stageEnded());
-        QVERIFY(run.w->clockRunning());
-        ProgramFixture::answerNextBox(BoxAnswer::Yes);
-        ProgramFixture::clickButton(run.w->btnBack());
-        QVERIFY(run.w->stageEnded());
-        QCOMPARE(app().currentScreen, int(SettingsScreen));
-        QVERIFY(!questionElement(MentalAddition).hasAttribute("used_time"));
-    }
-
-    // The time runs out while BACK's question is open: the question closes and
-    // the stage ends on time, once.
-    void timeUpWhileTheBackQuestionIsOpen()
-    {
-        PaperRun run(MentalAddition);
-        QVERIFY(run.w);
-        run.at(599.5);
-        ProgramFixture::whenBoxOpens([&](QMessageBox *) { run.at(600.01); });
-        ProgramFixture::clickButton(run.w->btnBack());
-        ProgramFixture::settle();
-        QVERIFY(run.w.isNull() || run.w->stageEnded());
-        QCOMPARE(app().currentScreen, int(ResultsScreen));
-        QCOMPARE(run.usedTime(), QString("600"));
-        QCOMPARE(run.openResults(), 1);
-    }
 };
 
 QTEST_MAIN(TestMentalAddition)

@@ -21,6 +21,7 @@
 #include "categories/mental/ui/frmMentalSquareRoot_Fin.h"
 #include "categories/mental/ui/frmMentalSquareRoot_Main.h"
 #include "core/Documents.h"
+#include "core/QuestionNames.h"
 #include "kit/CellGrid.h"
 #include "kit/MessageBoxes.h"
 #include "platform/NumberText.h"
@@ -37,9 +38,9 @@ using namespace tav::mental;
 
 namespace {
 
-QString attr(int category, int q, const char *name)
+QString valueOf(int category, int q, const QString &name)
 {
-    return question(questionElement(category), q).attribute(QString::fromLatin1(name));
+    return question(questionElement(category), q).attribute(name);
 }
 
 QString reversed(const QString &t)
@@ -110,15 +111,6 @@ void setCombo(QComboBox *box, const QString &text)
     box->setCurrentIndex(box->findText(text));
 }
 
-// The stage time set to e seconds, one clock tick.
-void stageTime(ProgramFixture &f, StageWindow *w, double e)
-{
-    f.clock.set(w->startTime() + e);
-    if (w->clockRunning())
-        w->clockTick();
-    ProgramFixture::settle();
-}
-
 QString scoreShown(MentalResultsWindow *r)
 {
     return r->gScore->textMatrix(1, 0);
@@ -154,20 +146,20 @@ private slots:
         Keyboard kb{w};
         for (int q = 1; q <= 10; ++q) {
             QCOMPARE(w->currentQuestion(), q);
-            kb.type(reversed(attr(MentalAddition, q, "dogrucevap")));
+            kb.type(reversed(valueOf(MentalAddition, q, attr::dogrucevap)));
             if (q < 10)
                 kb.press(Qt::Key_Return);
         }
-        stageTime(f, w, 123.45);
+        f.stageTimeIs(w, 123.45);
         ProgramFixture::answerNextBox(BoxAnswer::Yes);
         kb.press(Qt::Key_Return);
         QVERIFY(w.isNull() || w->stageEnded());
-        QCOMPARE(questionElement(MentalAddition).attribute("used_time"), QString("123.45"));
+        QCOMPARE(questionElement(MentalAddition).attribute(attr::usedTime), QString("123.45"));
         QPointer<frmMentalAddition_Fin> fin = qobject_cast<frmMentalAddition_Fin *>(f.stage());
         QVERIFY(fin);
         QCOMPARE(scoreShown(fin), QString("48.603"));
         for (int q = 1; q <= 10; ++q) {
-            QCOMPARE(attr(MentalAddition, q, "cevap"), attr(MentalAddition, q, "dogrucevap"));
+            QCOMPARE(valueOf(MentalAddition, q, attr::cevap), valueOf(MentalAddition, q, attr::dogrucevap));
             const int r0 = 17 * ((q - 1) / 5), c0 = 5 * ((q - 1) % 5);
             QVERIFY(sameImage(fin->gTumSorular->cell(CellGrid::CellPicture, r0 + 15, c0 + 2).value<QPixmap>().toImage(),
                               tickPicture()));
@@ -179,7 +171,7 @@ private slots:
         w = startPaper<frmMentalAddition_Main>(f, MentalAddition, chooseTwoColumns);
         QVERIFY(w);
         for (int q = 1; q <= 10; ++q)
-            QCOMPARE(attr(MentalAddition, q, "cevap"), QString());
+            QCOMPARE(valueOf(MentalAddition, q, attr::cevap), QString());
         kb = Keyboard{w};
         auto pairOrder = [](const QString &sum) {
             QString typed;
@@ -190,43 +182,43 @@ private slots:
             }
             return typed;
         };
-        const QString right = attr(MentalAddition, 1, "dogrucevap");
+        const QString right = valueOf(MentalAddition, 1, attr::dogrucevap);
         kb.type(pairOrder(right));
         kb.next();
-        QString wrong = attr(MentalAddition, 2, "dogrucevap");
+        QString wrong = valueOf(MentalAddition, 2, attr::dogrucevap);
         wrong[0] = wrong[0] == QLatin1Char('9') ? QLatin1Char('8') : QLatin1Char('9');
         kb.type(pairOrder(wrong));
         kb.next();
-        const QString partial = pairOrder(attr(MentalAddition, 3, "dogrucevap")).left(5);
+        const QString partial = pairOrder(valueOf(MentalAddition, 3, attr::dogrucevap)).left(5);
         kb.type(partial);
         kb.next();
         kb.type("4"); // into 10; the cursor goes on to 11
         kb.press(Qt::Key_Left);
         kb.press(Qt::Key_Backspace);
-        QCOMPARE(attr(MentalAddition, 4, "cevap"), QString(11, QLatin1Char(' ')));
+        QCOMPARE(valueOf(MentalAddition, 4, attr::cevap), QString(11, QLatin1Char(' ')));
         // A click on block 6 shows it; nothing typed there.
         CellGrid *o = w->gTumSorular;
         QTest::mouseClick(o->viewport(), Qt::LeftButton, {}, QPoint(o->colPos(3) / 15 + 4, o->rowPos(20) / 15 + 4));
         QCOMPARE(w->currentQuestion(), 6);
-        stageTime(f, w, 300);
+        f.stageTimeIs(w, 300);
         QVERIFY(!w->stageEnded());
-        stageTime(f, w, 600.02);
+        f.stageTimeIs(w, 600.02);
         QVERIFY(w.isNull() || w->stageEnded());
-        QCOMPARE(questionElement(MentalAddition).attribute("used_time"), QString("600"));
+        QCOMPARE(questionElement(MentalAddition).attribute(attr::usedTime), QString("600"));
         fin = qobject_cast<frmMentalAddition_Fin *>(f.stage());
         QVERIFY(fin);
         QCOMPARE(scoreShown(fin), QString("1"));
         QCOMPARE(fin->gScore->textMatrix(1, 2), QString("600.00"));
-        QCOMPARE(attr(MentalAddition, 1, "cevap"), right);
-        QCOMPARE(attr(MentalAddition, 2, "cevap"), wrong);
-        QCOMPARE(attr(MentalAddition, 3, "cevap").size(), 5);
+        QCOMPARE(valueOf(MentalAddition, 1, attr::cevap), right);
+        QCOMPARE(valueOf(MentalAddition, 2, attr::cevap), wrong);
+        QCOMPARE(valueOf(MentalAddition, 3, attr::cevap).size(), 5);
         for (int q = 4; q <= 10; ++q)
-            QCOMPARE(attr(MentalAddition, q, "cevap"), QString());
+            QCOMPARE(valueOf(MentalAddition, q, attr::cevap), QString());
         CellGrid *g = fin->gTumSorular;
         QCOMPARE(g->textMatrix(15, 3), QString(" "));
         QCOMPARE(g->textMatrix(15, 8), wrong);
         QCOMPARE(g->cell(CellGrid::CellForeColor, 15, 8).value<QColor>(), palette::red);
-        QCOMPARE(g->textMatrix(15, 13), attr(MentalAddition, 3, "cevap"));
+        QCOMPARE(g->textMatrix(15, 13), valueOf(MentalAddition, 3, attr::cevap));
         QCOMPARE(g->textMatrix(15, 18), QString());
         leaveResults(fin);
     }
@@ -248,19 +240,19 @@ private slots:
         Keyboard kb{w};
         for (int q = 1; q <= 10; ++q) {
             kb.press(Qt::Key_Asterisk, Qt::KeypadModifier); // a marker, which changes nothing stored
-            kb.type(reversed(attr(MentalMultiplication, q, "dogrucevap")));
+            kb.type(reversed(valueOf(MentalMultiplication, q, attr::dogrucevap)));
             kb.next();
         }
         QCOMPARE(w->currentQuestion(), 10);
-        stageTime(f, w, 300.50);
+        f.stageTimeIs(w, 300.50);
         ProgramFixture::answerNextBox(BoxAnswer::Yes);
         ProgramFixture::clickButton(w->btnFinish());
-        QCOMPARE(questionElement(MentalMultiplication).attribute("used_time"), QString("300.5"));
+        QCOMPARE(questionElement(MentalMultiplication).attribute(attr::usedTime), QString("300.5"));
         QPointer<frmMentalMultiplication_Fin> fin = qobject_cast<frmMentalMultiplication_Fin *>(f.stage());
         QVERIFY(fin);
         QCOMPARE(scoreShown(fin), QString("29.95"));
         for (int q = 1; q <= 10; ++q) {
-            QCOMPARE(attr(MentalMultiplication, q, "cevap"), attr(MentalMultiplication, q, "dogrucevap"));
+            QCOMPARE(valueOf(MentalMultiplication, q, attr::cevap), valueOf(MentalMultiplication, q, attr::dogrucevap));
             const int r0 = 9 * ((q - 1) / 5), c0 = 5 * ((q - 1) % 5);
             QVERIFY(sameImage(fin->gTumSorular->cell(CellGrid::CellPicture, r0 + 7, c0 + 2).value<QPixmap>().toImage(),
                               tickPicture()));
@@ -276,32 +268,32 @@ private slots:
         QVERIFY(w);
         QCOMPARE(w->questionFormat(), 2);
         kb = Keyboard{w};
-        const QString p1 = attr(MentalMultiplication, 1, "dogrucevap");
+        const QString p1 = valueOf(MentalMultiplication, 1, attr::dogrucevap);
         kb.type(QString(16 - p1.size(), QLatin1Char('0')) + p1);
         kb.next();
-        QString wrong = attr(MentalMultiplication, 2, "dogrucevap");
+        QString wrong = valueOf(MentalMultiplication, 2, attr::dogrucevap);
         wrong[3] = wrong[3] == QLatin1Char('1') ? QLatin1Char('2') : QLatin1Char('1');
         kb.type(wrong);
         kb.next();
-        kb.type(attr(MentalMultiplication, 3, "dogrucevap").left(6));
+        kb.type(valueOf(MentalMultiplication, 3, attr::dogrucevap).left(6));
         kb.press(Qt::Key_Minus, Qt::KeypadModifier);
         kb.press(Qt::Key_Minus, Qt::KeypadModifier);
         QCOMPARE(w->currentQuestion(), 1);
-        stageTime(f, w, 900.0);
+        f.stageTimeIs(w, 900.0);
         QVERIFY(w.isNull() || w->stageEnded());
-        QCOMPARE(questionElement(MentalMultiplication).attribute("used_time"), QString("900"));
+        QCOMPARE(questionElement(MentalMultiplication).attribute(attr::usedTime), QString("900"));
         fin = qobject_cast<frmMentalMultiplication_Fin *>(f.stage());
         QVERIFY(fin);
         QCOMPARE(scoreShown(fin), QString("1"));
-        QCOMPARE(attr(MentalMultiplication, 1, "cevap"), p1);
-        QCOMPARE(attr(MentalMultiplication, 2, "cevap"), wrong);
-        QCOMPARE(attr(MentalMultiplication, 3, "cevap"), attr(MentalMultiplication, 3, "dogrucevap").left(6));
+        QCOMPARE(valueOf(MentalMultiplication, 1, attr::cevap), p1);
+        QCOMPARE(valueOf(MentalMultiplication, 2, attr::cevap), wrong);
+        QCOMPARE(valueOf(MentalMultiplication, 3, attr::cevap), valueOf(MentalMultiplication, 3, attr::dogrucevap).left(6));
         for (int q = 4; q <= 10; ++q)
-            QCOMPARE(attr(MentalMultiplication, q, "cevap"), QString());
+            QCOMPARE(valueOf(MentalMultiplication, q, attr::cevap), QString());
         CellGrid *g = fin->gTumSorular;
         QVERIFY(sameImage(g->cell(CellGrid::CellPicture, 7, 2).value<QPixmap>().toImage(), tickPicture()));
         QCOMPARE(g->textMatrix(7, 8), wrong);
-        QCOMPARE(g->textMatrix(7, 13), attr(MentalMultiplication, 3, "cevap"));
+        QCOMPARE(g->textMatrix(7, 13), valueOf(MentalMultiplication, 3, attr::cevap));
         QCOMPARE(g->textMatrix(7, 18), QString(" "));
         leaveResults(fin);
     }
@@ -319,23 +311,23 @@ private slots:
         QVERIFY(w);
         Keyboard kb{w};
         for (int q = 1; q <= 10; ++q) {
-            QCOMPARE(attr(MentalSquareRoot, q, "cevap"), UnansweredRoot);
-            kb.type(QString(attr(MentalSquareRoot, q, "dogrucevap")).remove(QLatin1Char('.')));
+            QCOMPARE(valueOf(MentalSquareRoot, q, attr::cevap), UnansweredRoot);
+            kb.type(QString(valueOf(MentalSquareRoot, q, attr::dogrucevap)).remove(QLatin1Char('.')));
             kb.press(Qt::Key_Return);
         }
         // Enter on the tenth answer asked the question; it answered No by itself.
         QVERIFY(!w->stageEnded());
-        stageTime(f, w, 450);
+        f.stageTimeIs(w, 450);
         ProgramFixture::answerNextBox(BoxAnswer::Yes);
         ProgramFixture::clickButton(w->btnFinish());
-        QCOMPARE(questionElement(MentalSquareRoot).attribute("used_time"), QString("450"));
+        QCOMPARE(questionElement(MentalSquareRoot).attribute(attr::usedTime), QString("450"));
         QPointer<frmMentalSquareRoot_Fin> fin = qobject_cast<frmMentalSquareRoot_Fin *>(f.stage());
         QVERIFY(fin);
         QCOMPARE(scoreShown(fin), QString("720"));
         for (int q = 1; q <= 10; ++q) {
-            QCOMPARE(attr(MentalSquareRoot, q, "cevap"), attr(MentalSquareRoot, q, "dogrucevap"));
-            QCOMPARE(attr(MentalSquareRoot, q, "hanesayisi"), QString("8"));
-            QCOMPARE(attr(MentalSquareRoot, q, "puan"), QString("36"));
+            QCOMPARE(valueOf(MentalSquareRoot, q, attr::cevap), valueOf(MentalSquareRoot, q, attr::dogrucevap));
+            QCOMPARE(valueOf(MentalSquareRoot, q, attr::hanesayisi), QString("8"));
+            QCOMPARE(valueOf(MentalSquareRoot, q, attr::puan), QString("36"));
         }
         leaveResults(fin);
 
@@ -343,7 +335,7 @@ private slots:
         w = startPaper<frmMentalSquareRoot_Main>(f, MentalSquareRoot, [](MainWindow *) {});
         QVERIFY(w);
         kb = Keyboard{w};
-        auto digits = [](int q) { return QString(attr(MentalSquareRoot, q, "dogrucevap")).remove(QLatin1Char('.')); };
+        auto digits = [](int q) { return QString(valueOf(MentalSquareRoot, q, attr::dogrucevap)).remove(QLatin1Char('.')); };
         QString off = digits(1);
         off[7] = off[7] == QLatin1Char('0') ? QLatin1Char('5') : QLatin1Char('0');
         kb.type(off);
@@ -359,30 +351,30 @@ private slots:
         kb.press(Qt::Key_Backspace);  // 10's digit deleted
         kb.press(Qt::Key_Left);
         kb.press(Qt::Key_Backspace);
-        QCOMPARE(attr(MentalSquareRoot, 4, "cevap"), UnansweredRoot);
-        stageTime(f, w, 900.5);
+        QCOMPARE(valueOf(MentalSquareRoot, 4, attr::cevap), UnansweredRoot);
+        f.stageTimeIs(w, 900.5);
         QVERIFY(w.isNull() || w->stageEnded());
-        QCOMPARE(questionElement(MentalSquareRoot).attribute("used_time"), QString("900"));
+        QCOMPARE(questionElement(MentalSquareRoot).attribute(attr::usedTime), QString("900"));
         fin = qobject_cast<frmMentalSquareRoot_Fin *>(f.stage());
         QVERIFY(fin);
         int total = 0;
         for (int q = 1; q <= 10; ++q) {
-            const DigitCredit c = creditSquareRoot(attr(MentalSquareRoot, q, "soru").toInt(),
-                                                   attr(MentalSquareRoot, q, "cevap"));
-            QCOMPARE(attr(MentalSquareRoot, q, "hanesayisi"), QString::number(c.digits));
-            QCOMPARE(attr(MentalSquareRoot, q, "puan"), QString::number(c.points));
+            const DigitCredit c = creditSquareRoot(valueOf(MentalSquareRoot, q, attr::soru).toInt(),
+                                                   valueOf(MentalSquareRoot, q, attr::cevap));
+            QCOMPARE(valueOf(MentalSquareRoot, q, attr::hanesayisi), QString::number(c.digits));
+            QCOMPARE(valueOf(MentalSquareRoot, q, attr::puan), QString::number(c.points));
             total += c.points;
         }
-        QCOMPARE(attr(MentalSquareRoot, 1, "cevap").size(), 9);
-        QVERIFY(attr(MentalSquareRoot, 1, "hanesayisi").toInt() >= 6);
-        QCOMPARE(attr(MentalSquareRoot, 2, "cevap"), attr(MentalSquareRoot, 2, "dogrucevap").left(6) + "___");
+        QCOMPARE(valueOf(MentalSquareRoot, 1, attr::cevap).size(), 9);
+        QVERIFY(valueOf(MentalSquareRoot, 1, attr::hanesayisi).toInt() >= 6);
+        QCOMPARE(valueOf(MentalSquareRoot, 2, attr::cevap), valueOf(MentalSquareRoot, 2, attr::dogrucevap).left(6) + "___");
         // The gap in column 14: only the four digits before it count.
-        QCOMPARE(attr(MentalSquareRoot, 3, "cevap").at(5), QLatin1Char('_'));
-        QVERIFY(attr(MentalSquareRoot, 3, "hanesayisi").toInt() <= 4);
+        QCOMPARE(valueOf(MentalSquareRoot, 3, attr::cevap).at(5), QLatin1Char('_'));
+        QVERIFY(valueOf(MentalSquareRoot, 3, attr::hanesayisi).toInt() <= 4);
         for (int q = 4; q <= 10; ++q)
-            QCOMPARE(attr(MentalSquareRoot, q, "puan"), QString("0"));
+            QCOMPARE(valueOf(MentalSquareRoot, q, attr::puan), QString("0"));
         QCOMPARE(scoreShown(fin), QString::number(total));
-        QCOMPARE(fin->gTumSorular->textMatrix(4, 10), attr(MentalSquareRoot, 1, "puan"));
+        QCOMPARE(fin->gTumSorular->textMatrix(4, 10), valueOf(MentalSquareRoot, 1, attr::puan));
         QCOMPARE(fin->gTumSorular->textMatrix(16, 6), UnansweredRoot);
         leaveResults(fin);
     }

@@ -8,6 +8,7 @@
 
 #include "core/AppState.h"
 #include "core/Documents.h"
+#include "core/QuestionNames.h"
 #include "platform/NumberText.h"
 #include "platform/Random.h"
 
@@ -24,9 +25,9 @@ namespace {
 
 using test::Documents;
 
-QString attr(int category, int q, const char *name)
+QString valueOf(int category, int q, const QString &name)
 {
-    return question(questionElement(category), q).attribute(QString::fromLatin1(name));
+    return question(questionElement(category), q).attribute(name);
 }
 
 // Decimal addition and multiplication on digit strings, independent of the
@@ -67,15 +68,15 @@ void setAnswers(int category, const QStringList &answers, const QString &usedTim
 {
     QDomElement paper = questionElement(category);
     for (int q = 1; q <= QuestionCount; ++q)
-        question(paper, q).setAttribute("cevap", answers.value(q - 1));
-    paper.setAttribute("used_time", usedTime);
+        question(paper, q).setAttribute(attr::cevap, answers.value(q - 1));
+    paper.setAttribute(attr::usedTime, usedTime);
 }
 
 QStringList correctAnswers(int category)
 {
     QStringList l;
     for (int q = 1; q <= QuestionCount; ++q)
-        l << attr(category, q, "dogrucevap");
+        l << valueOf(category, q, attr::dogrucevap);
     return l;
 }
 
@@ -209,23 +210,23 @@ private slots:
         rnd::setSource(src);
         QDomElement paper = questionElement(MentalAddition);
         for (int q = 1; q <= QuestionCount; ++q)
-            question(paper, q).setAttribute("cevap", "left over");
+            question(paper, q).setAttribute(attr::cevap, "left over");
         generateAdditions(paper);
         rnd::setSource(nullptr);
         delete src;
         for (int q = 1; q <= QuestionCount; ++q) {
             QString sum = "0";
             for (int j = 1; j <= 10; ++j) {
-                const QString n = attr(MentalAddition, q, QStringLiteral("sayi_%1").arg(j).toLatin1());
+                const QString n = valueOf(MentalAddition, q, attr::sayi + QString::number(j));
                 QCOMPARE(n.size(), 10);
                 QVERIFY(n.at(0) >= QLatin1Char('1') && n.at(0) <= QLatin1Char('9'));
                 for (QChar ch : n)
                     QVERIFY(ch.isDigit());
                 sum = addDigits(sum, n);
             }
-            QCOMPARE(attr(MentalAddition, q, "dogrucevap"), sum);
+            QCOMPARE(valueOf(MentalAddition, q, attr::dogrucevap), sum);
             QCOMPARE(sum.size(), 11);
-            QCOMPARE(attr(MentalAddition, q, "cevap"), QString());
+            QCOMPARE(valueOf(MentalAddition, q, attr::cevap), QString());
         }
     }
 
@@ -241,8 +242,8 @@ private slots:
         generateAdditions(questionElement(MentalAddition));
         rnd::setSource(nullptr);
         // First draw 0.05: Int(0.45) + 1 = 1; then 0.15 .. 0.95 give 1 .. 9.
-        QCOMPARE(attr(MentalAddition, 1, "sayi_1"), QString("1123456789"));
-        QCOMPARE(attr(MentalAddition, 10, "sayi_10"), QString("1123456789"));
+        QCOMPARE(valueOf(MentalAddition, 1, attr::sayi + QString::number(1)), QString("1123456789"));
+        QCOMPARE(valueOf(MentalAddition, 10, attr::sayi + QString::number(10)), QString("1123456789"));
     }
 
     void additionTypingOrder_data()
@@ -359,7 +360,7 @@ private slots:
         QCOMPARE(r.correct, 10 - wrong);
         QCOMPARE(tav::mental::singleText(r.score), shown);
         if (wrong > 0)
-            QCOMPARE(attr(MentalAddition, 1, "cevap"), QString()); // blanks removed
+            QCOMPARE(valueOf(MentalAddition, 1, attr::cevap), QString()); // blanks removed
     }
 
     // An answer with an empty cell is stored closed up and is wrong; an
@@ -379,8 +380,8 @@ private slots:
         const PaperResult r = scoreAdditions(questionElement(MentalAddition));
         QCOMPARE(r.correct, 8);
         QCOMPARE(r.score, 8.0f);
-        QCOMPARE(attr(MentalAddition, 3, "cevap"), right.left(4) + right.mid(5));
-        QCOMPARE(attr(MentalAddition, 4, "cevap"), QString());
+        QCOMPARE(valueOf(MentalAddition, 3, attr::cevap), right.left(4) + right.mid(5));
+        QCOMPARE(valueOf(MentalAddition, 4, attr::cevap), QString());
     }
 
     // ------------------------------------------------------------ multiplications
@@ -411,19 +412,19 @@ private slots:
             SeededRandom src(seed);
             rnd::setSource(&src);
             QDomElement paper = questionElement(MentalMultiplication);
-            question(paper, 4).setAttribute("cevap", "123");
+            question(paper, 4).setAttribute(attr::cevap, "123");
             generateMultiplications(paper);
             rnd::setSource(nullptr);
             for (int q = 1; q <= QuestionCount; ++q) {
-                const QString a = attr(MentalMultiplication, q, "sayi_1");
-                const QString b = attr(MentalMultiplication, q, "sayi_2");
+                const QString a = valueOf(MentalMultiplication, q, attr::sayi + QString::number(1));
+                const QString b = valueOf(MentalMultiplication, q, attr::sayi + QString::number(2));
                 QCOMPARE(a.size(), 8);
                 QCOMPARE(b.size(), 8);
                 QVERIFY(a.at(0) != QLatin1Char('0') && b.at(0) != QLatin1Char('0'));
-                const QString p = attr(MentalMultiplication, q, "dogrucevap");
+                const QString p = valueOf(MentalMultiplication, q, attr::dogrucevap);
                 QCOMPARE(p, mulDigits(a, b));
                 QVERIFY(p.size() == 15 || p.size() == 16);
-                QCOMPARE(attr(MentalMultiplication, q, "cevap"), QString());
+                QCOMPARE(valueOf(MentalMultiplication, q, attr::cevap), QString());
             }
         }
     }
@@ -476,7 +477,7 @@ private slots:
         const PaperResult r = scoreMultiplications(questionElement(MentalMultiplication));
         QCOMPARE(r.correct, 10 - wrong);
         QCOMPARE(tav::mental::singleText(r.score), shown);
-        QCOMPARE(attr(MentalMultiplication, 6, "cevap"), attr(MentalMultiplication, 6, "dogrucevap"));
+        QCOMPARE(valueOf(MentalMultiplication, 6, attr::cevap), valueOf(MentalMultiplication, 6, attr::dogrucevap));
     }
 
     void multiplicationCursor_data()
@@ -691,17 +692,17 @@ private slots:
         SeededRandom src(21);
         rnd::setSource(&src);
         QDomElement paper = questionElement(MentalSquareRoot);
-        question(paper, 1).setAttribute("puan", "36");
+        question(paper, 1).setAttribute(attr::puan, "36");
         generateSquareRoots(paper);
         rnd::setSource(nullptr);
         for (int q = 1; q <= QuestionCount; ++q) {
-            const QString soru = attr(MentalSquareRoot, q, "soru");
+            const QString soru = valueOf(MentalSquareRoot, q, attr::soru);
             QCOMPARE(soru.size(), 6);
             QVERIFY(soru.toInt() >= MinRadicand && soru.toInt() <= MaxRadicand);
-            QCOMPARE(attr(MentalSquareRoot, q, "dogrucevap"), tav::mental::squareRootAnswer(soru.toInt()));
-            QCOMPARE(attr(MentalSquareRoot, q, "cevap"), UnansweredRoot);
-            QCOMPARE(attr(MentalSquareRoot, q, "hanesayisi"), QString());
-            QCOMPARE(attr(MentalSquareRoot, q, "puan"), QString());
+            QCOMPARE(valueOf(MentalSquareRoot, q, attr::dogrucevap), tav::mental::squareRootAnswer(soru.toInt()));
+            QCOMPARE(valueOf(MentalSquareRoot, q, attr::cevap), UnansweredRoot);
+            QCOMPARE(valueOf(MentalSquareRoot, q, attr::hanesayisi), QString());
+            QCOMPARE(valueOf(MentalSquareRoot, q, attr::puan), QString());
         }
     }
 
@@ -723,7 +724,7 @@ private slots:
         QDomElement paper = questionElement(MentalSquareRoot);
         QStringList answers;
         for (int q = 1; q <= QuestionCount; ++q) {
-            question(paper, q).setAttribute("soru", "100000");
+            question(paper, q).setAttribute(attr::soru, "100000");
             answers << "316.22777";
         }
         if (!lastAnswer.isEmpty())
@@ -731,9 +732,9 @@ private slots:
         setAnswers(MentalSquareRoot, answers, usedTime);
         const PaperResult r = scoreSquareRoots(paper);
         QCOMPARE(tav::mental::singleText(r.score), shown);
-        QCOMPARE(attr(MentalSquareRoot, 1, "hanesayisi"), QString("8"));
-        QCOMPARE(attr(MentalSquareRoot, 1, "puan"), QString("36"));
-        QCOMPARE(attr(MentalSquareRoot, 10, "puan"), lastAnswer.isEmpty() ? QString("36") : QString("28"));
+        QCOMPARE(valueOf(MentalSquareRoot, 1, attr::hanesayisi), QString("8"));
+        QCOMPARE(valueOf(MentalSquareRoot, 1, attr::puan), QString("36"));
+        QCOMPARE(valueOf(MentalSquareRoot, 10, attr::puan), lastAnswer.isEmpty() ? QString("36") : QString("28"));
     }
 
     void squareRootCursor_data()

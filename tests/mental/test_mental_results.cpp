@@ -37,8 +37,8 @@ struct ResultsRun {
         else
             generateSquareRoots(paper);
         for (int q = 1; q <= QuestionCount; ++q)
-            question(paper, q).setAttribute("cevap", answers(q));
-        paper.setAttribute("used_time", usedTime);
+            question(paper, q).setAttribute(attr::cevap, answers(q));
+        paper.setAttribute(attr::usedTime, usedTime);
         f.main()->ekranObjeleriGizle();
         app().currentScreen = ResultsScreen;
         f.main()->ekranObjeleriAyarla();
@@ -47,11 +47,11 @@ struct ResultsRun {
     }
     ~ResultsRun() { setDecimalSeparator(QStringLiteral(".")); }
 
-    QString attr(int q, const char *name) const
+    QString valueOf(int q, const QString &name) const
     {
-        return question(questionElement(category), q).attribute(QString::fromLatin1(name));
+        return question(questionElement(category), q).attribute(name);
     }
-    QString correct(int q) const { return attr(q, "dogrucevap"); }
+    QString correct(int q) const { return valueOf(q, attr::dogrucevap); }
     QString scoreText() const { return r->gScore->textMatrix(1, 0); }
     QString timeText() const { return r->gScore->textMatrix(1, 2); }
     QImage picture(int row, int col) const
@@ -62,7 +62,7 @@ struct ResultsRun {
 
 QString questionDocCorrect(int cat, int q)
 {
-    return question(questionElement(cat), q).attribute("dogrucevap");
+    return question(questionElement(cat), q).attribute(attr::dogrucevap);
 }
 
 bool sameImage(const QImage &a, const QImage &b)
@@ -147,7 +147,7 @@ private slots:
         QCOMPARE(g->cell(CellGrid::CellBackColor, 15, 8).value<QColor>(), palette::reviewCell);
         QVERIFY(run.picture(15, 7).isNull());
         QCOMPARE(g->textMatrix(17 + 15, 8), QString());
-        QCOMPARE(run.attr(7, "cevap"), QString());
+        QCOMPARE(run.valueOf(7, attr::cevap), QString());
     }
 
     // ------------------------------------------------------------ multiplications
@@ -213,17 +213,17 @@ private slots:
         QCOMPARE(g->textMatrix(1, 2), QString("Question"));
         QCOMPARE(g->textMatrix(1, 22), QString("Points"));
         // Question 4: the digits before the gap only; question 9: nothing.
-        QCOMPARE(g->textMatrix(16, 6), run.attr(4, "cevap"));
-        QCOMPARE(g->textMatrix(16, 8), run.attr(4, "hanesayisi"));
-        QCOMPARE(g->textMatrix(16, 10), run.attr(4, "puan"));
-        QCOMPARE(g->textMatrix(16, 14), QStringLiteral("   ") + run.attr(9, "soru"));
+        QCOMPARE(g->textMatrix(16, 6), run.valueOf(4, attr::cevap));
+        QCOMPARE(g->textMatrix(16, 8), run.valueOf(4, attr::hanesayisi));
+        QCOMPARE(g->textMatrix(16, 10), run.valueOf(4, attr::puan));
+        QCOMPARE(g->textMatrix(16, 14), QStringLiteral("   ") + run.valueOf(9, attr::soru));
         QCOMPARE(g->textMatrix(16, 18), UnansweredRoot);
         QCOMPARE(g->textMatrix(16, 22), QString("0"));
         QCOMPARE(g->textMatrix(4, 4), run.correct(1));
         QCOMPARE(g->textMatrix(4, 8), QString("8"));
         QCOMPARE(g->textMatrix(4, 10), QString("36"));
         QVERIFY(sameImage(run.picture(4, 2), rootBlockResultPicture()));
-        const int points = 8 * 36 + run.attr(4, "puan").toInt();
+        const int points = 8 * 36 + run.valueOf(4, attr::puan).toInt();
         QCOMPARE(run.scoreText(), QString::number(points));
     }
 
@@ -248,15 +248,6 @@ private slots:
         QCOMPARE(again.gTumSorular->cell(CellGrid::CellFontSize, 1, 10).toDouble(), 11.25);
     }
 
-    // FINISH returns to the settings screen, once.
-    void finishReturnsToTheSettings()
-    {
-        ResultsRun run(MentalSquareRoot, [](int) { return UnansweredRoot; }, "900");
-        QVERIFY(run.r);
-        ProgramFixture::clickButton(run.r->btnFinish());
-        QCOMPARE(app().currentScreen, int(SettingsScreen));
-        QVERIFY(run.r.isNull() || run.r->stageEnded());
-    }
 };
 
 QTEST_MAIN(TestMentalResults)

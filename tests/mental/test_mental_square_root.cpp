@@ -132,7 +132,7 @@ private slots:
         auto *w = sqrtWindow(run);
         QVERIFY(w);
         for (int q = 2; q <= 10; ++q)
-            run.question(q).setAttribute("cevap", "3__._____");
+            run.question(q).setAttribute(attr::cevap, "3__._____");
         run.type("5");
         QVERIFY(w->allQuestionsAnswered());
         run.key(Qt::Key_Left);
@@ -213,8 +213,8 @@ private slots:
         auto *w = sqrtWindow(run);
         QVERIFY(w);
         CellGrid *o = w->gTumSorular;
-        QCOMPARE(o->textMatrix(2, 2), QStringLiteral("     ") + run.attr(1, "soru"));
-        QCOMPARE(o->textMatrix(6, 8), QStringLiteral("     ") + run.attr(7, "soru"));
+        QCOMPARE(o->textMatrix(2, 2), QStringLiteral("     ") + run.valueOf(1, attr::soru));
+        QCOMPARE(o->textMatrix(6, 8), QStringLiteral("     ") + run.valueOf(7, attr::soru));
         QCOMPARE(run.back(o, 2, 2), palette::activeBlock);
         QCOMPARE(run.back(o, 2, 4), colors::mirrorRowActive);
         QCOMPARE(run.back(o, 6, 4), colors::mirrorRow);

@@ -6,6 +6,7 @@
 
 #include "categories/names_faces/model/NamesFacesModel.h"
 #include "core/Documents.h"
+#include "core/QuestionNames.h"
 #include "kit/CellGrid.h"
 #include "kit/StageClock.h"
 
@@ -27,27 +28,6 @@ inline void startMemorization(ProgramFixture &f, bool timer = true)
     f.advance(5.01);
 }
 
-// Sets the open stage's time to e seconds and lets its clock tick once.
-inline void stageTimeIs(ProgramFixture &f, double e)
-{
-    StageWindow *s = f.stage();
-    QVERIFY(s);
-    f.clock.set(s->startTime() + e);
-    if (s->clockRunning())
-        s->clockTick();
-    ProgramFixture::settle();
-}
-
-// Whether the clock panel shows exactly this text (an empty text: a blank panel).
-inline bool clockShows(StageWindow *s, const QString &text)
-{
-    ClockPanel *p = s->clockPanel();
-    ClockPanel ref(nullptr);
-    ref.resize(p->size());
-    ref.drawClockText(text);
-    return p->persistentImage() == ref.persistentImage();
-}
-
 inline QDomElement faceN(int n)
 {
     return namesfaces::faceElement(questionElement(NamesFaces), n);
@@ -60,17 +40,17 @@ inline QDomElement atRecallPosition(int pos)
 
 inline int questionNumber(const QDomElement &e)
 {
-    return e.tagName().mid(5).toInt();
+    return e.tagName().mid(items::Soru.size()).toInt();
 }
 
 inline QString memTime()
 {
-    return questionElement(NamesFaces).attribute(QStringLiteral("mem_time"));
+    return questionElement(NamesFaces).attribute(attr::memTime);
 }
 
 inline QString recTime()
 {
-    return questionElement(NamesFaces).attribute(QStringLiteral("rec_time"));
+    return questionElement(NamesFaces).attribute(attr::recTime);
 }
 
 // The centre of a cell in the grid's viewport.

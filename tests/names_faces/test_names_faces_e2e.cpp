@@ -31,8 +31,8 @@ struct Typed {
 Typed plannedAnswer(int p)
 {
     const QDomElement e = atRecallPosition(p);
-    const QString name = e.attribute("name");
-    const QString surname = e.attribute("surname");
+    const QString name = e.attribute(attr::name);
+    const QString surname = e.attribute(attr::surname);
     switch (p % 7) {
     case 0: return {name, surname};                                          // right
     case 1: return {name.toLower(), QStringLiteral("  ") + surname + QStringLiteral(" ")}; // case, spaces
@@ -46,7 +46,7 @@ Typed plannedAnswer(int p)
 
 int pointsOf(const Typed &t, const QDomElement &e)
 {
-    return int(nameMatches(t.name, e.attribute("name"))) + int(nameMatches(t.surname, e.attribute("surname")));
+    return int(nameMatches(t.name, e.attribute(attr::name))) + int(nameMatches(t.surname, e.attribute(attr::surname)));
 }
 
 } // namespace
@@ -76,17 +76,17 @@ private slots:
         QCOMPARE(app().currentScreen, int(MemorizationScreen));
         QList<int> positions;
         for (int n = 1; n <= FaceCount; ++n)
-            positions << faceN(n).attribute("cevappos").toInt();
+            positions << faceN(n).attribute(attr::cevappos).toInt();
         std::sort(positions.begin(), positions.end());
         for (int i = 0; i < FaceCount; ++i)
             QCOMPARE(positions[i], i + 1);
-        stageTimeIs(f, 20);
+        f.stageTimeIs(20);
         QVERIFY(clockShows(mem, QStringLiteral("00:20")));
         ProgramFixture::click(mem->btnNext);
         ProgramFixture::click(mem->btnNext);
         QTest::keyClick(mem, Qt::Key_PageDown);
         QCOMPARE(mem->currentPage(), 4);
-        QCOMPARE(mem->gSoru->textMatrix(3, 2), faceN(31).attribute("name"));
+        QCOMPARE(mem->gSoru->textMatrix(3, 2), faceN(31).attribute(attr::name));
         QTest::keyClick(mem, Qt::Key_Right);
         clickCell(mem->gSoru, photoRow(9), photoCol(9));
         QCOMPARE(mem->currentFace(), 9);
@@ -94,12 +94,12 @@ private slots:
         QCOMPARE(mem->currentPage(), 3);
         QCOMPARE(mem->currentFace(), 1);
         // FINISH, Yes at 61.234 s; the notice, then START RECALL STAGE.
-        stageTimeIs(f, 61.234);
+        f.stageTimeIs(61.234);
         ProgramFixture::answerNextBox(BoxAnswer::Yes);
         ProgramFixture::clickButton(mem->btnFinish());
         QCOMPARE(memTime(), QStringLiteral("61.23"));
         QVERIFY(!mem->gAciklama->isHidden());
-        stageTimeIs(f, 75);
+        f.stageTimeIs(75);
         ProgramFixture::clickButton(mem->btnCevabaGec());
         ProgramFixture::settle();
 
@@ -162,12 +162,12 @@ private slots:
         typed[8] = {QStringLiteral("Marta"), QString()};
         for (auto it = typed.cbegin(); it != typed.cend(); ++it) {
             const QDomElement e = atRecallPosition(it.key());
-            QCOMPARE(e.attribute("cevapname"), it->name);
-            QCOMPARE(e.attribute("cevapsurname"), it->surname);
+            QCOMPARE(e.attribute(attr::cevapname), it->name);
+            QCOMPARE(e.attribute(attr::cevapsurname), it->surname);
         }
 
         // FINISH, Yes at 734.56 s.
-        stageTimeIs(f, 734.56);
+        f.stageTimeIs(734.56);
         ProgramFixture::answerNextBox(BoxAnswer::Yes);
         ProgramFixture::clickButton(rec->btnFinish());
         ProgramFixture::settle();
@@ -188,7 +188,7 @@ private slots:
         QCOMPARE(fin->gScore->textMatrix(3, 2), QStringLiteral("734.56"));
         int marks = 0;
         for (int n = 1; n <= FaceCount; ++n)
-            marks += faceN(n).attribute("addogru").toInt() + faceN(n).attribute("soyaddogru").toInt();
+            marks += faceN(n).attribute(attr::addogru).toInt() + faceN(n).attribute(attr::soyaddogru).toInt();
         QCOMPARE(marks, expected);
 
         // Every typed face on its review page, in generation order.
@@ -203,19 +203,19 @@ private slots:
                 ProgramFixture::click(fin->btnPrev);
             const int face = (n - 1) % FacesPerPage + 1;
             const int row = resultPhotoRow(face), col = resultPhotoCol(face);
-            QCOMPARE(r->textMatrix(row + 1, col), e.attribute("name"));
+            QCOMPARE(r->textMatrix(row + 1, col), e.attribute(attr::name));
             QCOMPARE(r->textMatrix(row + 1, col + 2), it->name);
             QCOMPARE(r->textMatrix(row + 3, col + 2), it->surname);
             const auto colour = [](const QString &answer, bool right) {
                 return answer.isEmpty() ? QColor(255, 227, 227) : right ? QColor(160, 221, 140) : QColor(255, 89, 89);
             };
-            QCOMPARE(backOf(r, row + 1, col + 2), colour(it->name, nameMatches(it->name, e.attribute("name"))));
+            QCOMPARE(backOf(r, row + 1, col + 2), colour(it->name, nameMatches(it->name, e.attribute(attr::name))));
             QCOMPARE(backOf(r, row + 3, col + 2),
-                     colour(it->surname, nameMatches(it->surname, e.attribute("surname"))));
+                     colour(it->surname, nameMatches(it->surname, e.attribute(attr::surname))));
         }
         // A face never typed: both answers pale pink.
         int untouched = 1;
-        while (typed.contains(faceN(untouched).attribute("cevappos").toInt()))
+        while (typed.contains(faceN(untouched).attribute(attr::cevappos).toInt()))
             ++untouched;
         while (fin->currentPage() > (untouched - 1) / FacesPerPage + 1)
             QTest::keyClick(fin, Qt::Key_PageUp);

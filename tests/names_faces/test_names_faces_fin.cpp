@@ -1,7 +1,7 @@
 // The Names and Faces results window on the real main window: scoring while
 // it loads, the score panel with both times, the review grid in both
 // layouts, the review pages in generation order with their verdict colours,
-// the highlighted face, paging, and FINISH.
+// the highlighted face and paging.
 
 #include "NamesFacesTestUtil.h"
 
@@ -34,12 +34,12 @@ struct FinRun {
         setDecimalSeparator(separator);
         startMemorization(f);
         if (memAt >= 0) {
-            stageTimeIs(f, memAt);
+            f.stageTimeIs(memAt);
             ProgramFixture::answerNextBox(BoxAnswer::Yes);
             ProgramFixture::clickButton(f.stage()->btnFinish());
             ProgramFixture::clickButton(f.stage()->btnCevabaGec());
         } else {
-            stageTimeIs(f, 900);
+            f.stageTimeIs(900);
         }
         ProgramFixture::settle();
         QPointer<frmNamesFaces_Rec> rec = qobject_cast<frmNamesFaces_Rec *>(f.stage());
@@ -47,10 +47,10 @@ struct FinRun {
             return;
         for (int n = 1; n <= FaceCount; ++n) {
             QDomElement e = faceN(n);
-            e.setAttribute("cevapname", typed(e.attribute("name"), answer(n)));
-            e.setAttribute("cevapsurname", typed(e.attribute("surname"), answer(n + 1000)));
+            e.setAttribute(attr::cevapname, typed(e.attribute(attr::name), answer(n)));
+            e.setAttribute(attr::cevapsurname, typed(e.attribute(attr::surname), answer(n + 1000)));
         }
-        stageTimeIs(f, recAt); // at the limit the stage ends by itself
+        f.stageTimeIs(recAt); // at the limit the stage ends by itself
         if (rec && !rec->stageEnded()) {
             ProgramFixture::answerNextBox(BoxAnswer::Yes);
             ProgramFixture::clickButton(rec->btnFinish());
@@ -198,8 +198,8 @@ private slots:
         QCOMPARE(run.fin->gScore->textMatrix(2, 0), QString::number(score));
         const QString flag = score ? QStringLiteral("1") : QStringLiteral("0");
         for (int n = 1; n <= FaceCount; ++n) {
-            QCOMPARE(faceN(n).attribute("addogru"), flag);
-            QCOMPARE(faceN(n).attribute("soyaddogru"), flag);
+            QCOMPARE(faceN(n).attribute(attr::addogru), flag);
+            QCOMPARE(faceN(n).attribute(attr::soyaddogru), flag);
         }
     }
 
@@ -217,10 +217,10 @@ private slots:
                 const int n = (page - 1) * 10 + face;
                 const QDomElement e = faceN(n);
                 const int r = resultPhotoRow(face), c = resultPhotoCol(face);
-                QCOMPARE(g->textMatrix(r + 1, c), e.attribute("name"));
-                QCOMPARE(g->textMatrix(r + 3, c), e.attribute("surname"));
-                QCOMPARE(g->textMatrix(r + 1, c + 2), e.attribute("cevapname"));
-                QCOMPARE(g->textMatrix(r + 3, c + 2), e.attribute("cevapsurname"));
+                QCOMPARE(g->textMatrix(r + 1, c), e.attribute(attr::name));
+                QCOMPARE(g->textMatrix(r + 3, c), e.attribute(attr::surname));
+                QCOMPARE(g->textMatrix(r + 1, c + 2), e.attribute(attr::cevapname));
+                QCOMPARE(g->textMatrix(r + 3, c + 2), e.attribute(attr::cevapsurname));
                 for (const auto &[row, a] : {std::pair{r + 1, mixed(n)}, std::pair{r + 3, mixed(n + 1000)}}) {
                     const QColor want = a == Answer::Blank   ? QColor(255, 227, 227)
                                         : a <= Answer::Spaced ? QColor(160, 221, 140)
@@ -233,7 +233,7 @@ private slots:
                 QCOMPARE(tagOf(g, r + 5, c), QString());
                 QCOMPARE(pictureOf(g, r, c),
                          run.fin->facePictures()
-                             .compose(e.attribute("sex"), e.attribute("fotono").toInt())
+                             .compose(e.attribute(attr::sex), e.attribute(attr::fotono).toInt())
                              .convertToFormat(QImage::Format_RGB32));
                 QCOMPARE(g->textMatrix(r, c + 1), QStringLiteral(" "));
             }
@@ -310,19 +310,6 @@ private slots:
         QCOMPARE(w->currentPage(), 11);
     }
 
-    void finishReturnsToTheSettings()
-    {
-        FinRun run(-1, 100, mixed);
-        QVERIFY(run.fin);
-        const QString flags = faceN(5).attribute("addogru");
-        ProgramFixture::clickButton(run.fin->btnFinish());
-        ProgramFixture::settle();
-        QCOMPARE(app().currentScreen, int(SettingsScreen));
-        QCOMPARE(app().currentCategory, int(NamesFaces));
-        QCOMPARE(run.f.stage(), nullptr);
-        QVERIFY(!run.fin);
-        QCOMPARE(faceN(5).attribute("addogru"), flags);
-    }
 };
 
 QTEST_MAIN(TestNamesFacesFin)

@@ -1,7 +1,8 @@
 // The Names and Faces memorization window on the real main window: the face
 // grid and its blocks, the framed photos, paging by arrows and keys, the
 // highlighted face, the layout in both widths, the clock, the early finish
-// with its notice, the time-up and BACK.
+// with its notice and the time-up (the stage contract itself:
+// test_stage_contract).
 
 #include "NamesFacesTestUtil.h"
 
@@ -35,15 +36,7 @@ struct MemRun {
         startMemorization(f, timer);
         mem = qobject_cast<frmNamesFaces_Mem *>(f.stage());
     }
-    void at(double e) { stageTimeIs(f, e); }
-    template <class W> int openWindows() const
-    {
-        int n = 0;
-        for (W *w : f.main()->findChildren<W *>())
-            if (!w->isHidden() && !w->stageEnded())
-                ++n;
-        return n;
-    }
+    void at(double e) { f.stageTimeIs(e); }
 };
 
 // The colours a block has when it is not highlighted.
@@ -102,8 +95,8 @@ private slots:
             QCOMPARE(photoRow(face), r);
             QCOMPARE(photoCol(face), c);
             const QDomElement e = faceN(face);
-            QCOMPARE(g->textMatrix(r + 1, c), e.attribute("name"));
-            QCOMPARE(g->textMatrix(r + 3, c), e.attribute("surname"));
+            QCOMPARE(g->textMatrix(r + 1, c), e.attribute(attr::name));
+            QCOMPARE(g->textMatrix(r + 3, c), e.attribute(attr::surname));
             for (int rr = r - 1; rr <= r + 4; ++rr)
                 for (int cc = c - 1; cc <= c + 1; ++cc)
                     QCOMPARE(tagOf(g, rr, cc), QString::number(face));
@@ -148,7 +141,7 @@ private slots:
         QCOMPARE(run.mem->facePictures().frame().convertToFormat(QImage::Format_RGB32), frame);
         // The photo at (4, 4) of its frame.
         const QImage &faces = pictures::picture(QStringLiteral("faces.png"));
-        const QRect src = photoRect(e.attribute("sex"), e.attribute("fotono").toInt());
+        const QRect src = photoRect(e.attribute(attr::sex), e.attribute(attr::fotono).toInt());
         QImage expected = frame;
         if (!faces.isNull()) {
             QCOMPARE(faces.size(), QSize(1320, 1400));
@@ -274,8 +267,8 @@ private slots:
         QCOMPARE(m->btnPrev->tag(), QString());
         QCOMPARE(m->btnPrev->persistentLook(), QStringLiteral("N"));
         QCOMPARE(m->lbPage->text(), QStringLiteral("Page : 2 / 11"));
-        QCOMPARE(m->gSoru->textMatrix(3, 2), faceN(11).attribute("name"));
-        QCOMPARE(m->gSoru->textMatrix(12, 18), faceN(20).attribute("surname"));
+        QCOMPARE(m->gSoru->textMatrix(3, 2), faceN(11).attribute(attr::name));
+        QCOMPARE(m->gSoru->textMatrix(12, 18), faceN(20).attribute(attr::surname));
 
         for (int i = 0; i < 8; ++i)
             QTest::keyClick(m, Qt::Key_PageDown);
@@ -286,7 +279,7 @@ private slots:
         QCOMPARE(m->currentFace(), 1);
         QCOMPARE(m->btnNext->tag(), QStringLiteral("1"));
         QCOMPARE(m->btnNext->persistentLook(), QStringLiteral("Pas"));
-        QCOMPARE(m->gSoru->textMatrix(10, 18), faceN(110).attribute("name"));
+        QCOMPARE(m->gSoru->textMatrix(10, 18), faceN(110).attribute(attr::name));
         // Page Down and the passive arrow on page 11 change nothing.
         QTest::keyClick(m, Qt::Key_PageDown);
         ProgramFixture::click(m->btnNext);
@@ -356,7 +349,7 @@ private slots:
         QCOMPARE(memTime(), QStringLiteral("900"));
         QCOMPARE(app().currentScreen, int(RecallScreen));
         QVERIFY(qobject_cast<frmNamesFaces_Rec *>(run.f.stage()));
-        QCOMPARE(run.openWindows<frmNamesFaces_Rec>(), 1);
+        QCOMPARE(run.f.openStageWindows<frmNamesFaces_Rec>(), 1);
     }
 
     void timerSettingOffKeepsTheClockBlankUntilAnEarlyFinish()
@@ -429,103 +422,6 @@ private slots:
         QCOMPARE(memTime(), stored);
     }
 
-    void startRecallStageAfterTheNotice()
-    {
-        MemRun run;
-        QVERIFY(run.mem);
-        run.at(200);
-        ProgramFixture::answerNextBox(BoxAnswer::Yes);
-        ProgramFixture::clickButton(run.mem->btnFinish());
-        run.at(210);
-        ProgramFixture::clickButton(run.mem->btnCevabaGec());
-        ProgramFixture::settle();
-        QCOMPARE(app().currentScreen, int(RecallScreen));
-        QCOMPARE(memTime(), QStringLiteral("200"));
-        QCOMPARE(run.openWindows<frmNamesFaces_Rec>(), 1);
-    }
-
-    void finishAnsweredNoChangesNothing()
-    {
-        MemRun run;
-        QVERIFY(run.mem);
-        run.at(100);
-        ProgramFixture::whenBoxOpens([&](QMessageBox *box) {
-            run.at(103); // the clock runs on during the question
-            box->done(QMessageBox::No);
-        });
-        ProgramFixture::clickButton(run.mem->btnFinish());
-        QVERIFY(!run.mem->finishedEarly());
-        QVERIFY(!run.mem->gSoru->isHidden());
-        QVERIFY(clockShows(run.mem, QStringLiteral("01:43")));
-        QVERIFY(!questionElement(NamesFaces).hasAttribute("mem_time"));
-    }
-
-    // The limit passes while the FINISH question is open: the stage ends as
-    // soon as the question is answered, with 900 whichever the answer.
-    void limitPassesDuringTheFinishQuestion_data()
-    {
-        QTest::addColumn<int>("answer");
-        QTest::newRow("Yes") << int(BoxAnswer::Yes);
-        QTest::newRow("No") << int(BoxAnswer::No);
-    }
-
-    void limitPassesDuringTheFinishQuestion()
-    {
-        QFETCH(int, answer);
-        MemRun run;
-        QVERIFY(run.mem);
-        run.at(898);
-        QPointer<frmNamesFaces_Mem> mem = run.mem;
-        bool stillOpen = false;
-        bool limitShown = false;
-        ProgramFixture::whenBoxOpens([&](QMessageBox *box) {
-            run.at(901);
-            stillOpen = mem && !mem->stageEnded() && !mem->clockRunning();
-            limitShown = mem && clockShows(mem, QStringLiteral("15:00"));
-            box->done(answer == int(BoxAnswer::Yes) ? QMessageBox::Yes : QMessageBox::No);
-        });
-        ProgramFixture::clickButton(run.mem->btnFinish());
-        ProgramFixture::settle();
-        QVERIFY(stillOpen);
-        QVERIFY(limitShown);
-        QCOMPARE(memTime(), QStringLiteral("900"));
-        QCOMPARE(app().currentScreen, int(RecallScreen));
-        QCOMPARE(run.openWindows<frmNamesFaces_Rec>(), 1);
-    }
-
-    void backYesReturnsToTheSettings()
-    {
-        MemRun run;
-        QVERIFY(run.mem);
-        run.at(30);
-        ProgramFixture::answerNextBox(BoxAnswer::Yes);
-        ProgramFixture::clickButton(run.mem->btnBack());
-        QCOMPARE(app().currentScreen, int(SettingsScreen));
-        QCOMPARE(run.f.stage(), nullptr);
-        QVERIFY(!questionElement(NamesFaces).hasAttribute("mem_time"));
-    }
-
-    void timeUpWhileBackIsOpenEndsTheStageOnce()
-    {
-        MemRun run;
-        QVERIFY(run.mem);
-        run.at(899);
-        bool boxWasOpen = false;
-        ProgramFixture::whenBoxOpens([&](QMessageBox *) {
-            boxWasOpen = true;
-            run.at(900);
-        });
-        ProgramFixture::clickButton(run.mem->btnBack());
-        ProgramFixture::settle();
-        QVERIFY(boxWasOpen);
-        QCOMPARE(QApplication::activeModalWidget(), nullptr);
-        QCOMPARE(app().currentScreen, int(RecallScreen));
-        QCOMPARE(memTime(), QStringLiteral("900"));
-        QCOMPARE(run.openWindows<frmNamesFaces_Rec>(), 1);
-        run.f.advance(1);
-        QCOMPARE(run.openWindows<frmNamesFaces_Rec>(), 1);
-    }
-
     // Every load draws a new set and empties the answers of the last run.
     void everyLoadDrawsANewSet()
     {
@@ -533,8 +429,8 @@ private slots:
         QVERIFY(run.mem);
         QStringList first;
         for (int n = 1; n <= FaceCount; ++n) {
-            first << faceN(n).attribute("name") + faceN(n).attribute("cevappos");
-            faceN(n).setAttribute("cevapname", "Left over");
+            first << faceN(n).attribute(attr::name) + faceN(n).attribute(attr::cevappos);
+            faceN(n).setAttribute(attr::cevapname, "Left over");
         }
         ProgramFixture::answerNextBox(BoxAnswer::Yes);
         ProgramFixture::clickButton(run.mem->btnBack());
@@ -543,8 +439,8 @@ private slots:
         QVERIFY(qobject_cast<frmNamesFaces_Mem *>(run.f.stage()));
         QStringList second;
         for (int n = 1; n <= FaceCount; ++n) {
-            second << faceN(n).attribute("name") + faceN(n).attribute("cevappos");
-            QCOMPARE(faceN(n).attribute("cevapname"), QString());
+            second << faceN(n).attribute(attr::name) + faceN(n).attribute(attr::cevappos);
+            QCOMPARE(faceN(n).attribute(attr::cevapname), QString());
         }
         QVERIFY(second != first);
     }

@@ -6,6 +6,7 @@
 
 #include "core/AppState.h"
 #include "core/Documents.h"
+#include "core/QuestionNames.h"
 #include "platform/NumberText.h"
 #include "platform/Random.h"
 
@@ -44,7 +45,7 @@ private:
 
 QDomElement face(const QDomElement &q, int n)
 {
-    return item(q, QStringLiteral("Soru_"), n);
+    return item(q, items::Soru, n);
 }
 
 QStringList attributes(const QDomElement &q, const QString &name, const QString &sex = QString())
@@ -52,7 +53,7 @@ QStringList attributes(const QDomElement &q, const QString &name, const QString 
     QStringList l;
     for (int n = 1; n <= FaceCount; ++n) {
         const QDomElement e = face(q, n);
-        if (sex.isEmpty() || e.attribute(QStringLiteral("sex")) == sex)
+        if (sex.isEmpty() || e.attribute(attr::sex) == sex)
             l << e.attribute(name);
     }
     return l;
@@ -204,23 +205,23 @@ private slots:
         // A previous run left answers and verdicts.
         for (int n = 1; n <= FaceCount; ++n) {
             QDomElement e = face(q, n);
-            e.setAttribute(QStringLiteral("cevapname"), QStringLiteral("Old"));
-            e.setAttribute(QStringLiteral("cevapsurname"), QStringLiteral("Answer"));
+            e.setAttribute(attr::cevapname, QStringLiteral("Old"));
+            e.setAttribute(attr::cevapsurname, QStringLiteral("Answer"));
         }
         generateQuestions(q);
         QCOMPARE(source.reseeds, 1);
         QCOMPARE(source.draws, 5 * FaceCount);
 
-        QCOMPARE(sortedNumbers(attributes(q, QStringLiteral("cevappos"))), oneTo(110));
-        QCOMPARE(attributes(q, QStringLiteral("sex")).count(QStringLiteral("M")), 55);
-        QCOMPARE(attributes(q, QStringLiteral("sex")).count(QStringLiteral("F")), 55);
-        QCOMPARE(sortedNumbers(attributes(q, QStringLiteral("fotono"), QStringLiteral("M"))), oneTo(55));
-        QCOMPARE(sortedNumbers(attributes(q, QStringLiteral("fotono"), QStringLiteral("F"))), oneTo(55));
+        QCOMPARE(sortedNumbers(attributes(q, attr::cevappos)), oneTo(110));
+        QCOMPARE(attributes(q, attr::sex).count(QStringLiteral("M")), 55);
+        QCOMPARE(attributes(q, attr::sex).count(QStringLiteral("F")), 55);
+        QCOMPARE(sortedNumbers(attributes(q, attr::fotono, QStringLiteral("M"))), oneTo(55));
+        QCOMPARE(sortedNumbers(attributes(q, attr::fotono, QStringLiteral("F"))), oneTo(55));
         // Every name of every list once per set.
         const NamesLists &names = builtInNames();
-        QStringList men = attributes(q, QStringLiteral("name"), QStringLiteral("M"));
-        QStringList women = attributes(q, QStringLiteral("name"), QStringLiteral("F"));
-        QStringList surnames = attributes(q, QStringLiteral("surname"));
+        QStringList men = attributes(q, attr::name, QStringLiteral("M"));
+        QStringList women = attributes(q, attr::name, QStringLiteral("F"));
+        QStringList surnames = attributes(q, attr::surname);
         QStringList expectMen = names.male, expectWomen = names.female, expectSurnames = names.surnames;
         for (QStringList *l : {&men, &women, &surnames, &expectMen, &expectWomen, &expectSurnames})
             l->sort();
@@ -229,11 +230,11 @@ private slots:
         QCOMPARE(surnames, expectSurnames);
         for (int n = 1; n <= FaceCount; ++n) {
             const QDomElement e = face(q, n);
-            QCOMPARE(e.attribute(QStringLiteral("cevapname")), QString());
-            QCOMPARE(e.attribute(QStringLiteral("cevapsurname")), QString());
+            QCOMPARE(e.attribute(attr::cevapname), QString());
+            QCOMPARE(e.attribute(attr::cevapsurname), QString());
             // Plain decimal text: no leading zeros.
-            for (const char *a : {"fotono", "cevappos"}) {
-                const QString t = e.attribute(QLatin1String(a));
+            for (const QString &a : {attr::fotono, attr::cevappos}) {
+                const QString t = e.attribute(a);
                 QCOMPARE(t, QString::number(t.toInt()));
             }
         }
@@ -252,11 +253,11 @@ private slots:
             const QDomElement e = face(q, n);
             const bool man = n % 2 == 1;
             const int i = (n + 1) / 2;
-            QCOMPARE(e.attribute(QStringLiteral("sex")), man ? QStringLiteral("M") : QStringLiteral("F"));
-            QCOMPARE(e.attribute(QStringLiteral("fotono")), QString::number(i));
-            QCOMPARE(e.attribute(QStringLiteral("name")), (man ? names.male : names.female).at(i - 1));
-            QCOMPARE(e.attribute(QStringLiteral("surname")), names.surnames.at(n - 1));
-            QCOMPARE(e.attribute(QStringLiteral("cevappos")), QString::number(n));
+            QCOMPARE(e.attribute(attr::sex), man ? QStringLiteral("M") : QStringLiteral("F"));
+            QCOMPARE(e.attribute(attr::fotono), QString::number(i));
+            QCOMPARE(e.attribute(attr::name), (man ? names.male : names.female).at(i - 1));
+            QCOMPARE(e.attribute(attr::surname), names.surnames.at(n - 1));
+            QCOMPARE(e.attribute(attr::cevappos), QString::number(n));
         }
         // The attributes in the order they are written.
         const QDomNamedNodeMap a = face(q, 1).attributes();
@@ -273,7 +274,7 @@ private slots:
         generateQuestions(d.questions(), few);
         int named = 0;
         for (int n = 1; n <= FaceCount; ++n)
-            named += face(d.questions(), n).attribute(QStringLiteral("name")).isEmpty() ? 0 : 1;
+            named += face(d.questions(), n).attribute(attr::name).isEmpty() ? 0 : 1;
         QCOMPARE(named, 1);
     }
 
@@ -282,9 +283,9 @@ private slots:
         Documents d;
         QDomElement q = d.questions();
         for (int n = 1; n <= FaceCount; ++n)
-            face(q, n).setAttribute(QStringLiteral("cevappos"), QString::number(FaceCount + 1 - n));
+            face(q, n).setAttribute(attr::cevappos, QString::number(FaceCount + 1 - n));
         // A second face claiming position 7: the first in document order wins.
-        face(q, 1).setAttribute(QStringLiteral("cevappos"), QStringLiteral("7"));
+        face(q, 1).setAttribute(attr::cevappos, QStringLiteral("7"));
         const QList<QDomElement> l = facesAtRecallPositions(q, 1, 10);
         QCOMPARE(l.size(), 10);
         QCOMPARE(l[0].tagName(), QStringLiteral("Soru_110"));
@@ -375,39 +376,39 @@ private slots:
 
         // Nothing typed: 0, every flag "0" (also over last run's "1").
         for (int n = 1; n <= FaceCount; ++n) {
-            face(q, n).setAttribute(QStringLiteral("addogru"), QStringLiteral("1"));
-            face(q, n).setAttribute(QStringLiteral("soyaddogru"), QStringLiteral("1"));
+            face(q, n).setAttribute(attr::addogru, QStringLiteral("1"));
+            face(q, n).setAttribute(attr::soyaddogru, QStringLiteral("1"));
         }
         QCOMPARE(computeScore(q), 0);
-        QCOMPARE(attributes(q, QStringLiteral("addogru")).count(QStringLiteral("0")), 110);
-        QCOMPARE(attributes(q, QStringLiteral("soyaddogru")).count(QStringLiteral("0")), 110);
+        QCOMPARE(attributes(q, attr::addogru).count(QStringLiteral("0")), 110);
+        QCOMPARE(attributes(q, attr::soyaddogru).count(QStringLiteral("0")), 110);
 
         // All right (in any case, with spaces): 220.
         for (int n = 1; n <= FaceCount; ++n) {
             QDomElement e = face(q, n);
-            e.setAttribute(QStringLiteral("cevapname"), e.attribute(QStringLiteral("name")).toLower());
-            e.setAttribute(QStringLiteral("cevapsurname"), QStringLiteral(" ") + e.attribute(QStringLiteral("surname")));
+            e.setAttribute(attr::cevapname, e.attribute(attr::name).toLower());
+            e.setAttribute(attr::cevapsurname, QStringLiteral(" ") + e.attribute(attr::surname));
         }
         QCOMPARE(computeScore(q), MaxScore);
-        QCOMPARE(attributes(q, QStringLiteral("addogru")).count(QStringLiteral("1")), 110);
+        QCOMPARE(attributes(q, attr::addogru).count(QStringLiteral("1")), 110);
 
         // A mix: first names of faces 1..40 right, surnames of 1..25; a
         // first name typed in the surname cell never counts.
         for (int n = 1; n <= FaceCount; ++n) {
             QDomElement e = face(q, n);
             if (n > 40)
-                e.setAttribute(QStringLiteral("cevapname"), n % 2 ? QString() : QStringLiteral("Xyz"));
+                e.setAttribute(attr::cevapname, n % 2 ? QString() : QStringLiteral("Xyz"));
             if (n > 25)
-                e.setAttribute(QStringLiteral("cevapsurname"), e.attribute(QStringLiteral("name")));
+                e.setAttribute(attr::cevapsurname, e.attribute(attr::name));
         }
         QCOMPARE(computeScore(q), 65);
-        QCOMPARE(face(q, 40).attribute(QStringLiteral("addogru")), QStringLiteral("1"));
-        QCOMPARE(face(q, 41).attribute(QStringLiteral("addogru")), QStringLiteral("0"));
-        QCOMPARE(face(q, 26).attribute(QStringLiteral("soyaddogru")), QStringLiteral("0"));
+        QCOMPARE(face(q, 40).attribute(attr::addogru), QStringLiteral("1"));
+        QCOMPARE(face(q, 41).attribute(attr::addogru), QStringLiteral("0"));
+        QCOMPARE(face(q, 26).attribute(attr::soyaddogru), QStringLiteral("0"));
         // Scoring twice gives the same result.
-        const QStringList flags = attributes(q, QStringLiteral("addogru")) + attributes(q, QStringLiteral("soyaddogru"));
+        const QStringList flags = attributes(q, attr::addogru) + attributes(q, attr::soyaddogru);
         QCOMPARE(computeScore(q), 65);
-        QCOMPARE(attributes(q, QStringLiteral("addogru")) + attributes(q, QStringLiteral("soyaddogru")), flags);
+        QCOMPARE(attributes(q, attr::addogru) + attributes(q, attr::soyaddogru), flags);
     }
 
     void twoDecimalTimes_data()

@@ -23,15 +23,6 @@ using namespace tav::namesfaces;
 
 namespace {
 
-int openStages(MainWindow *main)
-{
-    int n = 0;
-    for (StageWindow *w : main->findChildren<StageWindow *>())
-        if (!w->isHidden() && !w->stageEnded())
-            ++n;
-    return n;
-}
-
 // Answers any question that opens while it lives, Yes or No.
 class BoxAnswerer {
 public:
@@ -40,18 +31,8 @@ public:
         m_timer.setInterval(1);
         QObject::connect(&m_timer, &QTimer::timeout, [yes] {
             auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-            if (!box || !box->isVisible())
-                return;
-            const QString want = yes ? QStringLiteral("Yes") : QStringLiteral("No");
-            for (QAbstractButton *b : box->buttons()) {
-                QString t = b->text();
-                t.remove(QLatin1Char('&'));
-                if (t.compare(want, Qt::CaseInsensitive) == 0) {
-                    b->click();
-                    return;
-                }
-            }
-            box->done(yes ? QMessageBox::Yes : QMessageBox::No);
+            if (box && box->isVisible())
+                ProgramFixture::answerBox(box, yes ? BoxAnswer::Yes : BoxAnswer::No);
         });
         m_timer.start();
     }
@@ -128,7 +109,7 @@ private slots:
                 f.advance(jumps[pick(5)]);
             }
             ProgramFixture::settle();
-            QVERIFY(openStages(f.main()) <= 1);
+            QVERIFY(f.openStageWindows() <= 1);
             if (StageWindow *now = f.stage()) {
                 const int screen = app().currentScreen;
                 QVERIFY((screen == MemorizationScreen && qobject_cast<frmNamesFaces_Mem *>(now))
@@ -136,8 +117,8 @@ private slots:
                         || (screen == ResultsScreen && qobject_cast<frmNamesFaces_Fin *>(now)));
             }
             const QDomElement q = questionElement(NamesFaces);
-            QVERIFY(timeWithin(q.attribute("mem_time"), MemorizationLimit));
-            QVERIFY(timeWithin(q.attribute("rec_time"), RecallLimit));
+            QVERIFY(timeWithin(q.attribute(attr::memTime), MemorizationLimit));
+            QVERIFY(timeWithin(q.attribute(attr::recTime), RecallLimit));
         }
         // The walk went through every window of the category.
         QVERIFY2(screensSeen.size() == 3, qPrintable(QStringList(screensSeen.values()).join(u',')));

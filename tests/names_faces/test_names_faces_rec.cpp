@@ -32,18 +32,18 @@ struct RecRun {
     {
         f.start(screen);
         startMemorization(f);
-        stageTimeIs(f, 900); // the memorization time runs out
+        f.stageTimeIs(900); // the memorization time runs out
         ProgramFixture::settle();
         rec = qobject_cast<frmNamesFaces_Rec *>(f.stage());
         if (rec)
             g = rec->gSoru;
     }
-    void at(double e) { stageTimeIs(f, e); }
+    void at(double e) { f.stageTimeIs(e); }
     // The element an answer cell of the shown page stores into.
     QDomElement elementOf(int r, int c) const { return faceN(tagOf(g, r, c).toInt()); }
     QString answer(int r, int c) const
     {
-        return elementOf(r, c).attribute(isFirstNameRow(r) ? "cevapname" : "cevapsurname");
+        return elementOf(r, c).attribute(isFirstNameRow(r) ? attr::cevapname : attr::cevapsurname);
     }
     void key(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) { QTest::keyClick(g, k, m); }
     void type(const QString &text) { QTest::keyClicks(g, text); }
@@ -77,7 +77,7 @@ private slots:
                 QCOMPARE(tagOf(run.g, r + 5, c), QString());
                 QCOMPARE(pictureOf(run.g, r, c),
                          run.rec->facePictures()
-                             .compose(e.attribute("sex"), e.attribute("fotono").toInt())
+                             .compose(e.attribute(attr::sex), e.attribute(attr::fotono).toInt())
                              .convertToFormat(QImage::Format_RGB32));
                 QCOMPARE(run.g->textMatrix(r + 1, c), QString());
             }
@@ -114,15 +114,15 @@ private slots:
         QVERIFY(run.g->isEditing());
         run.type("Smith");
         const QDomElement seventh = atRecallPosition(7);
-        QCOMPARE(seventh.attribute("cevapsurname"), QStringLiteral("Smith"));
-        QCOMPARE(seventh.attribute("cevapname"), QString());
+        QCOMPARE(seventh.attribute(attr::cevapsurname), QStringLiteral("Smith"));
+        QCOMPARE(seventh.attribute(attr::cevapname), QString());
         if (questionNumber(seventh) != 7)
-            QCOMPARE(faceN(7).attribute("cevapsurname"), QString());
+            QCOMPARE(faceN(7).attribute(attr::cevapsurname), QString());
         QCOMPARE(run.rec->currentFace(), 7);
         // Stored exactly as typed: spaces and case kept.
         run.key(Qt::Key_Up);
         run.type(" ann ");
-        QCOMPARE(seventh.attribute("cevapname"), QStringLiteral(" ann "));
+        QCOMPARE(seventh.attribute(attr::cevapname), QStringLiteral(" ann "));
     }
 
     void navigationTable_data()
@@ -266,7 +266,7 @@ private slots:
         QCOMPARE(run.cursor(), (GridCell{10, 6}));
         // The key that moved did not also act in the editor it came to.
         QCOMPARE(run.g->editText(), QString());
-        QCOMPARE(atRecallPosition(6).attribute("cevapname"), QStringLiteral("Lucy"));
+        QCOMPARE(atRecallPosition(6).attribute(attr::cevapname), QStringLiteral("Lucy"));
     }
 
     // A revisited answer grows; the first key does not erase it.
@@ -303,8 +303,8 @@ private slots:
         QCOMPARE(run.cursor(), (GridCell{3, 6}));
         QVERIFY(run.g->isEditing());
         run.type("a");
-        QCOMPARE(atRecallPosition(2).attribute("cevapname"), QStringLiteral("Anna"));
-        QCOMPARE(atRecallPosition(4).attribute("cevapname"), QString());
+        QCOMPARE(atRecallPosition(2).attribute(attr::cevapname), QStringLiteral("Anna"));
+        QCOMPARE(atRecallPosition(4).attribute(attr::cevapname), QString());
         // A right click on an answer cell marks without moving.
         clickCell(run.g, 12, 10, Qt::RightButton);
         QCOMPARE(run.rec->currentFace(), 8);
@@ -337,8 +337,8 @@ private slots:
         QVERIFY(run.g->isEditing());
         QCOMPARE(run.g->editText(), QString());
         run.type("B");
-        QCOMPARE(atRecallPosition(11).attribute("cevapname"), QStringLiteral("B"));
-        QCOMPARE(atRecallPosition(1).attribute("cevapname"), QStringLiteral("Ann"));
+        QCOMPARE(atRecallPosition(11).attribute(attr::cevapname), QStringLiteral("B"));
+        QCOMPARE(atRecallPosition(1).attribute(attr::cevapname), QStringLiteral("Ann"));
         // The page arrow, with the editor on another cell.
         clickCell(run.g, 12, 18);
         run.type("Cole");
@@ -349,8 +349,8 @@ private slots:
         QCOMPARE(run.g->editText(), QStringLiteral("Ann"));
         QCOMPARE(run.g->editSelStart(), 3);
         run.type("a");
-        QCOMPARE(atRecallPosition(1).attribute("cevapname"), QStringLiteral("Anna"));
-        QCOMPARE(atRecallPosition(20).attribute("cevapsurname"), QStringLiteral("Cole"));
+        QCOMPARE(atRecallPosition(1).attribute(attr::cevapname), QStringLiteral("Anna"));
+        QCOMPARE(atRecallPosition(20).attribute(attr::cevapsurname), QStringLiteral("Cole"));
         // Revisiting shows exactly what was typed; a page never visited is empty.
         QTest::keyClick(run.rec, Qt::Key_PageDown); // also when the window has the key
         QCOMPARE(run.rec->currentPage(), 2);
@@ -386,7 +386,7 @@ private slots:
         run.at(1800);
         QVERIFY(!rec || rec->stageEnded());
         QCOMPARE(recTime(), QStringLiteral("1800"));
-        QCOMPARE(atRecallPosition(1).attribute("cevapname"), QStringLiteral("Zed"));
+        QCOMPARE(atRecallPosition(1).attribute(attr::cevapname), QStringLiteral("Zed"));
         QCOMPARE(app().currentScreen, int(ResultsScreen));
         QVERIFY(qobject_cast<frmNamesFaces_Fin *>(run.f.stage()));
     }
@@ -418,28 +418,9 @@ private slots:
         ProgramFixture::clickButton(run.rec->btnFinish());
         ProgramFixture::settle();
         QCOMPARE(recTime(), stored);
-        QCOMPARE(atRecallPosition(1).attribute("cevapname"), QStringLiteral("Ann"));
+        QCOMPARE(atRecallPosition(1).attribute(attr::cevapname), QStringLiteral("Ann"));
         QCOMPARE(app().currentScreen, int(ResultsScreen));
         QVERIFY(!rec);
-    }
-
-    void limitPassesDuringTheFinishQuestion()
-    {
-        RecRun run;
-        QVERIFY(run.rec);
-        run.at(1798);
-        QPointer<frmNamesFaces_Rec> rec = run.rec;
-        bool heldBack = false;
-        ProgramFixture::whenBoxOpens([&](QMessageBox *box) {
-            run.at(1801);
-            heldBack = rec && !rec->stageEnded() && clockShows(rec, QStringLiteral("30:00"));
-            box->done(QMessageBox::No);
-        });
-        ProgramFixture::clickButton(run.rec->btnFinish());
-        ProgramFixture::settle();
-        QVERIFY(heldBack);
-        QCOMPARE(recTime(), QStringLiteral("1800"));
-        QCOMPARE(app().currentScreen, int(ResultsScreen));
     }
 
     void backKeepsTheKeyboardInTheGridAndYesLeaves()
@@ -452,12 +433,15 @@ private slots:
         QWidget *focus = run.f.main()->focusWidget();
         QVERIFY(focus == run.g || focus == run.g->editorWidget());
         run.type("e");
-        QCOMPARE(atRecallPosition(1).attribute("cevapname"), QStringLiteral("Anne"));
+        QCOMPARE(atRecallPosition(1).attribute(attr::cevapname), QStringLiteral("Anne"));
+        // The run's answers as BACK leaves them (the run ends with it).
+        const QDomElement answers = questionElement(NamesFaces);
+        const QDomElement first = atRecallPosition(1);
         ProgramFixture::answerNextBox(BoxAnswer::Yes);
         ProgramFixture::clickButton(run.rec->btnBack());
         QCOMPARE(app().currentScreen, int(SettingsScreen));
-        QVERIFY(!questionElement(NamesFaces).hasAttribute("rec_time"));
-        QCOMPARE(atRecallPosition(1).attribute("cevapname"), QStringLiteral("Anne"));
+        QVERIFY(!answers.hasAttribute(attr::recTime));
+        QCOMPARE(first.attribute(attr::cevapname), QStringLiteral("Anne"));
     }
 
     void narrowLayout()

@@ -6,6 +6,7 @@
 #include "TestSupport.h"
 
 #include "core/Documents.h"
+#include "core/QuestionNames.h"
 #include "kit/MessageBoxes.h"
 #include "categories/speed_cards/model/SpeedCardsModel.h"
 #include "categories/speed_cards/ui/frmSpeedCards_Fin.h"
@@ -25,23 +26,12 @@ namespace {
 
 int dealt(int position)
 {
-    return item(questionElement(SpeedCards), "Kart_", position).attribute("soru").toInt();
+    return item(questionElement(SpeedCards), items::Kart, position).attribute(attr::soru).toInt();
 }
 
 QString cevap(int position)
 {
-    return item(questionElement(SpeedCards), "Kart_", position).attribute("cevap");
-}
-
-// The stage time of the open stage window set to e seconds, one clock tick.
-void stageTimeIs(ProgramFixture &f, double e)
-{
-    StageWindow *s = f.stage();
-    QVERIFY(s);
-    f.clock.set(s->startTime() + e);
-    if (s->clockRunning())
-        s->clockTick();
-    ProgramFixture::settle();
+    return item(questionElement(SpeedCards), items::Kart, position).attribute(attr::cevap);
 }
 
 // Settings screen of Speed Cards: cards at a time, symbol system, 5 seconds
@@ -112,13 +102,13 @@ private slots:
                 QCOMPARE(sorted[i], i + 1);
         }
         // Page through by NEXT, the Right key and the left button on a card.
-        stageTimeIs(f, 10);
+        f.stageTimeIs(10);
         for (int i = 0; i < 8; ++i)
             ProgramFixture::clickButton(mem->btnNext);
         for (int i = 0; i < 8; ++i)
             QTest::keyClick(mem, Qt::Key_Right);
         QCOMPARE(mem->firstShownCard(), 33);
-        stageTimeIs(f, 40);
+        f.stageTimeIs(40);
         for (int i = 0; i < 9; ++i)
             QTest::mouseClick(mem->imgBuyukKart[1], Qt::LeftButton); // pages on the press
         QCOMPARE(mem->firstShownCard(), 51);
@@ -130,12 +120,12 @@ private slots:
         QTest::keyClick(mem, Qt::Key_Left);
         QCOMPARE(mem->firstShownCard(), 3);
         // Enter finishes once the last card was seen: Yes at 61.234 s.
-        stageTimeIs(f, 61.234);
+        f.stageTimeIs(61.234);
         ProgramFixture::answerNextBox(BoxAnswer::Yes);
         QTest::keyClick(mem, Qt::Key_Return);
-        QCOMPARE(questionElement(SpeedCards).attribute("mem_time"), QStringLiteral("61.23"));
+        QCOMPARE(questionElement(SpeedCards).attribute(attr::memTime), QStringLiteral("61.23"));
         QVERIFY(!mem->gAciklama->isHidden());
-        stageTimeIs(f, 70);
+        f.stageTimeIs(70);
         ProgramFixture::clickButton(mem->btnCevabaGec());
         ProgramFixture::settle();
         QVERIFY(!mem); // the ended window is gone
@@ -176,11 +166,11 @@ private slots:
         QVERIFY(!rec->imgListe[listIndexOfCard(deck[50])]->isHidden());
 
         // FINISH, Yes at 187.344 s.
-        stageTimeIs(f, 187.344);
+        f.stageTimeIs(187.344);
         ProgramFixture::answerNextBox(BoxAnswer::Yes);
         ProgramFixture::clickButton(rec->btnFinish());
         ProgramFixture::settle();
-        QCOMPARE(questionElement(SpeedCards).attribute("rec_time"), QStringLiteral("187.34"));
+        QCOMPARE(questionElement(SpeedCards).attribute(attr::recTime), QStringLiteral("187.34"));
         for (int p = 1; p <= 52; ++p) {
             const QString want = p == 51 ? QString()
                                  : p == 41 ? QString::number(deck[41])
@@ -218,10 +208,10 @@ private slots:
         QVERIFY(mem);
         while (!mem->btnNext->isHidden())
             ProgramFixture::clickButton(mem->btnNext);
-        stageTimeIs(f, 47.13);
+        f.stageTimeIs(47.13);
         ProgramFixture::answerNextBox(BoxAnswer::Yes);
         ProgramFixture::clickButton(mem->btnFinish());
-        QCOMPARE(questionElement(SpeedCards).attribute("mem_time"), QStringLiteral("47.13"));
+        QCOMPARE(questionElement(SpeedCards).attribute(attr::memTime), QStringLiteral("47.13"));
         ProgramFixture::clickButton(mem->btnCevabaGec());
         ProgramFixture::settle();
         QPointer<frmSpeedCards_Rec> rec = qobject_cast<frmSpeedCards_Rec *>(f.stage());
@@ -231,8 +221,8 @@ private slots:
         QVERIFY(rec->pBosAlt->isHidden());
         QCOMPARE(rec->cursorSlot(), 0);
         // Time up: the answers are stored by the clock.
-        stageTimeIs(f, 300);
-        QCOMPARE(questionElement(SpeedCards).attribute("rec_time"), QStringLiteral("300"));
+        f.stageTimeIs(300);
+        QCOMPARE(questionElement(SpeedCards).attribute(attr::recTime), QStringLiteral("300"));
         QPointer<frmSpeedCards_Fin> fin = qobject_cast<frmSpeedCards_Fin *>(f.stage());
         QVERIFY(fin);
         QCOMPARE(fin->score().correctRun, 52);

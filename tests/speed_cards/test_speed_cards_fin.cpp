@@ -1,9 +1,10 @@
 // The Speed Cards results window on the real main window: the score panel,
-// the review of the 52 positions, the layout and FINISH.
+// the review of the 52 positions and the layout.
 
 #include "TestSupport.h"
 
 #include "core/Documents.h"
+#include "core/QuestionNames.h"
 #include "categories/speed_cards/model/SpeedCardsModel.h"
 #include "categories/speed_cards/ui/frmSpeedCards_Fin.h"
 #include "kit/CellGrid.h"
@@ -50,12 +51,12 @@ struct FinRun {
         settingsElement(SpeedCards).setAttribute("set02", QString::number(run.system));
         QDomElement q = questionElement(SpeedCards);
         for (int p = 1; p <= 52; ++p) {
-            QDomElement c = item(q, "Kart_", p);
-            c.setAttribute("soru", QString::number(run.deck[p - 1]));
-            c.setAttribute("cevap", run.answers[p - 1]);
+            QDomElement c = item(q, items::Kart, p);
+            c.setAttribute(attr::soru, QString::number(run.deck[p - 1]));
+            c.setAttribute(attr::cevap, run.answers[p - 1]);
         }
-        q.setAttribute("mem_time", run.memTime);
-        q.setAttribute("rec_time", run.recTime);
+        q.setAttribute(attr::memTime, run.memTime);
+        q.setAttribute(attr::recTime, run.recTime);
         f.main()->ekranObjeleriGizle();
         app().currentScreen = ResultsScreen;
         f.main()->ekranObjeleriAyarla();
@@ -208,17 +209,6 @@ private slots:
         QCOMPARE(run.fin->score().correctRun, 0);
     }
 
-    void finishReturnsToTheSettings()
-    {
-        FinRun run(allRight());
-        QVERIFY(run.fin);
-        ProgramFixture::clickButton(run.fin->btnFinish());
-        ProgramFixture::settle();
-        QCOMPARE(app().currentScreen, int(SettingsScreen));
-        QCOMPARE(app().currentCategory, int(SpeedCards));
-        QCOMPARE(run.f.stage(), nullptr);
-        QVERIFY(!run.f.main()->btnControl02->isHidden());
-    }
 };
 
 QTEST_MAIN(TestSpeedCardsFin)

@@ -1,10 +1,12 @@
 // The Speed Cards memorization window on the real main window: its layout,
 // paging by buttons, keys, mouse and tiles, the strip's looks, the clock, the
-// early finish with its notice, the time-up and BACK.
+// early finish with its notice and the time-up (the stage contract itself:
+// test_stage_contract).
 
 #include "TestSupport.h"
 
 #include "core/Documents.h"
+#include "core/QuestionNames.h"
 #include "kit/MessageBoxes.h"
 #include "categories/speed_cards/model/SpeedCardsModel.h"
 #include "categories/speed_cards/ui/frmSpeedCards_Mem.h"
@@ -43,41 +45,15 @@ struct MemRun {
     }
 
     // Sets the stage time to e seconds and lets the clock tick once.
-    void at(double e)
-    {
-        QVERIFY(mem);
-        f.clock.set(mem->startTime() + e);
-        if (mem->clockRunning())
-            mem->clockTick();
-        ProgramFixture::settle();
-    }
+    void at(double e) { f.stageTimeIs(mem, e); }
 
-    // The windows of a kind open on the main window now.
-    template <class W> int openWindows() const
-    {
-        int n = 0;
-        for (W *w : f.main()->findChildren<W *>())
-            if (!w->isHidden() && !w->stageEnded())
-                ++n;
-        return n;
-    }
-
-    QString memTime() const { return questionElement(SpeedCards).attribute("mem_time"); }
+    QString memTime() const { return questionElement(SpeedCards).attribute(attr::memTime); }
     int dealt(int position) const
     {
-        return item(questionElement(SpeedCards), "Kart_", position).attribute("soru").toInt();
+        return item(questionElement(SpeedCards), items::Kart, position).attribute(attr::soru).toInt();
     }
 };
 
-// Whether the clock panel shows exactly this text (an empty text: a blank panel).
-bool clockShows(StageWindow *s, const QString &text)
-{
-    ClockPanel *p = s->clockPanel();
-    ClockPanel ref(nullptr);
-    ref.resize(p->size());
-    ref.drawClockText(text);
-    return p->persistentImage() == ref.persistentImage();
-}
 
 QColor tileBackground(frmSpeedCards_Mem *mem, int position)
 {
@@ -372,7 +348,7 @@ private slots:
         QCOMPARE(app().currentScreen, int(RecallScreen));
         QVERIFY(qobject_cast<frmSpeedCards_Rec *>(run.f.stage()));
         run.f.advance(5);
-        QCOMPARE(run.openWindows<frmSpeedCards_Rec>(), 1);
+        QCOMPARE(run.f.openStageWindows<frmSpeedCards_Rec>(), 1);
     }
 
     // --------------------------------------------------------- early finish
@@ -425,91 +401,6 @@ private slots:
         QVERIFY(!run.mem || run.mem->stageEnded());
         QCOMPARE(run.memTime(), stored);
         QVERIFY(qobject_cast<frmSpeedCards_Rec *>(run.f.stage()));
-    }
-
-    void startRecallStageButton()
-    {
-        MemRun run;
-        QVERIFY(run.mem);
-        run.at(20);
-        ProgramFixture::answerNextBox(BoxAnswer::Yes);
-        ProgramFixture::clickButton(run.mem->btnFinish());
-        ProgramFixture::clickButton(run.mem->btnCevabaGec());
-        QVERIFY(!run.mem || run.mem->stageEnded());
-        QCOMPARE(run.memTime(), QStringLiteral("20"));
-        QVERIFY(qobject_cast<frmSpeedCards_Rec *>(run.f.stage()));
-        QCOMPARE(run.openWindows<frmSpeedCards_Rec>(), 1);
-    }
-
-    void finishAnsweredNoGoesOn()
-    {
-        MemRun run;
-        QVERIFY(run.mem);
-        run.at(100);
-        ProgramFixture::answerNextBox(BoxAnswer::No);
-        ProgramFixture::clickButton(run.mem->btnFinish());
-        QVERIFY(!run.mem->finishedEarly());
-        QVERIFY(run.mem->clockRunning());
-        QVERIFY(!run.mem->btnFinish()->isHidden());
-        QVERIFY(!questionElement(SpeedCards).hasAttribute("mem_time"));
-        QCOMPARE(qobject_cast<frmSpeedCards_Mem *>(run.f.stage()), run.mem.data());
-    }
-
-    void yesAfterTheTimeRanOutDuringTheQuestion()
-    {
-        MemRun run;
-        QVERIFY(run.mem);
-        run.at(296);
-        ProgramFixture::whenBoxOpens([&run](QMessageBox *box) {
-            // The time runs out while the question is open: the clock stops
-            // on 05:00 and waits for the answer.
-            run.at(300.5);
-            QVERIFY(!run.mem->stageEnded());
-            QVERIFY(!run.mem->clockRunning());
-            QVERIFY(clockShows(run.mem, "05:00"));
-            for (QAbstractButton *b : box->buttons())
-                if (b->text().remove('&') == QLatin1String("Yes"))
-                    b->click();
-        });
-        ProgramFixture::clickButton(run.mem->btnFinish());
-        ProgramFixture::settle();
-        QCOMPARE(run.memTime(), QStringLiteral("300"));
-        QVERIFY(qobject_cast<frmSpeedCards_Rec *>(run.f.stage()));
-        QCOMPARE(run.openWindows<frmSpeedCards_Rec>(), 1);
-    }
-
-    // ----------------------------------------------------------------- BACK
-    void backYesReturnsToTheSettings()
-    {
-        MemRun run;
-        QVERIFY(run.mem);
-        run.at(30);
-        ProgramFixture::answerNextBox(BoxAnswer::Yes);
-        ProgramFixture::clickButton(run.mem->btnBack());
-        QCOMPARE(app().currentScreen, int(SettingsScreen));
-        QCOMPARE(run.f.stage(), nullptr);
-        QVERIFY(!questionElement(SpeedCards).hasAttribute("mem_time"));
-    }
-
-    void timeUpWhileBackIsOpenEndsTheStageOnce()
-    {
-        MemRun run;
-        QVERIFY(run.mem);
-        run.at(299);
-        bool boxWasOpen = false;
-        ProgramFixture::whenBoxOpens([&](QMessageBox *) {
-            boxWasOpen = true;
-            run.at(300);
-        });
-        ProgramFixture::clickButton(run.mem->btnBack());
-        ProgramFixture::settle();
-        QVERIFY(boxWasOpen);
-        QCOMPARE(QApplication::activeModalWidget(), nullptr);
-        QCOMPARE(app().currentScreen, int(RecallScreen));
-        QCOMPARE(run.memTime(), QStringLiteral("300"));
-        QCOMPARE(run.openWindows<frmSpeedCards_Rec>(), 1);
-        run.f.advance(1);
-        QCOMPARE(run.openWindows<frmSpeedCards_Rec>(), 1);
     }
 
     void newRunNewDeck()

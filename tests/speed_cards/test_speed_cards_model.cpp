@@ -5,6 +5,7 @@
 
 #include "core/AppState.h"
 #include "core/Documents.h"
+#include "core/QuestionNames.h"
 #include "platform/NumberText.h"
 #include "platform/Random.h"
 
@@ -27,7 +28,7 @@ QList<int> soruOf(const QDomElement &q)
 {
     QList<int> l;
     for (int i = 1; i <= DeckSize; ++i)
-        l << item(q, "Kart_", i).attribute("soru").toInt();
+        l << item(q, items::Kart, i).attribute(attr::soru).toInt();
     return l;
 }
 
@@ -36,13 +37,13 @@ void writeRun(const QDomElement &q, const QList<int> &deck, const QStringList &a
               const QString &memTime, const QString &recTime = QStringLiteral("80"))
 {
     for (int i = 1; i <= DeckSize; ++i) {
-        QDomElement c = item(q, "Kart_", i);
-        c.setAttribute("soru", QString::number(deck[i - 1]));
-        c.setAttribute("cevap", answers[i - 1]);
+        QDomElement c = item(q, items::Kart, i);
+        c.setAttribute(attr::soru, QString::number(deck[i - 1]));
+        c.setAttribute(attr::cevap, answers[i - 1]);
     }
     QDomElement e = q;
-    e.setAttribute("mem_time", memTime);
-    e.setAttribute("rec_time", recTime);
+    e.setAttribute(attr::memTime, memTime);
+    e.setAttribute(attr::recTime, recTime);
 }
 
 QList<int> ascending()
@@ -106,9 +107,9 @@ private slots:
     {
         Documents docs;
         QDomElement q = docs.questions();
-        q.setAttribute("mem_time", "87.46");
-        q.setAttribute("rec_time", "120.5");
-        item(q, "Kart_", 5).setAttribute("cevap", "12");
+        q.setAttribute(attr::memTime, "87.46");
+        q.setAttribute(attr::recTime, "120.5");
+        item(q, items::Kart, 5).setAttribute(attr::cevap, "12");
         SeededRandom seeded(7);
         rnd::setSource(&seeded);
         for (int run = 0; run < 20; ++run) {
@@ -117,14 +118,14 @@ private slots:
             std::sort(codes.begin(), codes.end());
             QCOMPARE(codes, ascending());
             for (int i = 1; i <= DeckSize; ++i) {
-                const QDomElement c = item(q, "Kart_", i);
-                QVERIFY(!c.attribute("soru").startsWith('0'));
-                QVERIFY(c.hasAttribute("cevap"));
-                QCOMPARE(c.attribute("cevap"), QString());
+                const QDomElement c = item(q, items::Kart, i);
+                QVERIFY(!c.attribute(attr::soru).startsWith('0'));
+                QVERIFY(c.hasAttribute(attr::cevap));
+                QCOMPARE(c.attribute(attr::cevap), QString());
             }
         }
-        QCOMPARE(q.attribute("mem_time"), QStringLiteral("87.46"));
-        QCOMPARE(q.attribute("rec_time"), QStringLiteral("120.5"));
+        QCOMPARE(q.attribute(attr::memTime), QStringLiteral("87.46"));
+        QCOMPARE(q.attribute(attr::recTime), QStringLiteral("120.5"));
     }
 
     void everyCodeCanComeFirst()
@@ -291,7 +292,7 @@ private slots:
         Documents docs;
         writeRun(docs.questions(), ascending(), asTexts(ascending()), "60", "30");
         const float fast = computeScore(docs.questions()).score;
-        docs.questions().setAttribute("rec_time", "300");
+        docs.questions().setAttribute(attr::recTime, "300");
         QCOMPARE(computeScore(docs.questions()).score, fast);
     }
 

@@ -5,6 +5,7 @@
 #include "TestSupport.h"
 
 #include "core/Documents.h"
+#include "core/QuestionNames.h"
 #include "kit/MessageBoxes.h"
 #include "categories/speed_cards/model/SpeedCardsModel.h"
 #include "categories/speed_cards/ui/frmSpeedCards_Fin.h"
@@ -45,22 +46,15 @@ struct RecRun {
     }
     ~RecRun() { frmSpeedCards_Rec::setFlightDuration(0.2); }
 
-    void at(double e)
-    {
-        QVERIFY(rec);
-        f.clock.set(rec->startTime() + e);
-        if (rec->clockRunning())
-            rec->clockTick();
-        ProgramFixture::settle();
-    }
+    void at(double e) { f.stageTimeIs(rec, e); }
 
     int dealt(int position) const
     {
-        return item(questionElement(SpeedCards), "Kart_", position).attribute("soru").toInt();
+        return item(questionElement(SpeedCards), items::Kart, position).attribute(attr::soru).toInt();
     }
     QString cevap(int position) const
     {
-        return item(questionElement(SpeedCards), "Kart_", position).attribute("cevap");
+        return item(questionElement(SpeedCards), items::Kart, position).attribute(attr::cevap);
     }
     ImageControl *card(int code) const { return rec->imgListe[listIndexOfCard(code)]; }
     ImageControl *slot(int position) const { return rec->imgCevap[position - 1]; }
@@ -133,14 +127,7 @@ struct RecRun {
         return pressed->mapTo(rec, p) - grab;
     }
 
-    int openResults() const
-    {
-        int n = 0;
-        for (auto *w : f.main()->findChildren<frmSpeedCards_Fin *>())
-            if (!w->isHidden() && !w->stageEnded())
-                ++n;
-        return n;
-    }
+    int openResults() const { return f.openStageWindows<frmSpeedCards_Fin>(); }
 };
 
 } // namespace
@@ -690,7 +677,7 @@ private slots:
         run.at(at);
         ProgramFixture::answerNextBox(BoxAnswer::Yes);
         ProgramFixture::clickButton(run.rec->btnFinish());
-        QCOMPARE(questionElement(SpeedCards).attribute("rec_time"), stored);
+        QCOMPARE(questionElement(SpeedCards).attribute(attr::recTime), stored);
         QCOMPARE(app().currentScreen, int(ResultsScreen));
         QCOMPARE(run.openResults(), 1);
     }
@@ -709,7 +696,7 @@ private slots:
         for (int p = 10; p <= 12; ++p)
             run.dragTo(run.dealt(p), p);
         run.at(300);
-        QCOMPARE(questionElement(SpeedCards).attribute("rec_time"), QStringLiteral("300"));
+        QCOMPARE(questionElement(SpeedCards).attribute(attr::recTime), QStringLiteral("300"));
         for (int p = 1; p <= 52; ++p) {
             const bool kept = p <= 12 && p != 5 && p != 9;
             QCOMPARE(run.cevap(p), kept ? QString::number(run.dealt(p)) : QString());
@@ -717,18 +704,6 @@ private slots:
         QCOMPARE(run.openResults(), 1);
         run.f.advance(1);
         QCOMPARE(run.openResults(), 1);
-    }
-
-    void finishAnsweredNoKeepsGoing()
-    {
-        RecRun run;
-        QVERIFY(run.rec);
-        run.at(100);
-        ProgramFixture::answerNextBox(BoxAnswer::No);
-        ProgramFixture::clickButton(run.rec->btnFinish());
-        QVERIFY(!run.rec->stageEnded());
-        QVERIFY(run.rec->clockRunning());
-        QVERIFY(!questionElement(SpeedCards).hasAttribute("rec_time"));
     }
 
     void timeRunsOutWhileTheQuestionIsOpen()
@@ -745,7 +720,7 @@ private slots:
         ProgramFixture::clickButton(run.rec->btnFinish());
         ProgramFixture::settle();
         QVERIFY(heldOpen);
-        QCOMPARE(questionElement(SpeedCards).attribute("rec_time"), QStringLiteral("300"));
+        QCOMPARE(questionElement(SpeedCards).attribute(attr::recTime), QStringLiteral("300"));
         QCOMPARE(run.cevap(1), QString::number(run.dealt(1)));
         QCOMPARE(run.openResults(), 1);
     }

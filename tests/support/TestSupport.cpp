@@ -72,6 +72,20 @@ void ProgramFixture::advance(double seconds)
     settle();
 }
 
+void ProgramFixture::stageTimeIs(double seconds)
+{
+    stageTimeIs(stage(), seconds);
+}
+
+void ProgramFixture::stageTimeIs(StageWindow *s, double seconds)
+{
+    QVERIFY(s);
+    clock.set(s->startTime() + seconds);
+    if (s->clockRunning())
+        s->clockTick();
+    settle();
+}
+
 void ProgramFixture::click(QWidget *w, QPoint pos)
 {
     if (pos == QPoint(-1, -1))
@@ -113,20 +127,23 @@ void ProgramFixture::whenBoxOpens(std::function<void(QMessageBox *)> f)
 
 void ProgramFixture::answerNextBox(BoxAnswer answer)
 {
-    whenBoxOpens([answer](QMessageBox *box) {
-        const QString want = answer == BoxAnswer::Yes ? QStringLiteral("Yes")
-                             : answer == BoxAnswer::No ? QStringLiteral("No")
-                                                  : QStringLiteral("OK");
-        for (QAbstractButton *b : box->buttons()) {
-            QString t = b->text();
-            t.remove(QLatin1Char('&'));
-            if (t.compare(want, Qt::CaseInsensitive) == 0) {
-                b->click();
-                return;
-            }
+    whenBoxOpens([answer](QMessageBox *box) { answerBox(box, answer); });
+}
+
+void ProgramFixture::answerBox(QMessageBox *box, BoxAnswer answer)
+{
+    const QString want = answer == BoxAnswer::Yes ? QStringLiteral("Yes")
+                         : answer == BoxAnswer::No ? QStringLiteral("No")
+                                                   : QStringLiteral("OK");
+    for (QAbstractButton *b : box->buttons()) {
+        QString t = b->text();
+        t.remove(QLatin1Char('&'));
+        if (t.compare(want, Qt::CaseInsensitive) == 0) {
+            b->click();
+            return;
         }
-        box->done(answer == BoxAnswer::Yes ? QMessageBox::Yes : QMessageBox::No);
-    });
+    }
+    box->done(answer == BoxAnswer::Yes ? QMessageBox::Yes : QMessageBox::No);
 }
 
 void ProgramFixture::enterFirstStage(int category)
@@ -143,6 +160,15 @@ void ProgramFixture::enterFirstStage(int category)
 QImage grab(QWidget *w)
 {
     return w->grab().toImage();
+}
+
+bool clockShows(StageWindow *s, const QString &text)
+{
+    ClockPanel *p = s->clockPanel();
+    ClockPanel ref(nullptr);
+    ref.resize(p->size());
+    ref.drawClockText(text);
+    return p->persistentImage() == ref.persistentImage();
 }
 
 } // namespace tav::test

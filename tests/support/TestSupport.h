@@ -37,9 +37,23 @@ public:
 
     // The stage window now open, or nullptr.
     StageWindow *stage() const;
+    // How many stage windows of a kind show on the main window and have not
+    // ended: a stage hands over to exactly one successor.
+    template <class W = StageWindow> int openStageWindows() const
+    {
+        int n = 0;
+        for (W *w : main()->findChildren<W *>())
+            if (!w->isHidden() && !w->stageEnded())
+                ++n;
+        return n;
+    }
 
     // Advances the clock and lets the timers run once.
     void advance(double seconds);
+    // Sets the clock to `seconds` of stage time of the open stage window (or
+    // of the given one), lets its clock tick once and the events run.
+    void stageTimeIs(double seconds);
+    void stageTimeIs(StageWindow *s, double seconds);
     // Lets queued events and zero-time timers run.
     static void settle();
 
@@ -52,6 +66,8 @@ public:
 
     // Answers the next modal box that opens (Yes / No / Ok) as soon as it is up.
     static void answerNextBox(BoxAnswer answer);
+    // Answers an open box (Yes / No / Ok) by its button.
+    static void answerBox(QMessageBox *box, BoxAnswer answer);
     // Runs f as soon as the next modal box is up (the box is passed).
     static void whenBoxOpens(std::function<void(QMessageBox *)> f);
 
@@ -65,5 +81,9 @@ private:
 
 // Grabs what a widget shows now.
 QImage grab(QWidget *w);
+
+// Whether a stage window's clock panel shows exactly this text (an empty
+// text: a blank panel).
+bool clockShows(StageWindow *s, const QString &text);
 
 } // namespace tav::test

@@ -30,7 +30,7 @@ bool writeIfChanged(const QString &path, const QByteArray &bytes)
 bool writePictureFiles(const PictureSet &set, const QString &outDir, const QString &resourceName)
 {
     QDir().mkpath(outDir);
-    QStringList embedded;
+    QStringList embedded, stored;
     for (const Picture &p : set.pictures()) {
         QByteArray png;
         QBuffer buf(&png);
@@ -63,23 +63,33 @@ bool writePictureFiles(const PictureSet &set, const QString &outDir, const QStri
             std::fprintf(stderr, "cannot write %s\n", qPrintable(name));
             return false;
         }
-        embedded << name;
+        // The skin sheet, which every screen paints from from the first one on,
+        // is stored uncompressed in a resource of its own: the program paints
+        // from its pixels where they lie, with nothing to unpack, and the
+        // resource's own alignment keeps them aligned for painting.
+        (storedUncompressed(p.name) ? stored : embedded) << name;
     }
 
-    QByteArray qrc;
-    {
-        QTextStream ts(&qrc);
-        ts << "<!DOCTYPE RCC><RCC version=\"1.0\">\n<qresource prefix=\"/pictures\">\n";
-        for (const QString &name : embedded)
-            ts << "  <file>" << name << "</file>\n";
-        ts << "</qresource>\n</RCC>\n";
-    }
-    QFile f(outDir + QLatin1Char('/') + resourceName + QStringLiteral(".qrc"));
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(qrc) != qrc.size()) {
-        std::fprintf(stderr, "cannot write %s.qrc\n", qPrintable(resourceName));
-        return false;
-    }
-    return true;
+    auto writeQrc = [&outDir](const QString &file, const QStringList &names, const char *fileAttributes) {
+        QByteArray qrc;
+        {
+            QTextStream ts(&qrc);
+            ts << "<!DOCTYPE RCC><RCC version=\"1.0\">\n<qresource prefix=\"/pictures\">\n";
+            for (const QString &name : names)
+                ts << "  <file" << fileAttributes << ">" << name << "</file>\n";
+            ts << "</qresource>\n</RCC>\n";
+        }
+        QFile f(outDir + QLatin1Char('/') + file);
+        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(qrc) != qrc.size()) {
+            std::fprintf(stderr, "cannot write %s\n", qPrintable(file));
+            return false;
+        }
+        return true;
+    };
+    // A generator without such a sheet writes no second list.
+    return writeQrc(resourceName + QStringLiteral(".qrc"), embedded, "")
+        && (stored.isEmpty()
+            || writeQrc(resourceName + QStringLiteral("_raw.qrc"), stored, " compression-algorithm=\"none\""));
 }
 
 } // namespace art

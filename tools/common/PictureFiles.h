@@ -9,8 +9,9 @@
 
 namespace art {
 
-// Writes the pictures and `<resourceName>.qrc` (prefix /pictures) into outDir;
-// a picture added aside is written but not listed.
+// Writes the pictures and `<resourceName>.qrc` (prefix /pictures) into outDir,
+// and `<resourceName>_raw.qrc` listing the sheets stored uncompressed when
+// there are any; a picture added aside is written but not listed.
 // Files whose content did not change are left untouched, so a rebuild does not
 // recompile the resources for nothing; the resource list is always rewritten,
 // so that its time stamp tells the build the pictures are up to date. Returns

@@ -10,6 +10,7 @@
 #include "categories/calendar/ui/frmCalendarDates_Fin.h"
 #include "categories/calendar/ui/frmCalendarDates_Main.h"
 #include "core/Documents.h"
+#include "core/QuestionNames.h"
 #include "kit/CellGrid.h"
 #include "kit/MessageBoxes.h"
 #include "platform/NumberText.h"
@@ -51,7 +52,7 @@ frmCalendarDates_Main *enterCompetition(ProgramFixture &f, const Choice &c)
 
 int correct(int q)
 {
-    return item(questionElement(CalendarDates), QStringLiteral("Soru_"), q).attribute(QStringLiteral("dogrucevap")).toInt();
+    return item(questionElement(CalendarDates), items::Soru, q).attribute(attr::dogrucevap).toInt();
 }
 
 // The first `count` questions answered: mostly right, a wrong one at 7, skips
@@ -73,22 +74,12 @@ void answerSome(frmCalendarDates_Main *w, int count, int current)
         w->formKeyDown(keys::Down, Qt::NoModifier);
 }
 
-void stageTime(ProgramFixture &f, double e)
-{
-    if (StageWindow *s = f.stage()) {
-        f.clock.set(s->startTime() + e);
-        if (s->clockRunning())
-            s->clockTick();
-    }
-    ProgramFixture::settle();
-}
-
 QList<QPair<QString, SceneDrive>> build()
 {
     QList<QPair<QString, SceneDrive>> list;
     list << qMakePair(QStringLiteral("calendar_main_set1_numbers_row"), SceneDrive([](ProgramFixture &f) {
                           answerSome(enterCompetition(f, {}), 30, 31);
-                          stageTime(f, 23.4);
+                          f.stageTimeIs(23.4);
                       }));
     Choice two;
     two.abbrevSet = 2;
@@ -97,34 +88,34 @@ QList<QPair<QString, SceneDrive>> build()
     two.highlightRow = 2;
     list << qMakePair(QStringLiteral("calendar_main_set2_months_number"), SceneDrive([two](ProgramFixture &f) {
                           answerSome(enterCompetition(f, two), 42, 43);
-                          stageTime(f, 36.8);
+                          f.stageTimeIs(36.8);
                       }));
     Choice off;
     off.timer = 2;
     off.format = 2;
     list << qMakePair(QStringLiteral("calendar_main_timer_off"), SceneDrive([off](ProgramFixture &f) {
                           answerSome(enterCompetition(f, off), 9, 10);
-                          stageTime(f, 8.1);
+                          f.stageTimeIs(8.1);
                       }));
     list << qMakePair(QStringLiteral("calendar_main_first"), SceneDrive([](ProgramFixture &f) {
                           enterCompetition(f, {});
-                          stageTime(f, 0.2);
+                          f.stageTimeIs(0.2);
                       }));
     list << qMakePair(QStringLiteral("calendar_main_hover"), SceneDrive([](ProgramFixture &f) {
                           frmCalendarDates_Main *w = enterCompetition(f, {});
                           answerSome(w, 5, 6);
-                          stageTime(f, 4.4);
+                          f.stageTimeIs(4.4);
                           if (w)
                               w->btnDates[3]->pointerMoved(QPointF(20, 20), Qt::NoButton);
                       }));
     list << qMakePair(QStringLiteral("calendar_results"), SceneDrive([](ProgramFixture &f) {
                           answerSome(enterCompetition(f, {}), 52, 53);
-                          stageTime(f, 60);
+                          f.stageTimeIs(60);
                       }));
     list << qMakePair(QStringLiteral("calendar_results_set2_months"), SceneDrive([two](ProgramFixture &f) {
                           frmCalendarDates_Main *w = enterCompetition(f, two);
                           answerSome(w, 75, 1);
-                          stageTime(f, 51.37);
+                          f.stageTimeIs(51.37);
                           ProgramFixture::answerNextBox(BoxAnswer::Yes);
                           if (w)
                               w->answerQuestion(correct(1));
@@ -135,12 +126,12 @@ QList<QPair<QString, SceneDrive>> build()
     list << qMakePair(QStringLiteral("calendar_narrow_main"), SceneDrive([narrow, two](ProgramFixture &f) {
                           narrow(f);
                           answerSome(enterCompetition(f, two), 30, 31);
-                          stageTime(f, 23.4);
+                          f.stageTimeIs(23.4);
                       }));
     list << qMakePair(QStringLiteral("calendar_narrow_results"), SceneDrive([narrow](ProgramFixture &f) {
                           narrow(f);
                           answerSome(enterCompetition(f, {}), 40, 41);
-                          stageTime(f, 60);
+                          f.stageTimeIs(60);
                       }));
     return list;
 }

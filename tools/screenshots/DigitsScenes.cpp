@@ -10,6 +10,7 @@
 #include "categories/digits/ui/DigitRecallWindow.h"
 #include "categories/digits/ui/DigitResultsWindow.h"
 #include "core/Documents.h"
+#include "core/QuestionNames.h"
 #include "kit/CellGrid.h"
 #include "kit/MessageBoxes.h"
 #include "platform/NumberText.h"
@@ -68,8 +69,8 @@ DigitRecallWindow *enterRecall(ProgramFixture &f, int category, const Groups &g)
 
 QString soru(int category, int k, int c)
 {
-    return item(item(questionElement(category), QStringLiteral("Satir_"), k), QStringLiteral("Soru_"), c)
-        .attribute(QStringLiteral("soru"));
+    return item(item(questionElement(category), items::Satir, k), items::Soru, c)
+        .attribute(attr::soru);
 }
 
 // Types `count` digits from the cursor on: right ones, with a wrong digit now and then.

@@ -11,6 +11,7 @@
 #include "categories/mental/ui/frmMentalMultiplication_Main.h"
 #include "categories/mental/ui/frmMentalSquareRoot_Main.h"
 #include "core/Documents.h"
+#include "core/QuestionNames.h"
 #include "kit/CellGrid.h"
 #include "kit/MessageBoxes.h"
 
@@ -40,7 +41,7 @@ MentalCompetitionWindow *enterPaper(ProgramFixture &f, int category, const QStri
 
 QString correct(int category, int q)
 {
-    return question(questionElement(category), q).attribute(QStringLiteral("dogrucevap"));
+    return question(questionElement(category), q).attribute(attr::dogrucevap);
 }
 
 void key(MentalCompetitionWindow *w, Qt::Key k, Qt::KeyboardModifiers mods = Qt::NoModifier)

@@ -10,6 +10,7 @@
 #include "categories/names_faces/ui/frmNamesFaces_Mem.h"
 #include "categories/names_faces/ui/frmNamesFaces_Rec.h"
 #include "core/Documents.h"
+#include "core/QuestionNames.h"
 #include "kit/CellGrid.h"
 #include "kit/MessageBoxes.h"
 
@@ -64,8 +65,8 @@ void typePage(frmNamesFaces_Rec *rec, int faces)
     const int first = (rec->currentPage() - 1) * FacesPerPage + 1;
     for (int i = 0; i < faces; ++i) {
         const QDomElement e = atRecallPosition(first + i);
-        QString name = e.attribute(QStringLiteral("name"));
-        QString surname = e.attribute(QStringLiteral("surname"));
+        QString name = e.attribute(attr::name);
+        QString surname = e.attribute(attr::surname);
         if (i == 1)
             name = name.toLower();
         if (i == 2)
@@ -108,8 +109,8 @@ QList<int> reviewPagesByAnswers()
         int typed = 0;
         for (int k = 1; k <= FacesPerPage; ++k) {
             const QDomElement e = faceElement(questionElement(NamesFaces), (page - 1) * FacesPerPage + k);
-            typed += !e.attribute(QStringLiteral("cevapname")).isEmpty();
-            typed += !e.attribute(QStringLiteral("cevapsurname")).isEmpty();
+            typed += !e.attribute(attr::cevapname).isEmpty();
+            typed += !e.attribute(attr::cevapsurname).isEmpty();
         }
         counts << qMakePair(-typed, page);
     }

@@ -6,6 +6,7 @@
 #include "TestSupport.h"
 
 #include "core/Documents.h"
+#include "core/QuestionNames.h"
 #include "kit/MessageBoxes.h"
 #include "platform/NumberText.h"
 #include "categories/speed_cards/model/SpeedCardsModel.h"
@@ -54,7 +55,7 @@ frmSpeedCards_Rec *enterRecall(ProgramFixture &f, int system)
 
 int dealt(int position)
 {
-    return item(questionElement(SpeedCards), QStringLiteral("Kart_"), position).attribute(QStringLiteral("soru")).toInt();
+    return item(questionElement(SpeedCards), items::Kart, position).attribute(attr::soru).toInt();
 }
 
 // The first `count` positions: right cards, with a "?" at 9, a wrong card at

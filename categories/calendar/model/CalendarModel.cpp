@@ -2,6 +2,7 @@
 
 #include "core/AppState.h"
 #include "core/Documents.h"
+#include "core/QuestionNames.h"
 #include "platform/NumberText.h"
 #include "platform/Random.h"
 
@@ -13,11 +14,6 @@
 namespace tav::calendar {
 
 namespace {
-
-const QString SoruPrefix = QStringLiteral("Soru_");
-const QString AttrSoru = QStringLiteral("soru");
-const QString AttrDogru = QStringLiteral("dogrucevap");
-const QString AttrCevap = QStringLiteral("cevap");
 
 // The century key of the weekday rule, by the year's first two digits.
 int centuryKey(int century)
@@ -153,8 +149,8 @@ void generateQuestions(QDomElement questions, bool monthAsAbbrev)
     // run's from n on.
     std::vector<QString> held(QuestionCount + 1);
     for (int n = 1; n <= QuestionCount; ++n) {
-        soru[std::size_t(n)] = item(questions, SoruPrefix, n);
-        held[std::size_t(n)] = soru[std::size_t(n)].attribute(AttrSoru);
+        soru[std::size_t(n)] = item(questions, items::Soru, n);
+        held[std::size_t(n)] = soru[std::size_t(n)].attribute(attr::soru);
     }
     const auto taken = [&held](const QString &text) {
         for (int m = 1; m <= QuestionCount; ++m)
@@ -176,13 +172,13 @@ void generateQuestions(QDomElement questions, bool monthAsAbbrev)
         const int w = weekdayOf(d.day, d.month, d.year);
         QDomElement e = soru[std::size_t(n)];
         if (e.isNull()) {
-            e = questions.ownerDocument().createElement(SoruPrefix + QString::number(n));
+            e = questions.ownerDocument().createElement(items::Soru + QString::number(n));
             questions.appendChild(e);
             soru[std::size_t(n)] = e;
         }
-        e.setAttribute(AttrSoru, text);
-        e.setAttribute(AttrDogru, QString::number(w));
-        e.setAttribute(AttrCevap, QString());
+        e.setAttribute(attr::soru, text);
+        e.setAttribute(attr::dogrucevap, QString::number(w));
+        e.setAttribute(attr::cevap, QString());
         held[std::size_t(n)] = text;
     }
 }
@@ -225,12 +221,12 @@ Score computeScore(const QDomElement &questions)
     given.reserve(QuestionCount);
     correct.reserve(QuestionCount);
     for (int n = 1; n <= QuestionCount; ++n) {
-        const QDomElement e = item(questions, SoruPrefix, n);
-        given << e.attribute(AttrCevap);
-        correct << e.attribute(AttrDogru);
+        const QDomElement e = item(questions, items::Soru, n);
+        given << e.attribute(attr::cevap);
+        correct << e.attribute(attr::dogrucevap);
     }
     Score s = scoreAnswers(given, correct);
-    s.usedTime = static_cast<float>(numberOr(questions.attribute(QStringLiteral("used_time")), 0));
+    s.usedTime = static_cast<float>(numberOr(questions.attribute(attr::usedTime), 0));
     return s;
 }
 

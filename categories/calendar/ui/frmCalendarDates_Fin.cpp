@@ -3,6 +3,7 @@
 #include "categories/calendar/ui/CalendarColors.h"
 #include "core/AppState.h"
 #include "core/Documents.h"
+#include "core/QuestionNames.h"
 #include "kit/CellGrid.h"
 #include "kit/ControlFrame.h"
 #include "kit/ScorePanel.h"
@@ -102,12 +103,12 @@ void frmCalendarDates_Fin::fillReview()
     for (int n = 1; n <= QuestionCount; ++n) {
         const int r = reviewRowOf(n);
         const int c = reviewColOf(n);
-        const QDomElement e = item(questions, QStringLiteral("Soru_"), n);
-        const QString dogru = e.attribute(QStringLiteral("dogrucevap"));
-        const QString cevap = e.attribute(QStringLiteral("cevap"));
+        const QDomElement e = item(questions, items::Soru, n);
+        const QString dogru = e.attribute(attr::dogrucevap);
+        const QString cevap = e.attribute(attr::cevap);
         g->setTextMatrix(r, c, QString::number(n));
         g->setCell(CellGrid::CellBackColor, r, c, colors::numberCell);
-        g->setTextMatrix(r, c + 1, e.attribute(QStringLiteral("soru")));
+        g->setTextMatrix(r, c + 1, e.attribute(attr::soru));
         g->setTextMatrix(r, c + 2, dogru);
         if (cevap.isEmpty()) {
             g->setTextMatrix(r, c + 3, QStringLiteral("-"));

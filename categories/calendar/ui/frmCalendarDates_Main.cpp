@@ -3,9 +3,9 @@
 #include "categories/calendar/ui/CalendarColors.h"
 #include "core/AppState.h"
 #include "core/Documents.h"
+#include "core/QuestionNames.h"
 #include "kit/CellGrid.h"
 #include "kit/ControlFrame.h"
-#include "platform/NumberText.h"
 #include "platform/Rounding.h"
 #include "platform/Twips.h"
 #include "platform/ui/Fonts.h"
@@ -69,10 +69,6 @@ void frmCalendarDates_Main::load()
     setTimeLimit(StageTimeLimit);
     setTimerShown(m_settings.timerShown);
     m_currentQuestion = 0;
-    m_running = false;
-    // The large layout when the main window is at least 1280 pixels wide now.
-    const QWidget *main = parentWidget();
-    m_large = !main || main->width() >= 1280;
 
     calendar::generateQuestions(questionsElement(), m_settings.monthAsAbbrev);
 
@@ -105,8 +101,8 @@ void frmCalendarDates_Main::buildGrid()
     g->setCols(Cols);
     g->setFixedRows(0);
     g->setFixedCols(0);
-    g->setFontSize(m_large ? 12 : 10);
-    const int *widths = m_large ? LargeWidths : SmallWidths;
+    g->setFontSize(largeLayout() ? 12 : 10);
+    const int *widths = largeLayout() ? LargeWidths : SmallWidths;
     for (int c = 0; c < Cols; ++c) {
         g->setColWidth(c, widths[c % 3]);
         g->setColAlignment(c, CellGrid::AlignCenterCenter);
@@ -120,7 +116,7 @@ void frmCalendarDates_Main::buildGrid()
         const int r = rowOf(q);
         const int c0 = blockColOf(q);
         g->setTextMatrix(r, c0, QString::number(q));
-        g->setTextMatrix(r, c0 + 1, item(questions, QStringLiteral("Soru_"), q).attribute(QStringLiteral("soru")));
+        g->setTextMatrix(r, c0 + 1, item(questions, items::Soru, q).attribute(attr::soru));
     }
     const QString list = weekdayValueList(m_settings.dayAbbrevSet);
     for (int c = 2; c < Cols; c += 3)
@@ -205,7 +201,6 @@ void frmCalendarDates_Main::drawStageScreen()
 
 void frmCalendarDates_Main::onFirstActivate()
 {
-    m_running = true;
     m_currentQuestion = 1;
     showQuestion();
     startClock();
@@ -213,7 +208,7 @@ void frmCalendarDates_Main::onFirstActivate()
 
 bool frmCalendarDates_Main::acceptsInput() const
 {
-    return m_running && !stageEnded();
+    return activated() && !stageEnded();
 }
 
 QString frmCalendarDates_Main::answerCell(int q) const
@@ -365,17 +360,15 @@ void frmCalendarDates_Main::finishStage()
 {
     if (stageEnded())
         return;
-    // The last time the clock computed, never below 0 nor above the limit.
-    double used = round2(elapsedTime());
-    used = std::clamp(used, 0.0, double(timeLimit()));
+    // The last time the clock computed.
+    storeStageTime(attr::usedTime, elapsedTime(), 0);
     QDomElement questions = questionsElement();
-    questions.setAttribute(QStringLiteral("used_time"), secondsText(used));
     // A skipped question leaves no answer: it is stored empty, like one never
     // answered.
     const QString skip = QString::number(SkipAnswer);
     for (int q = 1; q <= QuestionCount; ++q) {
         const QString a = answerCell(q);
-        item(questions, QStringLiteral("Soru_"), q).setAttribute(QStringLiteral("cevap"), a == skip ? QString() : a);
+        item(questions, items::Soru, q).setAttribute(attr::cevap, a == skip ? QString() : a);
     }
     leaveStage(ResultsScreen);
 }

@@ -41,7 +41,6 @@ public:
     static int blockColOf(int q) { return ((q - 1) / 25) * 3; }
 
     const calendar::Settings &settings() const { return m_settings; }
-    bool largeLayout() const { return m_large; }
     int answerGridWidth() const { return m_answerGridWidth; }
     // The places the layout computed, before they were rounded onto the
     // widgets (pixels, fractions kept).
@@ -78,8 +77,6 @@ private:
     bool acceptsInput() const;
 
     calendar::Settings m_settings;
-    bool m_large = true;
-    bool m_running = false;
     int m_currentQuestion = 0;
     int m_answerGridWidth = 0;
     int m_buttonWidth = 0;

@@ -2,6 +2,7 @@
 
 #include "core/AppState.h"
 #include "core/Documents.h"
+#include "core/QuestionNames.h"
 #include "platform/NumberText.h"
 #include "platform/Random.h"
 #include "platform/Rounding.h"
@@ -108,18 +109,15 @@ std::vector<QDomElement> numberedChildren(const QDomElement &parent, const QStri
 void generateQuestions(const DigitCategorySpec &spec, QDomElement questions)
 {
     rnd::reseedForNewMaterial();
-    const QString soru = QStringLiteral("soru");
-    const QString cevap = QStringLiteral("cevap");
-    const QString cellPrefix = QStringLiteral("Soru_");
     // Ten texts for the ten digits, shared by every cell.
     QStringList digitText;
     for (int d = 0; d < spec.digitBase; ++d)
         digitText << QString::number(d);
-    for (const QDomElement &row : numberedChildren(questions, QStringLiteral("Satir_"), spec.digitRows)) {
-        for (QDomElement cell : numberedChildren(row, cellPrefix, spec.digitsPerRow)) {
+    for (const QDomElement &row : numberedChildren(questions, items::Satir, spec.digitRows)) {
+        for (QDomElement cell : numberedChildren(row, items::Soru, spec.digitsPerRow)) {
             const int d = rnd::below(spec.digitBase);
-            cell.setAttribute(soru, digitText.at(d));
-            cell.setAttribute(cevap, QString());
+            cell.setAttribute(attr::soru, digitText.at(d));
+            cell.setAttribute(attr::cevap, QString());
         }
     }
 }

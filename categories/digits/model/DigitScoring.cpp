@@ -1,5 +1,6 @@
 #include "categories/digits/model/DigitScoring.h"
 
+#include "core/QuestionNames.h"
 
 namespace tav::digits {
 
@@ -66,22 +67,17 @@ ScoreResult scoreAnswers(const DigitCategorySpec &spec, const std::vector<std::v
 
 ScoreResult computeScore(const DigitCategorySpec &spec, QDomElement questions)
 {
-    const QString soru = QStringLiteral("soru");
-    const QString cevap = QStringLiteral("cevap");
-    const QString rowPrefix = QStringLiteral("Satir_");
-    const QString cellPrefix = QStringLiteral("Soru_");
-
     std::vector<std::vector<QString>> q(static_cast<std::size_t>(spec.digitRows));
     std::vector<std::vector<QString>> a(static_cast<std::size_t>(spec.digitRows));
-    const std::vector<QDomElement> rows = numberedChildren(questions, rowPrefix, spec.digitRows);
+    const std::vector<QDomElement> rows = numberedChildren(questions, items::Satir, spec.digitRows);
     for (int k = 1; k <= spec.digitRows; ++k) {
         auto &qr = q[std::size_t(k - 1)];
         auto &ar = a[std::size_t(k - 1)];
         qr.reserve(std::size_t(spec.digitsPerRow));
         ar.reserve(std::size_t(spec.digitsPerRow));
-        for (const QDomElement &cell : numberedChildren(rows[std::size_t(k - 1)], cellPrefix, spec.digitsPerRow)) {
-            qr.push_back(cell.attribute(soru));
-            ar.push_back(cell.attribute(cevap));
+        for (const QDomElement &cell : numberedChildren(rows[std::size_t(k - 1)], items::Soru, spec.digitsPerRow)) {
+            qr.push_back(cell.attribute(attr::soru));
+            ar.push_back(cell.attribute(attr::cevap));
         }
     }
     const ScoreResult res = scoreAnswers(spec, q, a);
@@ -89,15 +85,15 @@ ScoreResult computeScore(const DigitCategorySpec &spec, QDomElement questions)
     for (int k = 1; k <= spec.digitRows; ++k) {
         QDomElement row = rows[std::size_t(k - 1)];
         const RowScore &s = res.rows[std::size_t(k - 1)];
-        row.setAttribute(QStringLiteral("dogru"), QString::number(s.right));
-        row.setAttribute(QStringLiteral("hatali"), QString::number(s.wrong));
-        row.setAttribute(QStringLiteral("puan"), QString::number(s.points));
+        row.setAttribute(attr::dogru, QString::number(s.right));
+        row.setAttribute(attr::hatali, QString::number(s.wrong));
+        row.setAttribute(attr::puan, QString::number(s.points));
     }
-    questions.setAttribute(QStringLiteral("toplamdogru"), QString::number(res.totalRight));
-    questions.setAttribute(QStringLiteral("toplamhatali"), QString::number(res.totalWrong));
-    questions.setAttribute(QStringLiteral("digerdogru"), QString::number(res.otherRight));
-    questions.setAttribute(QStringLiteral("digerhatali"), QString::number(res.otherWrong));
-    questions.setAttribute(QStringLiteral("toplampuan"), QString::number(res.totalPoints));
+    questions.setAttribute(attr::toplamdogru, QString::number(res.totalRight));
+    questions.setAttribute(attr::toplamhatali, QString::number(res.totalWrong));
+    questions.setAttribute(attr::digerdogru, QString::number(res.otherRight));
+    questions.setAttribute(attr::digerhatali, QString::number(res.otherWrong));
+    questions.setAttribute(attr::toplampuan, QString::number(res.totalPoints));
     return res;
 }
 

@@ -1,6 +1,7 @@
 #include "categories/digits/ui/DigitGrid.h"
 
 #include "core/AppState.h"
+#include "core/QuestionNames.h"
 #include "kit/CellGrid.h"
 #include "platform/ui/Pictures.h"
 
@@ -10,9 +11,6 @@ namespace {
 
 // The empty value: the cell goes back to the grid's default colour.
 const QVariant defaultColor;
-
-const QString kSoru = QStringLiteral("soru");
-const QString kCevap = QStringLiteral("cevap");
 
 } // namespace
 
@@ -116,9 +114,8 @@ void buildMatrixGrid(CellGrid *g, const DigitGridGeometry &geom, const DigitSett
         g->setCell(CellGrid::CellBackColor, 0, 0, g->backColor());
 
     const bool withDigits = geom.kind == GridKind::Memorization;
-    const QString cellPrefix = QStringLiteral("Soru_");
     const std::vector<QDomElement> rows =
-        withDigits ? numberedChildren(questions, QStringLiteral("Satir_"), geom.digitRows) : std::vector<QDomElement>();
+        withDigits ? numberedChildren(questions, items::Satir, geom.digitRows) : std::vector<QDomElement>();
     for (int r = FR; r < geom.rows; ++r) {
         if (geom.isPageRow(r)) {
             g->setCell(CellGrid::CellText, r, 2, r, last, pageCaption(r / GridRowsPerPage + 1));
@@ -134,9 +131,9 @@ void buildMatrixGrid(CellGrid *g, const DigitGridGeometry &geom, const DigitSett
         g->setCell(CellGrid::CellFontSize, r, 2, 13);
         g->setTextMatrix(r, 2, QString::number(rowLabel(geom, s, r)));
         if (withDigits) {
-            const auto cells = numberedChildren(rows[std::size_t(geom.digitRowOf(r) - 1)], cellPrefix, geom.digitsPerRow);
+            const auto cells = numberedChildren(rows[std::size_t(geom.digitRowOf(r) - 1)], items::Soru, geom.digitsPerRow);
             for (int c = 1; c <= geom.digitsPerRow; ++c)
-                g->setTextMatrix(r, geom.gridColOf(c), cells[std::size_t(c - 1)].attribute(kSoru));
+                g->setTextMatrix(r, geom.gridColOf(c), cells[std::size_t(c - 1)].attribute(attr::soru));
         }
     }
 }
@@ -162,8 +159,7 @@ void buildResultsGrid(CellGrid *g, const DigitGridGeometry &geom, const DigitSet
     g->setRowHidden(0, !geom.columnGroupsAligned);
     g->setColHidden(0, s.groupRows == 1 || !geom.columnGroupsAligned);
 
-    const QString cellPrefix = QStringLiteral("Soru_");
-    const std::vector<QDomElement> rows = numberedChildren(questions, QStringLiteral("Satir_"), geom.digitRows);
+    const std::vector<QDomElement> rows = numberedChildren(questions, items::Satir, geom.digitRows);
     for (int r = FR; r < geom.rows; ++r) {
         if (geom.isPageRow(r)) {
             g->setCell(CellGrid::CellText, r, FC, r, captionOverPoints ? points : points - 1,
@@ -178,16 +174,16 @@ void buildResultsGrid(CellGrid *g, const DigitGridGeometry &geom, const DigitSet
         g->setCell(CellGrid::CellFontSize, r, FC, 13);
         g->setTextMatrix(r, FC, QString::number(rowLabel(geom, s, r)));
         const QDomElement row = rows[std::size_t(geom.digitRowOf(r) - 1)];
-        const auto cells = numberedChildren(row, cellPrefix, geom.digitsPerRow);
+        const auto cells = numberedChildren(row, items::Soru, geom.digitsPerRow);
         for (int c = 1; c <= geom.digitsPerRow; ++c) {
             const QDomElement &cell = cells[std::size_t(c - 1)];
-            const QString soru = cell.attribute(kSoru);
-            const QString cevap = cell.attribute(kCevap);
+            const QString soru = cell.attribute(attr::soru);
+            const QString cevap = cell.attribute(attr::cevap);
             const int col = geom.gridColOf(c);
             g->setTextMatrix(r, col, resultsCellText(soru, cevap));
             g->setCell(CellGrid::CellBackColor, r, col, resultsCellColor(soru, cevap));
         }
-        g->setTextMatrix(r, points, row.attribute(QStringLiteral("puan")));
+        g->setTextMatrix(r, points, row.attribute(attr::puan));
     }
 }
 

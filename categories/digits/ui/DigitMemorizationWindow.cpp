@@ -5,7 +5,6 @@
 #include "kit/AttentionNotice.h"
 #include "kit/CellGrid.h"
 #include "kit/ControlFrame.h"
-#include "platform/NumberText.h"
 #include "platform/Rounding.h"
 #include "platform/ui/Pictures.h"
 
@@ -42,7 +41,6 @@ void DigitMemorizationWindow::load()
 {
     QDomElement q = questionsElement();
     generateQuestions(spec(), q);
-    setFinishedEarly(false);
     buildMatrix(GridKind::Memorization, q);
     setTimerShown(settings().timerShown);
     setTimeLimit(settings().memorizationLimit());
@@ -90,12 +88,11 @@ void DigitMemorizationWindow::onFirstActivate()
     m_maxGroupReached = 1;
     markActiveGroup();
     startClock();
-    setFirstActivateDone();
 }
 
 void DigitMemorizationWindow::nextGroup()
 {
-    if (stageEnded() || beforeFirstActivation() || !groups().group(currentGroup() + 1))
+    if (stageEnded() || !activated() || !groups().group(currentGroup() + 1))
         return;
     moveToGroup(currentGroup() + 1);
     if (currentGroup() > m_maxGroupReached)
@@ -104,7 +101,7 @@ void DigitMemorizationWindow::nextGroup()
 
 void DigitMemorizationWindow::previousGroup()
 {
-    if (stageEnded() || beforeFirstActivation() || currentGroup() <= 1)
+    if (stageEnded() || !activated() || currentGroup() <= 1)
         return;
     moveToGroup(currentGroup() - 1);
 }
@@ -161,7 +158,7 @@ void DigitMemorizationWindow::keyPressEvent(QKeyEvent *e)
 
 void DigitMemorizationWindow::gridMouseDown()
 {
-    if (stageEnded() || beforeFirstActivation())
+    if (stageEnded() || !activated())
         return;
     // The press has made the pressed cell the cursor cell.
     bool ok = false;
@@ -178,16 +175,11 @@ void DigitMemorizationWindow::cursorRule()
         gSoru->setCol(3);
 }
 
-void DigitMemorizationWindow::finishMemorizationEarly()
+void DigitMemorizationWindow::onFinishedEarly()
 {
-    questionsElement().setAttribute(QStringLiteral("mem_time"), secondsText(cappedElapsed()));
-    setFinishedEarly(true);
     gSoru->hide();
-    btnBack()->hide();
-    btnFinish()->hide();
     eraseControlFrame(*this, *gSoru);
     gAciklama->show();
-    btnCevabaGec()->show();
     drawControlFrame(*this, *gAciklama);
     setFocus();
 }

@@ -33,7 +33,7 @@ public:
 
 protected:
     void onFirstActivate() override;
-    void finishMemorizationEarly() override;
+    void onFinishedEarly() override;
     void keyPressEvent(QKeyEvent *e) override;
 
 private:

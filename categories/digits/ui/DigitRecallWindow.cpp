@@ -2,10 +2,10 @@
 
 #include "categories/digits/ui/DigitGrid.h"
 #include "core/AppState.h"
+#include "core/QuestionNames.h"
 #include "kit/CellGrid.h"
 #include "kit/ControlFrame.h"
 #include "kit/StageClock.h"
-#include "platform/NumberText.h"
 #include "platform/Rounding.h"
 
 #include <QLineEdit>
@@ -65,7 +65,6 @@ void DigitRecallWindow::onFirstActivate()
     setCurrentGroup(1);
     markActiveGroup();
     startClock();
-    setFirstActivateDone();
 }
 
 // ---------------------------------------------------------------- answer entry
@@ -93,7 +92,7 @@ void DigitRecallWindow::changeEdit()
 
 void DigitRecallWindow::advanceAnswerCursor()
 {
-    if (stageEnded() || beforeFirstActivation())
+    if (stageEnded() || !activated())
         return;
     const auto next = advanceTarget(groups(), geometry(), gCevap->row(), gCevap->col(), currentGroup());
     if (next)
@@ -108,25 +107,19 @@ void DigitRecallWindow::finishStage()
         return;
     // A digit still in the open editor is an answer.
     gCevap->commitEdit();
-    double t = currentElapsed();
-    if (t > timeLimit())
-        t = timeLimit();
-    if (t < 1.0)
-        t = 1.0;
+    // The recall time counts from its first second.
+    storeStageTime(attr::recTime, currentElapsed(), 1);
     QDomElement q = questionsElement();
-    q.setAttribute(QStringLiteral("rec_time"), secondsText(static_cast<float>(t)));
 
     const DigitGridGeometry &g = geometry();
-    const QString cellPrefix = QStringLiteral("Soru_");
-    const QString cevap = QStringLiteral("cevap");
-    const std::vector<QDomElement> rows = numberedChildren(q, QStringLiteral("Satir_"), g.digitRows);
+    const std::vector<QDomElement> rows = numberedChildren(q, items::Satir, g.digitRows);
     for (int r = g.fixedRows; r < g.rows; ++r) {
         if (g.isPageRow(r))
             continue;
-        const auto cells = numberedChildren(rows[std::size_t(g.digitRowOf(r) - 1)], cellPrefix, g.digitsPerRow);
+        const auto cells = numberedChildren(rows[std::size_t(g.digitRowOf(r) - 1)], items::Soru, g.digitsPerRow);
         for (int c = 1; c <= g.digitsPerRow; ++c) {
             QDomElement cell = cells[std::size_t(c - 1)];
-            cell.setAttribute(cevap, gCevap->textMatrix(r, g.gridColOf(c)));
+            cell.setAttribute(attr::cevap, gCevap->textMatrix(r, g.gridColOf(c)));
         }
     }
     leaveStage(ResultsScreen);

@@ -2,6 +2,7 @@
 
 #include "categories/digits/ui/DigitGrid.h"
 #include "core/AppState.h"
+#include "core/QuestionNames.h"
 #include "kit/CellGrid.h"
 #include "kit/ControlFrame.h"
 #include "kit/ScorePanel.h"
@@ -75,9 +76,9 @@ void DigitResultsWindow::fillScorePanel()
     const QDomElement q = questionsElement();
     tav::fillScorePanel(gScore, layout, QString::number(m_score.totalPoints),
                         {{0, 1, getLanguageText(QStringLiteral("ResultTitle1")),
-                          twoDecimalText(storedSeconds(q, QStringLiteral("mem_time")))},
+                          twoDecimalText(storedSeconds(q, attr::memTime))},
                          {2, 3, getLanguageText(QStringLiteral("ResultTitle2")),
-                          twoDecimalText(storedSeconds(q, QStringLiteral("rec_time")))}});
+                          twoDecimalText(storedSeconds(q, attr::recTime))}});
 }
 
 void DigitResultsWindow::drawStageScreen()
@@ -127,7 +128,6 @@ void DigitResultsWindow::onFirstActivate()
     markActiveGroup();
     setFocusKeeper(gSonuclar);
     gSonuclar->setFocus();
-    setFirstActivateDone();
 }
 
 } // namespace tav::digits

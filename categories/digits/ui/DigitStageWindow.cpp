@@ -47,7 +47,8 @@ void DigitStageWindow::moveToGroup(int n)
 
 void DigitStageWindow::applyCursorRules(int oldRow, int newRow, int newCol)
 {
-    if (m_firstActivate || stageEnded())
+    // The cursor rules wait for the first activation.
+    if (!activated() || stageEnded())
         return;
     QPointer<CellGrid> grid(m_grid);
     const int FR = m_grid->fixedRows();

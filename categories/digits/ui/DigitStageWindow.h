@@ -27,9 +27,6 @@ public:
     // The grid of the matrix (gSoru, gCevap or gSonuclar).
     CellGrid *matrixGrid() const { return m_grid; }
     int currentGroup() const { return m_currentGroup; }
-    // True from loading until the first activation has run: the grid's
-    // cursor rules stay inert meanwhile.
-    bool beforeFirstActivation() const { return m_firstActivate; }
 
 protected:
     // Reads the settings, works out the grid and its groups and builds the grid.
@@ -48,7 +45,6 @@ protected:
 
     void setMatrixGrid(CellGrid *g) { m_grid = g; }
     void setCurrentGroup(int n) { m_currentGroup = n; }
-    void setFirstActivateDone() { m_firstActivate = false; }
 
 private:
     const DigitCategorySpec &m_spec;
@@ -57,7 +53,6 @@ private:
     GroupLayout m_groups;
     CellGrid *m_grid = nullptr;
     int m_currentGroup = 0;
-    bool m_firstActivate = true;
 };
 
 } // namespace tav::digits

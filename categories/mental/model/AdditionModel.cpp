@@ -2,6 +2,7 @@
 
 #include "core/AppState.h"
 #include "core/Documents.h"
+#include "core/QuestionNames.h"
 #include "platform/Random.h"
 
 #include <cstdint>
@@ -39,10 +40,10 @@ void generateAdditions(const QDomElement &paper)
         for (int j = 1; j <= AdditionNumbers; ++j) {
             const QString n = randomDigits(AdditionDigits);
             numbers << n;
-            e.setAttribute(QStringLiteral("sayi_") + QString::number(j), n);
+            e.setAttribute(attr::sayi + QString::number(j), n);
         }
-        e.setAttribute(QStringLiteral("dogrucevap"), exactSum(numbers));
-        e.setAttribute(QStringLiteral("cevap"), QString());
+        e.setAttribute(attr::dogrucevap, exactSum(numbers));
+        e.setAttribute(attr::cevap, QString());
     }
 }
 
@@ -103,10 +104,10 @@ PaperResult scoreAdditions(const QDomElement &paper)
     r.usedTime = readUsedTime(paper);
     for (int q = 1; q <= QuestionCount; ++q) {
         QDomElement e = question(paper, q);
-        QString answer = e.attribute(QStringLiteral("cevap"));
+        QString answer = e.attribute(attr::cevap);
         answer.remove(QLatin1Char(' '));
-        e.setAttribute(QStringLiteral("cevap"), answer);
-        if (answer == e.attribute(QStringLiteral("dogrucevap")))
+        e.setAttribute(attr::cevap, answer);
+        if (answer == e.attribute(attr::dogrucevap))
             ++r.correct;
     }
     r.score = static_cast<float>(r.correct);

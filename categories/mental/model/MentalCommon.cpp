@@ -1,6 +1,7 @@
 #include "categories/mental/model/MentalCommon.h"
 
 #include "core/Documents.h"
+#include "core/QuestionNames.h"
 #include "platform/NumberText.h"
 #include "platform/Random.h"
 #include "platform/Rounding.h"
@@ -12,7 +13,7 @@ namespace tav::mental {
 
 QDomElement question(const QDomElement &paper, int q)
 {
-    return item(paper, QStringLiteral("Soru_"), q);
+    return item(paper, items::Soru, q);
 }
 
 float round3(float v)
@@ -32,7 +33,7 @@ float perfectPaperScore(double limit, double factor, float usedTime)
 
 float readUsedTime(const QDomElement &paper)
 {
-    const float t = static_cast<float>(numberOr(paper.attribute(QStringLiteral("used_time")), 0.0));
+    const float t = static_cast<float>(numberOr(paper.attribute(attr::usedTime), 0.0));
     return t > 0.0f ? t : 0.0f;
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/AppState.h"
 #include "core/Documents.h"
+#include "core/QuestionNames.h"
 #include "platform/Random.h"
 
 #include <cstdint>
@@ -40,10 +41,10 @@ void generateMultiplications(const QDomElement &paper)
         QDomElement e = question(paper, q);
         const QString a = randomDigits(FactorDigits);
         const QString b = randomDigits(FactorDigits);
-        e.setAttribute(QStringLiteral("sayi_1"), a);
-        e.setAttribute(QStringLiteral("sayi_2"), b);
-        e.setAttribute(QStringLiteral("dogrucevap"), exactProduct(a, b));
-        e.setAttribute(QStringLiteral("cevap"), QString());
+        e.setAttribute(attr::sayi + QString::number(1), a);
+        e.setAttribute(attr::sayi + QString::number(2), b);
+        e.setAttribute(attr::dogrucevap, exactProduct(a, b));
+        e.setAttribute(attr::cevap, QString());
     }
 }
 
@@ -81,9 +82,9 @@ PaperResult scoreMultiplications(const QDomElement &paper)
     r.usedTime = readUsedTime(paper);
     for (int q = 1; q <= QuestionCount; ++q) {
         QDomElement e = question(paper, q);
-        const QString answer = cleanProduct(e.attribute(QStringLiteral("cevap")));
-        e.setAttribute(QStringLiteral("cevap"), answer);
-        if (!answer.isEmpty() && answer == e.attribute(QStringLiteral("dogrucevap")))
+        const QString answer = cleanProduct(e.attribute(attr::cevap));
+        e.setAttribute(attr::cevap, answer);
+        if (!answer.isEmpty() && answer == e.attribute(attr::dogrucevap))
             ++r.correct;
     }
     r.score = static_cast<float>(r.correct);

@@ -2,6 +2,7 @@
 
 #include "core/AppState.h"
 #include "core/Documents.h"
+#include "core/QuestionNames.h"
 #include "platform/Random.h"
 
 #include <cmath>
@@ -72,11 +73,11 @@ void generateSquareRoots(const QDomElement &paper)
     for (int q = 1; q <= QuestionCount; ++q) {
         QDomElement e = question(paper, q);
         const QString radicand = randomDigits(6);
-        e.setAttribute(QStringLiteral("soru"), radicand);
-        e.setAttribute(QStringLiteral("dogrucevap"), squareRootAnswer(radicand.toInt()));
-        e.setAttribute(QStringLiteral("cevap"), UnansweredRoot);
-        e.setAttribute(QStringLiteral("hanesayisi"), QString());
-        e.setAttribute(QStringLiteral("puan"), QString());
+        e.setAttribute(attr::soru, radicand);
+        e.setAttribute(attr::dogrucevap, squareRootAnswer(radicand.toInt()));
+        e.setAttribute(attr::cevap, UnansweredRoot);
+        e.setAttribute(attr::hanesayisi, QString());
+        e.setAttribute(attr::puan, QString());
     }
 }
 
@@ -146,10 +147,10 @@ PaperResult scoreSquareRoots(const QDomElement &paper)
     int points = 0;
     for (int q = 1; q <= QuestionCount; ++q) {
         QDomElement e = question(paper, q);
-        const DigitCredit c = creditSquareRoot(e.attribute(QStringLiteral("soru")).toInt(),
-                                               e.attribute(QStringLiteral("cevap")));
-        e.setAttribute(QStringLiteral("hanesayisi"), QString::number(c.digits));
-        e.setAttribute(QStringLiteral("puan"), QString::number(c.points));
+        const DigitCredit c = creditSquareRoot(e.attribute(attr::soru).toInt(),
+                                               e.attribute(attr::cevap));
+        e.setAttribute(attr::hanesayisi, QString::number(c.digits));
+        e.setAttribute(attr::puan, QString::number(c.points));
         points += c.points;
         if (c.digits == RootDigits)
             ++r.correct;

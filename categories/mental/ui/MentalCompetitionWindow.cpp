@@ -3,9 +3,10 @@
 #include "categories/mental/model/MentalCommon.h"
 #include "core/AppState.h"
 #include "core/Documents.h"
+#include "core/QuestionNames.h"
+#include "kit/CaretRest.h"
 #include "kit/CellGrid.h"
 #include "kit/ControlFrame.h"
-#include "platform/NumberText.h"
 #include "platform/Rounding.h"
 #include "platform/ui/Pictures.h"
 
@@ -113,13 +114,16 @@ MentalCompetitionWindow::MentalCompetitionWindow(StageHost *host, QWidget *paren
             [this](Qt::MouseButtons, Qt::KeyboardModifiers, int, int) { gTumSorular_MouseDown(); });
     showHandOverTaggedCells(gTumSorular);
     setFocusKeeper(gSoru);
+    // While the competitor works a problem out without typing, the answer
+    // caret stops blinking and stays shown, so the waiting paper wakes only
+    // for its clock; the next key sets it blinking again.
+    new CaretRest(this);
 }
 
 // ---------------------------------------------------------------- loading
 
 void MentalCompetitionWindow::load()
 {
-    m_large = (parentWidget() ? parentWidget()->width() : width()) >= 1280;
     readSettings();
     generateQuestions();
     createMarkers();
@@ -211,7 +215,6 @@ void MentalCompetitionWindow::onFirstActivate()
     markActiveQuestion(false);
     startClock();
     gSoru->editCell();
-    m_firstActivate = false;
 }
 
 void MentalCompetitionWindow::finishStage()
@@ -219,7 +222,7 @@ void MentalCompetitionWindow::finishStage()
     if (stageEnded())
         return;
     gSoru->commitEdit();
-    questionsElement().setAttribute(QStringLiteral("used_time"), secondsText(cappedElapsed()));
+    storeStageTime(attr::usedTime, currentElapsed(), 0);
     leaveStage(ResultsScreen);
 }
 
@@ -232,7 +235,7 @@ void MentalCompetitionWindow::storeAnswer(const QString &cevap)
 {
     if (stageEnded() || m_currentQuestion < 1)
         return;
-    currentQuestionElement().setAttribute(QStringLiteral("cevap"), cevap);
+    currentQuestionElement().setAttribute(attr::cevap, cevap);
 }
 
 void MentalCompetitionWindow::focusAnswerGrid()
@@ -248,7 +251,7 @@ bool MentalCompetitionWindow::allQuestionsAnswered() const
     const QDomElement paper = questionsElement();
     const QString none = unansweredValue();
     for (int q = 1; q <= QuestionCount; ++q)
-        if (question(paper, q).attribute(QStringLiteral("cevap")) == none)
+        if (question(paper, q).attribute(attr::cevap) == none)
             return false;
     return true;
 }
@@ -290,7 +293,7 @@ void MentalCompetitionWindow::markActiveQuestion(bool unmark)
 
 void MentalCompetitionWindow::gSoru_KeyDownEdit(int row, int col, int &keyCode, Qt::KeyboardModifiers modifiers)
 {
-    if (stageEnded() || m_firstActivate) {
+    if (stageEnded() || !activated()) {
         keyCode = 0;
         return;
     }
@@ -328,7 +331,7 @@ void MentalCompetitionWindow::gSoru_KeyDownEdit(int row, int col, int &keyCode, 
 
 void MentalCompetitionWindow::gTumSorular_MouseDown()
 {
-    if (stageEnded() || m_firstActivate)
+    if (stageEnded() || !activated())
         return;
     const int r = gTumSorular->mouseRow();
     const int c = gTumSorular->mouseCol();

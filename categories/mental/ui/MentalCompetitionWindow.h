@@ -53,9 +53,6 @@ public:
     // old block unmarked, q marked and shown. Out-of-range or ended: nothing.
     void moveToQuestion(int q);
     bool allQuestionsAnswered() const;
-    // The large layout: the main window was at least 1280 wide when it loaded.
-    bool largeLayout() const { return m_large; }
-    bool firstActivatePending() const { return m_firstActivate; }
 
     int overviewGridWidth() const { return m_overviewGridWidth; }
     int answerGridWidth() const { return m_answerGridWidth; }
@@ -112,8 +109,6 @@ protected:
     void setupAnswerGrid(double fontSize, bool border);
     void setupOverviewGrid(double fontSize);
 
-    bool m_firstActivate = true;
-    bool m_large = true;
     int m_currentQuestion = 0;
     int m_overviewGridWidth = 0;
     int m_answerGridWidth = 0;

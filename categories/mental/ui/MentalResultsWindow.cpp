@@ -25,7 +25,6 @@ MentalResultsWindow::MentalResultsWindow(StageHost *host, QWidget *parent, int c
 
 void MentalResultsWindow::load()
 {
-    m_large = (parentWidget() ? parentWidget()->width() : width()) >= 1280;
     btnFinish()->setCaptionText(getLanguageText(QStringLiteral("ButtonCaption5")));
     m_result = computeScore();
     fillScorePanel();

@@ -48,7 +48,6 @@ protected:
     mental::PaperResult m_result;
     int m_reviewGridWidth = 0;
     int m_reviewGridHeight = 0;
-    bool m_large = true;
 
 private:
     void fillScorePanel();

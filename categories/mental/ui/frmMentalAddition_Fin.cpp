@@ -3,6 +3,7 @@
 #include "categories/mental/ui/MentalCompetitionWindow.h"
 #include "categories/mental/ui/MentalPictures.h"
 #include "core/AppState.h"
+#include "core/QuestionNames.h"
 #include "kit/CellGrid.h"
 #include "platform/Rounding.h"
 #include "platform/ui/Pictures.h"
@@ -47,7 +48,7 @@ void frmMentalAddition_Fin::fillReview()
         const int c0 = 5 * ((q - 1) % 5);
         const QDomElement e = question(paper, q);
         for (int j = 1; j <= AdditionNumbers; ++j)
-            g->setTextMatrix(r0 + 1 + j, c0 + 3, e.attribute(QStringLiteral("sayi_") + QString::number(j)));
+            g->setTextMatrix(r0 + 1 + j, c0 + 3, e.attribute(attr::sayi + QString::number(j)));
         g->setTextMatrix(r0 + 11, c0 + 2, QStringLiteral("+"));
         g->setCell(CellGrid::CellAlignment, r0 + 11, c0 + 2, int(CellGrid::AlignCenterBottom));
     }
@@ -61,11 +62,11 @@ void frmMentalAddition_Fin::fillReview()
         g->cellBorder(palette::edgeDark, -1, 1, -1, -1, -1, -1);
         g->setCell(CellGrid::CellBackColor, r0 + 1, c0 + 1, r0 + 16, c0 + 4, colors::highlight);
 
-        const QString sum = e.attribute(QStringLiteral("dogrucevap"));
+        const QString sum = e.attribute(attr::dogrucevap);
         g->setCell(CellGrid::CellText, r0 + 13, c0 + 2, r0 + 13, c0 + 3, sum);
         g->setCell(CellGrid::CellBackColor, r0 + 13, c0 + 2, r0 + 13, c0 + 3, colors::mirrorRow);
 
-        const QString answer = e.attribute(QStringLiteral("cevap"));
+        const QString answer = e.attribute(attr::cevap);
         g->setCell(CellGrid::CellBackColor, r0 + 15, c0 + 2, r0 + 15, c0 + 3, palette::reviewCell);
         g->setCell(CellGrid::CellForeColor, r0 + 15, c0 + 2, r0 + 15, c0 + 3, palette::red);
         if (answer == sum) {

@@ -1,6 +1,7 @@
 #include "categories/mental/ui/frmMentalAddition_Main.h"
 
 #include "core/AppState.h"
+#include "core/QuestionNames.h"
 #include "kit/CellGrid.h"
 #include "platform/Rounding.h"
 #include "platform/ui/Pictures.h"
@@ -39,7 +40,7 @@ void frmMentalAddition_Main::generateQuestions()
 
 void frmMentalAddition_Main::buildOverview()
 {
-    setupOverviewGrid(m_large ? 11 : 10);
+    setupOverviewGrid(largeLayout() ? 11 : 10);
     CellGrid *g = gTumSorular;
     g->setRows(31);
     g->setCols(26);
@@ -50,7 +51,7 @@ void frmMentalAddition_Main::buildOverview()
         g->setRowHeight(r, 90);
     g->setRowHeight(12, 60);
     g->setRowHeight(27, 60);
-    const int numberWidth = m_large ? 1680 : 1350;
+    const int numberWidth = largeLayout() ? 1680 : 1350;
     for (int c = 0; c < g->cols(); ++c) {
         static const int widths[5] = {180, 90, 360, 0, 90};
         g->setColWidth(c, c % 5 == 3 ? numberWidth : widths[c % 5]);
@@ -64,7 +65,7 @@ void frmMentalAddition_Main::buildOverview()
         const int c0 = (q - 1) % 5 * 5;
         const QDomElement e = question(paper, q);
         for (int j = 1; j <= AdditionNumbers; ++j)
-            g->setTextMatrix(r0 + 1 + j, c0 + 3, e.attribute(QStringLiteral("sayi_") + QString::number(j)));
+            g->setTextMatrix(r0 + 1 + j, c0 + 3, e.attribute(attr::sayi + QString::number(j)));
         g->setTextMatrix(r0 + 11, c0 + 2, QStringLiteral("+"));
         g->setCell(CellGrid::CellAlignment, r0 + 11, c0 + 2, int(CellGrid::AlignCenterBottom));
     }
@@ -83,12 +84,12 @@ void frmMentalAddition_Main::buildOverview()
 
 void frmMentalAddition_Main::buildAnswerGrid()
 {
-    setupAnswerGrid(m_large ? 20 : 18, false);
+    setupAnswerGrid(largeLayout() ? 20 : 18, false);
     CellGrid *g = gSoru;
     g->setRows(15);
     g->setCols(13);
     g->setColAlignment(-1, CellGrid::AlignCenterCenter);
-    g->setColWidth(-1, m_large ? 450 : 345);
+    g->setColWidth(-1, largeLayout() ? 450 : 345);
     g->setColWidth(0, 90);
     g->setColWidth(12, 90);
     g->setRowHeight(-1, 480);
@@ -127,11 +128,11 @@ void frmMentalAddition_Main::showQuestion()
     g->commitEdit();
     const QDomElement e = currentQuestionElement();
     for (int i = 1; i <= AdditionNumbers; ++i) {
-        const QString n = e.attribute(QStringLiteral("sayi_") + QString::number(i));
+        const QString n = e.attribute(attr::sayi + QString::number(i));
         for (int j = 1; j <= n.size() && j + 1 < g->cols(); ++j)
             g->setTextMatrix(i, j + 1, n.mid(j - 1, 1));
     }
-    const QString cevap = e.attribute(QStringLiteral("cevap"));
+    const QString cevap = e.attribute(attr::cevap);
     for (int c = 1; c <= AdditionAnswerCells; ++c)
         g->setTextMatrix(AnswerRow, c, QString());
     const int len = int(cevap.size());
@@ -176,7 +177,7 @@ void frmMentalAddition_Main::gSoru_BeforeEdit(int row, int col, bool &cancel)
 
 void frmMentalAddition_Main::gSoru_BeforeRowColChange(int, int, int newRow, int newCol, bool &cancel)
 {
-    if (!m_firstActivate && !isAnswerCell(newRow, newCol)) {
+    if (activated() && !isAnswerCell(newRow, newCol)) {
         cancel = true;
         gSoru->editCell();
     }

@@ -4,6 +4,7 @@
 #include "categories/mental/ui/MentalCompetitionWindow.h"
 #include "categories/mental/ui/MentalPictures.h"
 #include "core/AppState.h"
+#include "core/QuestionNames.h"
 #include "kit/CellGrid.h"
 #include "platform/Rounding.h"
 #include "platform/ui/Pictures.h"
@@ -24,14 +25,14 @@ PaperResult frmMentalMultiplication_Fin::computeScore()
 
 void frmMentalMultiplication_Fin::fillReview()
 {
-    setupReviewGrid(m_large ? 11 : 10, Qt::black);
+    setupReviewGrid(largeLayout() ? 11 : 10, Qt::black);
     CellGrid *g = gTumSorular;
     g->setRows(19);
     g->setCols(26);
     g->setColAlignment(-1, CellGrid::AlignRightCenter);
     g->setMergeCells(CellGrid::MergeRowsOnly);
     g->setRowHeight(-1, 300);
-    const int N = m_large ? 2190 : 1800;
+    const int N = largeLayout() ? 2190 : 1800;
     for (int c = 0; c < g->cols(); ++c) {
         static const int widths[5] = {180, 90, 360, 0, 90};
         g->setColWidth(c, c % 5 == 3 ? N : widths[c % 5]);
@@ -48,8 +49,8 @@ void frmMentalMultiplication_Fin::fillReview()
         const int r0 = 9 * ((q - 1) / 5);
         const int c0 = 5 * ((q - 1) % 5);
         const QDomElement e = question(paper, q);
-        g->setTextMatrix(r0 + 2, c0 + 3, e.attribute(QStringLiteral("sayi_1")));
-        g->setTextMatrix(r0 + 3, c0 + 3, e.attribute(QStringLiteral("sayi_2")));
+        g->setTextMatrix(r0 + 2, c0 + 3, e.attribute(attr::sayi + QString::number(1)));
+        g->setTextMatrix(r0 + 3, c0 + 3, e.attribute(attr::sayi + QString::number(2)));
         g->setTextMatrix(r0 + 3, c0 + 2, QStringLiteral("x"));
         g->setCell(CellGrid::CellAlignment, r0 + 3, c0 + 2, int(CellGrid::AlignCenterBottom));
     }
@@ -63,11 +64,11 @@ void frmMentalMultiplication_Fin::fillReview()
         g->cellBorder(palette::edgeDark, -1, 1, -1, -1, -1, -1);
         g->setCell(CellGrid::CellBackColor, r0 + 1, c0 + 1, r0 + 8, c0 + 4, colors::highlight);
 
-        const QString product = e.attribute(QStringLiteral("dogrucevap"));
+        const QString product = e.attribute(attr::dogrucevap);
         g->setCell(CellGrid::CellText, r0 + 5, c0 + 2, r0 + 5, c0 + 3, product);
         g->setCell(CellGrid::CellBackColor, r0 + 5, c0 + 2, r0 + 5, c0 + 3, colors::mirrorRow);
 
-        const QString answer = e.attribute(QStringLiteral("cevap"));
+        const QString answer = e.attribute(attr::cevap);
         g->setCell(CellGrid::CellBackColor, r0 + 7, c0 + 2, r0 + 7, c0 + 3, palette::reviewCell);
         g->setCell(CellGrid::CellForeColor, r0 + 7, c0 + 2, r0 + 7, c0 + 3, palette::red);
         if (!answer.isEmpty() && answer == product) {

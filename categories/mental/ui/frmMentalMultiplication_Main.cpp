@@ -2,6 +2,7 @@
 
 #include "categories/mental/ui/MentalPictures.h"
 #include "core/AppState.h"
+#include "core/QuestionNames.h"
 #include "kit/CellGrid.h"
 #include "kit/ImageControl.h"
 #include "platform/Rounding.h"
@@ -49,7 +50,7 @@ void frmMentalMultiplication_Main::createMarkers()
         m->setFocusPolicy(Qt::NoFocus);
         m->setCursor(handCursor());
         connect(m, &ImageControl::clicked, this, [this, k] {
-            if (!stageEnded() && !m_firstActivate)
+            if (!stageEnded() && activated())
                 toggleDigitMarker(k);
         });
         pIsaret << m;
@@ -64,7 +65,7 @@ void frmMentalMultiplication_Main::createMarkers()
         o->setPicture(optionEmptyPicture());
         o->hide();
         connect(o, &ImageControl::clicked, this, [this, j] {
-            if (!stageEnded() && !m_firstActivate)
+            if (!stageEnded() && activated())
                 selectDigitOption(j);
         });
         pOpt << o;
@@ -151,8 +152,8 @@ void frmMentalMultiplication_Main::buildOverview()
         const int r0 = 7 * ((q - 1) / 5);
         const int c0 = 5 * ((q - 1) % 5);
         const QDomElement e = question(paper, q);
-        g->setTextMatrix(r0 + 2, c0 + 3, e.attribute(QStringLiteral("sayi_1")));
-        g->setTextMatrix(r0 + 3, c0 + 3, e.attribute(QStringLiteral("sayi_2")));
+        g->setTextMatrix(r0 + 2, c0 + 3, e.attribute(attr::sayi + QString::number(1)));
+        g->setTextMatrix(r0 + 3, c0 + 3, e.attribute(attr::sayi + QString::number(2)));
         g->setCell(CellGrid::CellAlignment, r0 + 3, c0 + 2, int(CellGrid::AlignCenterBottom));
         g->setTextMatrix(r0 + 3, c0 + 2, QStringLiteral("x"));
     }
@@ -193,7 +194,7 @@ void frmMentalMultiplication_Main::buildAnswerGrid()
         g->setColAlignment(-1, CellGrid::AlignCenterCenter);
         g->setColWidth(-1, 510);
         g->setRowHeight(-1, 510);
-        if (!m_large) {
+        if (!largeLayout()) {
             for (int c = 19; c <= 35; ++c)
                 g->setColWidth(c, 330);
             g->setColWidth(9, 330);
@@ -263,7 +264,7 @@ void frmMentalMultiplication_Main::showQuestion()
     const bool two = questionFormat() == 2;
     const QDomElement e = currentQuestionElement();
     for (int i = 1; i <= 2; ++i) {
-        const QString f = e.attribute(QStringLiteral("sayi_") + QString::number(i));
+        const QString f = e.attribute(attr::sayi + QString::number(i));
         for (int j = 1; j <= f.size() && j <= FactorDigits; ++j) {
             if (two)
                 g->setTextMatrix(1, 9 * (i - 1) + j, f.mid(j - 1, 1));
@@ -276,7 +277,7 @@ void frmMentalMultiplication_Main::showQuestion()
     const int last = lastAnswerColumn();
     for (int c = first; c <= last; ++c)
         g->setTextMatrix(row, c, QString());
-    const QString a = e.attribute(QStringLiteral("cevap"));
+    const QString a = e.attribute(attr::cevap);
     const int len = int(a.size());
     if (m_settings.typeRightToLeft) {
         for (int k = len; k >= 1; --k) {
@@ -326,7 +327,7 @@ void frmMentalMultiplication_Main::gSoru_BeforeEdit(int row, int col, bool &canc
 
 void frmMentalMultiplication_Main::gSoru_BeforeRowColChange(int, int, int newRow, int newCol, bool &cancel)
 {
-    if (m_firstActivate)
+    if (!activated())
         return;
     if (!isAnswerCell(newRow, newCol)) {
         cancel = true;
@@ -336,7 +337,7 @@ void frmMentalMultiplication_Main::gSoru_BeforeRowColChange(int, int, int newRow
 
 void frmMentalMultiplication_Main::gSoru_AfterRowColChange(int, int, int, int newCol)
 {
-    if (m_firstActivate)
+    if (!activated())
         return;
     const int row = answerRow();
     gSoru->setCell(CellGrid::CellBackColor, row, firstAnswerColumn(), row, lastAnswerColumn(), colors::answerCell);

@@ -4,6 +4,7 @@
 #include "categories/mental/ui/MentalCompetitionWindow.h"
 #include "categories/mental/ui/MentalPictures.h"
 #include "core/AppState.h"
+#include "core/QuestionNames.h"
 #include "kit/CellGrid.h"
 #include "platform/Rounding.h"
 #include "platform/ui/Pictures.h"
@@ -83,12 +84,12 @@ void frmMentalSquareRoot_Fin::fillReview()
         const int c = q <= 5 ? 2 : 14;
         const QDomElement e = question(paper, q);
         g->setCell(CellGrid::CellPicture, r, c, root);
-        g->setTextMatrix(r, c, QStringLiteral("   ") + e.attribute(QStringLiteral("soru")));
+        g->setTextMatrix(r, c, QStringLiteral("   ") + e.attribute(attr::soru));
         g->setTextMatrix(r, c + 1, QStringLiteral("="));
-        g->setTextMatrix(r, c + 2, e.attribute(QStringLiteral("dogrucevap")));
-        g->setTextMatrix(r, c + 4, e.attribute(QStringLiteral("cevap")));
-        g->setTextMatrix(r, c + 6, e.attribute(QStringLiteral("hanesayisi")));
-        g->setTextMatrix(r, c + 8, e.attribute(QStringLiteral("puan")));
+        g->setTextMatrix(r, c + 2, e.attribute(attr::dogrucevap));
+        g->setTextMatrix(r, c + 4, e.attribute(attr::cevap));
+        g->setTextMatrix(r, c + 6, e.attribute(attr::hanesayisi));
+        g->setTextMatrix(r, c + 8, e.attribute(attr::puan));
     }
     for (int q = 1; q <= QuestionCount; ++q) {
         const int r = 4 + 4 * ((q - 1) % 5);

@@ -2,6 +2,7 @@
 
 #include "categories/mental/ui/MentalPictures.h"
 #include "core/AppState.h"
+#include "core/QuestionNames.h"
 #include "kit/CellGrid.h"
 #include "kit/ImageControl.h"
 #include "platform/Rounding.h"
@@ -48,7 +49,7 @@ void frmMentalSquareRoot_Main::createMarkers()
         m->setFocusPolicy(Qt::NoFocus);
         m->setCursor(handCursor());
         connect(m, &ImageControl::clicked, this, [this, i] {
-            if (!stageEnded() && !m_firstActivate)
+            if (!stageEnded() && activated())
                 toggleRadicandMarker(i);
         });
         pIsaret << m;
@@ -115,7 +116,7 @@ void frmMentalSquareRoot_Main::buildOverview()
     for (int q = 1; q <= QuestionCount; ++q) {
         const int r = blockRow(q), c = blockCol(q);
         g->setCell(CellGrid::CellPicture, r, c, rootBlockPassivePicture());
-        g->setTextMatrix(r, c, QStringLiteral("     ") + question(paper, q).attribute(QStringLiteral("soru")));
+        g->setTextMatrix(r, c, QStringLiteral("     ") + question(paper, q).attribute(attr::soru));
         g->setTextMatrix(r, c + 1, QStringLiteral("="));
     }
     for (int q = 1; q <= QuestionCount; ++q) {
@@ -210,13 +211,13 @@ void frmMentalSquareRoot_Main::showQuestion()
     for (int c = 2; c <= 7; ++c)
         g->setCell(CellGrid::CellPicture, AnswerRow, c, overlinePicture());
     const QDomElement e = currentQuestionElement();
-    const QString soru = e.attribute(QStringLiteral("soru"));
+    const QString soru = e.attribute(attr::soru);
     for (int i = 1; i <= soru.size() && i <= 6; ++i)
         g->setTextMatrix(AnswerRow, i + 1, soru.mid(i - 1, 1));
     for (int c = 9; c <= 17; ++c)
         g->setTextMatrix(AnswerRow, c, QString());
     g->setTextMatrix(AnswerRow, PointColumn, QStringLiteral("."));
-    const QString cevap = e.attribute(QStringLiteral("cevap"));
+    const QString cevap = e.attribute(attr::cevap);
     for (int i = 1; i <= cevap.size() && i <= 9; ++i) {
         const QChar ch = cevap.at(i - 1);
         if (ch != QLatin1Char('_') && ch != QLatin1Char('.'))
@@ -251,7 +252,7 @@ void frmMentalSquareRoot_Main::gSoru_BeforeEdit(int row, int col, bool &cancel)
 
 void frmMentalSquareRoot_Main::gSoru_BeforeRowColChange(int, int, int newRow, int newCol, bool &cancel)
 {
-    if (m_firstActivate)
+    if (!activated())
         return;
     if (newRow != AnswerRow || !isAnswerColumn(newCol))
         cancel = true;
@@ -260,7 +261,7 @@ void frmMentalSquareRoot_Main::gSoru_BeforeRowColChange(int, int, int newRow, in
 
 void frmMentalSquareRoot_Main::gSoru_AfterRowColChange(int, int oldCol, int, int newCol)
 {
-    if (m_firstActivate)
+    if (!activated())
         return;
     CellGrid *g = gSoru;
     if (newCol == PointColumn) {

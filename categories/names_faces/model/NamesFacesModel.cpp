@@ -2,6 +2,7 @@
 
 #include "core/AppState.h"
 #include "core/Documents.h"
+#include "core/QuestionNames.h"
 #include "platform/NumberText.h"
 #include "platform/Random.h"
 #include "platform/Rounding.h"
@@ -16,8 +17,6 @@
 namespace tav::namesfaces {
 
 namespace {
-
-const QString kSoru = QStringLiteral("Soru_");
 
 QStringList readList(const QDomElement &root, const QString &name)
 {
@@ -139,20 +138,20 @@ void generateQuestions(QDomElement questions, const NamesLists &names)
         const QString surname = entry(names.surnames, drawFromPool(surnames, 3).toInt());
         const int pos = drawFromPool(positions, 3).toInt();
 
-        QDomElement e = item(questions, kSoru, n);
+        QDomElement e = item(questions, items::Soru, n);
         if (e.isNull()) {
             // The skeleton always holds the 110 faces; a document without
             // them gets them here rather than losing the set.
-            e = questions.ownerDocument().createElement(kSoru + QString::number(n));
+            e = questions.ownerDocument().createElement(items::Soru + QString::number(n));
             questions.appendChild(e);
         }
-        e.setAttribute(QStringLiteral("sex"), sex);
-        e.setAttribute(QStringLiteral("name"), name);
-        e.setAttribute(QStringLiteral("surname"), surname);
-        e.setAttribute(QStringLiteral("cevapname"), QString());
-        e.setAttribute(QStringLiteral("cevapsurname"), QString());
-        e.setAttribute(QStringLiteral("fotono"), QString::number(photo));
-        e.setAttribute(QStringLiteral("cevappos"), QString::number(pos));
+        e.setAttribute(attr::sex, sex);
+        e.setAttribute(attr::name, name);
+        e.setAttribute(attr::surname, surname);
+        e.setAttribute(attr::cevapname, QString());
+        e.setAttribute(attr::cevapsurname, QString());
+        e.setAttribute(attr::fotono, QString::number(photo));
+        e.setAttribute(attr::cevappos, QString::number(pos));
     }
 }
 
@@ -160,7 +159,7 @@ QDomElement faceElement(const QDomElement &questions, int n)
 {
     if (n < 1 || n > FaceCount)
         return {};
-    return item(questions, kSoru, n);
+    return item(questions, items::Soru, n);
 }
 
 QList<QDomElement> facesAtRecallPositions(const QDomElement &questions, int first, int count)
@@ -168,10 +167,10 @@ QList<QDomElement> facesAtRecallPositions(const QDomElement &questions, int firs
     QList<QDomElement> found(count);
     int missing = count;
     for (QDomElement e = questions.firstChildElement(); !e.isNull() && missing > 0; e = e.nextSiblingElement()) {
-        if (!e.tagName().startsWith(kSoru))
+        if (!e.tagName().startsWith(items::Soru))
             continue;
         bool ok = false;
-        const int pos = e.attribute(QStringLiteral("cevappos")).toInt(&ok);
+        const int pos = e.attribute(attr::cevappos).toInt(&ok);
         const int i = pos - first;
         if (!ok || i < 0 || i >= count || !found[i].isNull())
             continue;
@@ -212,18 +211,18 @@ int computeScore(QDomElement questions)
 {
     int score = 0;
     for (int n = 1; n <= FaceCount; ++n) {
-        QDomElement e = item(questions, kSoru, n);
+        QDomElement e = item(questions, items::Soru, n);
         if (e.isNull())
             continue;
-        e.setAttribute(QStringLiteral("addogru"), QStringLiteral("0"));
-        e.setAttribute(QStringLiteral("soyaddogru"), QStringLiteral("0"));
-        if (nameMatches(e.attribute(QStringLiteral("cevapname")), e.attribute(QStringLiteral("name")))) {
+        e.setAttribute(attr::addogru, QStringLiteral("0"));
+        e.setAttribute(attr::soyaddogru, QStringLiteral("0"));
+        if (nameMatches(e.attribute(attr::cevapname), e.attribute(attr::name))) {
             ++score;
-            e.setAttribute(QStringLiteral("addogru"), QStringLiteral("1"));
+            e.setAttribute(attr::addogru, QStringLiteral("1"));
         }
-        if (nameMatches(e.attribute(QStringLiteral("cevapsurname")), e.attribute(QStringLiteral("surname")))) {
+        if (nameMatches(e.attribute(attr::cevapsurname), e.attribute(attr::surname))) {
             ++score;
-            e.setAttribute(QStringLiteral("soyaddogru"), QStringLiteral("1"));
+            e.setAttribute(attr::soyaddogru, QStringLiteral("1"));
         }
     }
     return score;

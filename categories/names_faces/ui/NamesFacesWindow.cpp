@@ -2,6 +2,7 @@
 
 #include "categories/names_faces/model/NamesFacesModel.h"
 #include "core/AppState.h"
+#include "core/QuestionNames.h"
 #include "kit/CellGrid.h"
 #include "platform/Rounding.h"
 #include "platform/SkinRegions.h"
@@ -39,12 +40,6 @@ NamesFacesWindow::NamesFacesWindow(StageHost *host, QWidget *parent, StageKind k
     lbPage->setAutoFillBackground(false); // transparent over the page bar
     lbPage->setAttribute(Qt::WA_TransparentForMouseEvents);
     lbPage->resize(222, 25);
-}
-
-bool NamesFacesWindow::wideLayout() const
-{
-    const QWidget *main = parentWidget();
-    return (main ? main->width() : width()) >= 1280;
 }
 
 void NamesFacesWindow::nextPage()
@@ -86,8 +81,8 @@ void NamesFacesWindow::rewritePage(CellGrid *grid, const std::function<void(int 
 
 QImage NamesFacesWindow::facePicture(const QDomElement &face) const
 {
-    return m_pictures.compose(face.attribute(QStringLiteral("sex")),
-                              face.attribute(QStringLiteral("fotono")).toInt());
+    return m_pictures.compose(face.attribute(attr::sex),
+                              face.attribute(attr::fotono).toInt());
 }
 
 void NamesFacesWindow::markFirstFace()

@@ -28,9 +28,6 @@ public:
     // Makes face f (1..10) of the page the highlighted one.
     void setActiveFace(int face);
 
-    // The wide sizes apply when the main window is at least 1280 pixels wide.
-    bool wideLayout() const;
-
     // The framed face pictures of this window.
     const namesfaces::FacePictures &facePictures() const { return m_pictures; }
 

@@ -3,6 +3,7 @@
 #include "categories/names_faces/model/NamesFacesModel.h"
 #include "categories/names_faces/ui/NamesFacesColors.h"
 #include "core/AppState.h"
+#include "core/QuestionNames.h"
 #include "kit/CellGrid.h"
 #include "kit/ControlFrame.h"
 #include "kit/Palette.h"
@@ -82,7 +83,7 @@ void frmNamesFaces_Fin::load()
 {
     setCurrentPage(1);
     m_score = computeScore(questionsElement());
-    buildResultsGrid(wideLayout());
+    buildResultsGrid(largeLayout());
     fillScorePanel();
     showPage();
 }
@@ -168,9 +169,9 @@ void frmNamesFaces_Fin::fillScorePanel()
     const QDomElement q = questionsElement();
     tav::fillScorePanel(gScore, layout, numberText(m_score),
                         {{0, 1, getLanguageText(QStringLiteral("ResultTitle1")),
-                          storedTimeText(q.attribute(QStringLiteral("mem_time")))},
+                          storedTimeText(q.attribute(attr::memTime))},
                          {2, 3, getLanguageText(QStringLiteral("ResultTitle2")),
-                          storedTimeText(q.attribute(QStringLiteral("rec_time")))}});
+                          storedTimeText(q.attribute(attr::recTime))}});
 }
 
 void frmNamesFaces_Fin::drawStageScreen()
@@ -183,7 +184,7 @@ void frmNamesFaces_Fin::drawStageScreen()
     const double left = (W - m_gridWidthPx) / 2.0;
     const int top = gScore->y() + gScore->height() + 15;
     gSoru->moveTo(left, top, m_gridWidthPx, m_gridHeightPx);
-    const int finishTop = wideLayout() ? top - 70 : top + m_gridHeightPx + 20;
+    const int finishTop = largeLayout() ? top - 70 : top + m_gridHeightPx + 20;
     btnFinish()->setGeometry(nearestInt(left + m_gridWidthPx - 140), finishTop, 140, 50);
     finishLayout();
     drawControlFrame(*this, *gSoru);
@@ -199,16 +200,16 @@ void frmNamesFaces_Fin::showPage()
         const QDomElement e = faceElement(q, first + face);
         const int r = resultPhotoRow(face);
         const int c = resultPhotoCol(face);
-        const QString typedName = e.attribute(QStringLiteral("cevapname"));
-        const QString typedSurname = e.attribute(QStringLiteral("cevapsurname"));
-        g->setTextMatrix(r + 1, c, e.attribute(QStringLiteral("name")));
-        g->setTextMatrix(r + 3, c, e.attribute(QStringLiteral("surname")));
+        const QString typedName = e.attribute(attr::cevapname);
+        const QString typedSurname = e.attribute(attr::cevapsurname);
+        g->setTextMatrix(r + 1, c, e.attribute(attr::name));
+        g->setTextMatrix(r + 3, c, e.attribute(attr::surname));
         g->setTextMatrix(r + 1, c + 2, typedName);
         g->setTextMatrix(r + 3, c + 2, typedSurname);
         g->setCell(CellGrid::CellBackColor, r + 1, c + 2,
-                   verdictColor(typedName, e.attribute(QStringLiteral("addogru"))));
+                   verdictColor(typedName, e.attribute(attr::addogru)));
         g->setCell(CellGrid::CellBackColor, r + 3, c + 2,
-                   verdictColor(typedSurname, e.attribute(QStringLiteral("soyaddogru"))));
+                   verdictColor(typedSurname, e.attribute(attr::soyaddogru)));
         g->setCell(CellGrid::CellPicture, r, c, facePicture(e));
         g->setCell(CellGrid::CellData, r - 1, c - 1, r + 4, c + 3, face);
     });

@@ -2,11 +2,11 @@
 
 #include "categories/names_faces/model/NamesFacesModel.h"
 #include "core/AppState.h"
+#include "core/QuestionNames.h"
 #include "kit/AttentionNotice.h"
 #include "kit/CellGrid.h"
 #include "kit/ControlFrame.h"
 #include "kit/Palette.h"
-#include "platform/NumberText.h"
 #include "platform/Rounding.h"
 #include "platform/ui/Pictures.h"
 
@@ -51,11 +51,10 @@ frmNamesFaces_Mem::frmNamesFaces_Mem(StageHost *host, QWidget *parent)
 void frmNamesFaces_Mem::load()
 {
     setCurrentPage(1);
-    setFinishedEarly(false);
     setTimeLimit(MemorizationLimit);
     setTimerShown(timerShownSetting());
     generateQuestions(questionsElement());
-    buildFaceGrid(gSoru, wideLayout());
+    buildFaceGrid(gSoru, largeLayout());
     m_gridWidthPx = gridPixelWidth(gSoru);
     m_gridHeightPx = gridPixelHeight(gSoru);
     m_noticeHeight = buildAttentionNotice(gAciklama);
@@ -84,8 +83,8 @@ void frmNamesFaces_Mem::showPage()
         const QDomElement e = faceElement(q, first + face);
         const int r = photoRow(face);
         const int c = photoCol(face);
-        g->setTextMatrix(r + 1, c, e.attribute(QStringLiteral("name")));
-        g->setTextMatrix(r + 3, c, e.attribute(QStringLiteral("surname")));
+        g->setTextMatrix(r + 1, c, e.attribute(attr::name));
+        g->setTextMatrix(r + 3, c, e.attribute(attr::surname));
         g->setCell(CellGrid::CellPicture, r, c, facePicture(e));
         g->setCell(CellGrid::CellData, r - 1, c - 1, r + 4, c + 1, face);
     });
@@ -108,20 +107,15 @@ void frmNamesFaces_Mem::keyPressEvent(QKeyEvent *e)
     NamesFacesWindow::keyPressEvent(e);
 }
 
-void frmNamesFaces_Mem::finishMemorizationEarly()
+void frmNamesFaces_Mem::onFinishedEarly()
 {
-    questionsElement().setAttribute(QStringLiteral("mem_time"), secondsText(cappedElapsed()));
-    setFinishedEarly(true);
     gSoru->hide();
-    btnBack()->hide();
-    btnFinish()->hide();
     btnPrev->hide();
     btnNext->hide();
     lbPage->hide();
     eraseControlFrame(*this, *gSoru);
     erasePageBar();
     gAciklama->show();
-    btnCevabaGec()->show();
     drawControlFrame(*this, *gAciklama);
 }
 

@@ -30,7 +30,7 @@ public:
 protected:
     void showPage() override;
     void paintFace(int face, bool active) override;
-    void finishMemorizationEarly() override;
+    void onFinishedEarly() override;
     void keyPressEvent(QKeyEvent *e) override;
 
 private:

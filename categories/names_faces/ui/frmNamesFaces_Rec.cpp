@@ -2,10 +2,10 @@
 
 #include "categories/names_faces/model/NamesFacesModel.h"
 #include "core/AppState.h"
+#include "core/QuestionNames.h"
 #include "kit/CellGrid.h"
 #include "kit/ControlFrame.h"
 #include "kit/Palette.h"
-#include "platform/NumberText.h"
 #include "platform/ui/Pictures.h"
 
 #include <QKeyEvent>
@@ -102,7 +102,7 @@ void frmNamesFaces_Rec::load()
 {
     setCurrentPage(1);
     setTimeLimit(RecallLimit);
-    buildFaceGrid(gSoru, wideLayout());
+    buildFaceGrid(gSoru, largeLayout());
     m_gridWidthPx = gridPixelWidth(gSoru);
     m_gridHeightPx = gridPixelHeight(gSoru);
     showPage();
@@ -129,29 +129,23 @@ void frmNamesFaces_Rec::showPage()
         const QDomElement &e = faces.at(face - 1);
         const int r = photoRow(face);
         const int c = photoCol(face);
-        g->setTextMatrix(r + 1, c, e.attribute(QStringLiteral("cevapname")));
-        g->setTextMatrix(r + 3, c, e.attribute(QStringLiteral("cevapsurname")));
+        g->setTextMatrix(r + 1, c, e.attribute(attr::cevapname));
+        g->setTextMatrix(r + 3, c, e.attribute(attr::cevapsurname));
         g->setCell(CellGrid::CellPicture, r, c, facePicture(e));
         // The tag is the face's question number: the answer cells store into it.
-        const QString n = e.isNull() ? QString() : e.tagName().mid(5);
+        const QString n = e.isNull() ? QString() : e.tagName().mid(items::Soru.size());
         g->setCell(CellGrid::CellData, r - 1, c - 1, r + 4, c + 1, n);
     });
     g->select(3, 2);
     // The cursor may have stood on (3, 2) already: no arrival then, so the
     // editor is opened here.
-    if (m_activated && !stageEnded() && !g->isEditing())
+    if (activated() && !stageEnded() && !g->isEditing())
         openEditorAtEnd();
 }
 
 void frmNamesFaces_Rec::paintFace(int face, bool active)
 {
     paintFaceBlock(gSoru, face, active);
-}
-
-void frmNamesFaces_Rec::onFirstActivate()
-{
-    m_activated = true;
-    startClock();
 }
 
 void frmNamesFaces_Rec::finishStage()
@@ -161,7 +155,7 @@ void frmNamesFaces_Rec::finishStage()
     // The answers are stored at every keystroke; the editor only closes.
     if (gSoru->isEditing())
         gSoru->commitEdit();
-    questionsElement().setAttribute(QStringLiteral("rec_time"), secondsText(cappedElapsed()));
+    storeStageTime(attr::recTime, currentElapsed(), 0);
     leaveStage(ResultsScreen);
 }
 
@@ -176,7 +170,7 @@ void frmNamesFaces_Rec::keyPressEvent(QKeyEvent *e)
 
 void frmNamesFaces_Rec::beforeRowColChange(int, int, int newRow, int newCol, bool &cancel)
 {
-    if (!m_activated)
+    if (!activated())
         return;
     if (!isAnswerRow(newRow) || !isAnswerCol(newCol))
         cancel = true;
@@ -184,7 +178,7 @@ void frmNamesFaces_Rec::beforeRowColChange(int, int, int newRow, int newCol, boo
 
 void frmNamesFaces_Rec::beforeEdit(int row, int col, bool &cancel)
 {
-    if (!m_activated)
+    if (!activated())
         return;
     if (!isAnswerRow(row) || !isAnswerCol(col))
         cancel = true;
@@ -192,7 +186,7 @@ void frmNamesFaces_Rec::beforeEdit(int row, int col, bool &cancel)
 
 void frmNamesFaces_Rec::afterRowColChange(int, int, int newRow, int newCol)
 {
-    if (!m_activated || stageEnded())
+    if (!activated() || stageEnded())
         return;
     if (!gSoru->cell(CellGrid::CellData, newRow, newCol).toString().isEmpty())
         setActiveFace(facePositionOf(newRow, newCol));
@@ -288,7 +282,7 @@ void frmNamesFaces_Rec::keyPress(int &keyAscii)
 {
     // A character typed while no editor is open opens it with the caret after
     // the text: the answer there grows, it is not replaced.
-    if (!m_activated || stageEnded() || gSoru->isEditing())
+    if (!activated() || stageEnded() || gSoru->isEditing())
         return;
     if (keyAscii >= 32 || keyAscii == 8)
         openEditorAtEnd();
@@ -307,7 +301,7 @@ void frmNamesFaces_Rec::changeEdit()
     QDomElement e = ok ? faceElement(questionsElement(), n) : QDomElement();
     if (e.isNull())
         return;
-    e.setAttribute(isFirstNameRow(r) ? QStringLiteral("cevapname") : QStringLiteral("cevapsurname"),
+    e.setAttribute(isFirstNameRow(r) ? attr::cevapname : attr::cevapsurname,
                    gSoru->textMatrix(r, c));
 }
 

@@ -37,15 +37,12 @@ public:
 
     int gridWidthPx() const { return m_gridWidthPx; }
     int gridHeightPx() const { return m_gridHeightPx; }
-    // The first activation has happened: the grid's handlers act.
-    bool activated() const { return m_activated; }
 
     CellGrid *gSoru = nullptr; // the face page with the answer cells
 
 protected:
     void showPage() override;
     void paintFace(int face, bool active) override;
-    void onFirstActivate() override;
     void finishStage() override;
     void keyPressEvent(QKeyEvent *e) override;
 
@@ -70,7 +67,6 @@ private:
 
     int m_gridWidthPx = 0;
     int m_gridHeightPx = 0;
-    bool m_activated = false;
 };
 
 } // namespace tav

@@ -2,6 +2,7 @@
 
 #include "core/AppState.h"
 #include "core/Documents.h"
+#include "core/QuestionNames.h"
 #include "platform/NumberText.h"
 #include "platform/Random.h"
 #include "platform/Rounding.h"
@@ -90,13 +91,13 @@ void generateQuestions(QDomElement questions)
 {
     const QList<int> deck = dealDeck();
     for (int i = 1; i <= DeckSize; ++i) {
-        QDomElement card = item(questions, QStringLiteral("Kart_"), i);
+        QDomElement card = item(questions, items::Kart, i);
         if (card.isNull()) {
-            card = questions.ownerDocument().createElement(QStringLiteral("Kart_") + QString::number(i));
+            card = questions.ownerDocument().createElement(items::Kart + QString::number(i));
             questions.appendChild(card);
         }
-        card.setAttribute(QStringLiteral("soru"), QString::number(deck[i - 1]));
-        card.setAttribute(QStringLiteral("cevap"), QString());
+        card.setAttribute(attr::soru, QString::number(deck[i - 1]));
+        card.setAttribute(attr::cevap, QString());
     }
 }
 
@@ -126,15 +127,15 @@ float scoreFor(int correctRun, bool allCorrect, double memorizationTime)
 Score computeScore(const QDomElement &questions)
 {
     Score result;
-    const QString memText = questions.attribute(QStringLiteral("mem_time"));
+    const QString memText = questions.attribute(attr::memTime);
     result.memorizationTime = static_cast<float>(numberOr(memText, 0));
-    result.recallTime = static_cast<float>(numberOr(questions.attribute(QStringLiteral("rec_time")), 0));
+    result.recallTime = static_cast<float>(numberOr(questions.attribute(attr::recTime), 0));
 
     bool mismatch = false;
     for (int i = 1; i <= DeckSize; ++i) {
-        const QDomElement card = item(questions, QStringLiteral("Kart_"), i);
-        const QString soru = card.attribute(QStringLiteral("soru"));
-        const QString cevap = card.attribute(QStringLiteral("cevap"));
+        const QDomElement card = item(questions, items::Kart, i);
+        const QString soru = card.attribute(attr::soru);
+        const QString cevap = card.attribute(attr::cevap);
         if (soru == cevap && !soru.isEmpty()) {
             if (!mismatch)
                 ++result.correctRun;

@@ -3,6 +3,7 @@
 #include "categories/speed_cards/ui/SpeedCardsColors.h"
 #include "core/AppState.h"
 #include "core/Documents.h"
+#include "core/QuestionNames.h"
 #include "kit/CellGrid.h"
 #include "kit/ControlFrame.h"
 #include "kit/Palette.h"
@@ -108,9 +109,9 @@ void frmSpeedCards_Fin::fillReview()
         g->setTextMatrix(r, k, QString::number(p));
         g->setCell(CellGrid::CellBackColor, r, k, colors::reviewHeader);
 
-        const QDomElement card = item(q, QStringLiteral("Kart_"), p);
-        const QString soru = card.attribute(QStringLiteral("soru"));
-        const QString cevap = card.attribute(QStringLiteral("cevap"));
+        const QDomElement card = item(q, items::Kart, p);
+        const QString soru = card.attribute(attr::soru);
+        const QString cevap = card.attribute(attr::cevap);
         const int code = soru.toInt();
         if (isCardCode(code)) {
             g->setCell(CellGrid::CellPicture, r, k + 1, suitPicture(suitOf(code)));

@@ -2,13 +2,13 @@
 
 #include "core/AppState.h"
 #include "core/Documents.h"
+#include "core/QuestionNames.h"
 #include "categories/speed_cards/model/SpeedCardsModel.h"
 #include "categories/speed_cards/ui/CardPictures.h"
 #include "kit/AttentionNotice.h"
 #include "kit/CellGrid.h"
 #include "kit/ControlFrame.h"
 #include "kit/Palette.h"
-#include "platform/NumberText.h"
 #include "platform/Rounding.h"
 #include "platform/SkinRegions.h"
 #include "platform/ui/Fonts.h"
@@ -59,7 +59,6 @@ frmSpeedCards_Mem::frmSpeedCards_Mem(StageHost *host, QWidget *parent)
 void frmSpeedCards_Mem::load()
 {
     setTimeLimit(StageTimeLimit);
-    setFinishedEarly(false);
     m_lastCardSeen = false;
     generateQuestions();
     m_firstShownCard = 0;
@@ -112,7 +111,7 @@ void frmSpeedCards_Mem::generateQuestions()
 
 int frmSpeedCards_Mem::codeAt(int position) const
 {
-    return item(questionsElement(), QStringLiteral("Kart_"), position).attribute(QStringLiteral("soru")).toInt();
+    return item(questionsElement(), items::Kart, position).attribute(attr::soru).toInt();
 }
 
 void frmSpeedCards_Mem::buildNotice()
@@ -134,7 +133,7 @@ void frmSpeedCards_Mem::drawStageScreen()
     drawStageFrame();
     drawClockTab(nearestInt((W - 300) / 2.0));
 
-    const int Ws = MW >= 1280 ? 1234 : 13 * (nearestInt(MW - 46) / 13);
+    const int Ws = largeLayout() ? 1234 : 13 * (nearestInt(MW - 46) / 13);
     const int Hs = MH >= 800 ? 384 : 4 * (nearestInt((MH - 127) * 0.56) / 4);
     picAcilanKartlar->setGeometry(nearestInt((W - Ws) / 2.0), H - Hs - 22, Ws, Hs);
     if (picAcilanKartlar->size() != m_stripSize) {
@@ -303,10 +302,8 @@ void frmSpeedCards_Mem::onFirstActivate()
     startClock();
 }
 
-void frmSpeedCards_Mem::finishMemorizationEarly()
+void frmSpeedCards_Mem::onFinishedEarly()
 {
-    questionsElement().setAttribute(QStringLiteral("mem_time"), secondsText(cappedElapsed()));
-    setFinishedEarly(true);
     picAcilanKartlar->hide();
     for (QWidget *w : imgBuyukKart)
         w->hide();
@@ -314,10 +311,7 @@ void frmSpeedCards_Mem::finishMemorizationEarly()
         w->hide();
     btnPrev->hide();
     btnNext->hide();
-    btnBack()->hide();
-    btnFinish()->hide();
     gAciklama->show();
-    btnCevabaGec()->show();
     drawControlFrame(*this, *gAciklama);
 }
 

@@ -51,7 +51,7 @@ public:
 
 protected:
     void onFirstActivate() override;
-    void finishMemorizationEarly() override;
+    void onFinishedEarly() override;
     void keyPressEvent(QKeyEvent *e) override;
     void focusOutEvent(QFocusEvent *e) override;
 

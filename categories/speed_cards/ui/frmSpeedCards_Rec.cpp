@@ -2,10 +2,10 @@
 
 #include "core/AppState.h"
 #include "core/Documents.h"
+#include "core/QuestionNames.h"
 #include "categories/speed_cards/model/SpeedCardsModel.h"
 #include "categories/speed_cards/ui/CardPictures.h"
 #include "kit/Palette.h"
-#include "platform/NumberText.h"
 #include "platform/Rounding.h"
 #include "platform/SkinRegions.h"
 #include "platform/ui/Pictures.h"
@@ -160,13 +160,13 @@ void frmSpeedCards_Rec::drawStageScreen()
     const int H = height();
     drawStageFrame();
 
-    const int Wa = W >= 1280 ? 630 : nearestInt((W - 192) * 0.61);
+    const int Wa = largeLayout() ? 630 : nearestInt((W - 192) * 0.61);
     picCevaplarAlt->setGeometry(21, 86, Wa, H - 108);
     if (picCevaplarAlt->size() != m_answerPanelSize) {
         m_answerPanelSize = picCevaplarAlt->size();
         layoutSlots();
     }
-    const int Wl = W >= 1280 ? 400 : nearestInt(W - (Wa + 192));
+    const int Wl = largeLayout() ? 400 : nearestInt(W - (Wa + 192));
     picListeAlt->setGeometry(W - (Wl + 21), 86, Wl, H - 108);
     if (picListeAlt->size() != m_listPanelSize) {
         m_listPanelSize = picListeAlt->size();
@@ -222,7 +222,7 @@ void frmSpeedCards_Rec::layoutSlots()
             slot->setPicture(emptySlot(i + 1));
         else
             slot->setPicture(filledSlotPicture(m_pCevap, m_numberPartWidth, i + 1, tag.toInt(), !holdsCard(tag),
-                                               m_symbolSystem, width() >= 1280));
+                                               m_symbolSystem, largeLayout()));
         slot->setGeometry(marginX + (i / 13) * (m_slotWidth + SlotGap),
                           marginY + (i % 13) * (m_slotHeight + SlotGap), m_slotWidth, m_slotHeight);
     }
@@ -290,17 +290,13 @@ void frmSpeedCards_Rec::onFirstActivate()
 void frmSpeedCards_Rec::finishStage()
 {
     endDrag();
-    double t = round2(currentElapsed());
-    if (t > timeLimit())
-        t = timeLimit();
-    if (t < 1.0)
-        t = 1.0;
+    // The recall time counts from its first second.
+    storeStageTime(attr::recTime, currentElapsed(), 1);
     QDomElement q = questionsElement();
-    q.setAttribute(QStringLiteral("rec_time"), secondsText(static_cast<float>(t)));
     for (int i = 0; i < DeckSize; ++i) {
         const QString tag = imgCevap[i]->tag();
         if (holdsCard(tag))
-            item(q, QStringLiteral("Kart_"), i + 1).setAttribute(QStringLiteral("cevap"), tag);
+            item(q, items::Kart, i + 1).setAttribute(attr::cevap, tag);
     }
     leaveStage(ResultsScreen);
 }
@@ -458,7 +454,7 @@ void frmSpeedCards_Rec::placeCard(int listIndex, int slotIndex, bool isQuestionM
     setSlotPointer(slotIndex);
     const QString tag = slot->tag();
     slot->setPicture(filledSlotPicture(m_pCevap, m_numberPartWidth, slotIndex + 1, tag.toInt(), !holdsCard(tag),
-                                       m_symbolSystem, width() >= 1280));
+                                       m_symbolSystem, largeLayout()));
 
     // The cursor goes to the lowest empty slot. When none is left, the
     // question marks are cleared and the cursor goes to the lowest of them.

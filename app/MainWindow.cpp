@@ -12,6 +12,7 @@
 #include "kit/MessageBoxes.h"
 #include "app/StageRegistry.h"
 #include "kit/CellGrid.h"
+#include "kit/Palette.h"
 #include "kit/SkinButton.h"
 #include "platform/Clock.h"
 #include "platform/Memory.h"
@@ -42,7 +43,7 @@ std::function<void(const QString &)> g_urlOpener;
 
 QColor windowBack()
 {
-    return bgr(0x00EDD6C5);
+    return palette::stageBack;
 }
 } // namespace
 
@@ -182,7 +183,7 @@ void MainWindow::buildStartControls()
     lbURL = new LinkLabel(this);
     lbURL->setObjectName(QStringLiteral("lbURL"));
     lbURL->setLabelFont(big);
-    lbURL->setTextColor(bgr(0x00C00000));
+    lbURL->setTextColor(palette::strongBlue);
     lbURL->setCaption(fixed::competitionHost);
     lbURL->setCursor(handCursor());
     connect(lbURL, &LinkLabel::clicked, this, [this] { openUrl(fixed::competitionUrl); });
@@ -211,7 +212,7 @@ void MainWindow::ensureScreenControls()
     gAciklama->setFontBold(false);
     gAciklama->setFontSize(8.25);
     gAciklama->setForeColor(Qt::black);
-    gAciklama->setBackColor(bgr(0x00F8E5D7));
+    gAciklama->setBackColor(palette::lightPanel);
     gAciklama->setMouseIcon(handCursor());
     gAciklama->setFocusPolicy(Qt::NoFocus);
     gAciklama->hide();
@@ -231,7 +232,7 @@ void MainWindow::ensureScreenControls()
         lbSet[i]->setObjectName(QStringLiteral("lbSet%1").arg(i, 2, 10, QLatin1Char('0')));
         lbSet[i]->setLabelFont(captionFont);
         lbSet[i]->setRightAligned(true);
-        lbSet[i]->setTextColor(bgr(0x0067030B));
+        lbSet[i]->setTextColor(palette::clockInk);
         lbSet[i]->hide();
         comSet[i] = new QComboBox(this);
         comSet[i]->setObjectName(QStringLiteral("comSet%1").arg(i, 2, 10, QLatin1Char('0')));
@@ -850,7 +851,7 @@ void MainWindow::drawCountdownText(const QString &text)
     const double th = picTime->textHeight(text);
     picTime->setForeColor(Qt::white);
     picTime->printAt((picTime->width() - tw) / 2 + 2, (picTime->height() - th) / 2 + 2, text);
-    picTime->setForeColor(bgr(0x0067030B));
+    picTime->setForeColor(palette::clockInk);
     picTime->printAt((picTime->width() - tw) / 2, (picTime->height() - th) / 2, text);
     picTime->refresh();
 }

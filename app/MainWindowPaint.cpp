@@ -7,6 +7,7 @@
 #include "app/CategoryButtons.h"
 #include "app/GlyphStrip.h"
 #include "app/LinkLabel.h"
+#include "kit/Palette.h"
 #include "platform/Rounding.h"
 #include "platform/SkinRegions.h"
 #include "platform/ui/Composer.h"
@@ -73,7 +74,7 @@ void MainWindow::paintScreen(QPainter &p)
         const QString cat = getLanguageText(QStringLiteral("Category") + QString::number(c));
         setDrawFont(tav::font(QStringLiteral("Arial"), 15, true));
         print(211, 28, cat, Qt::white);
-        print(210, 27, cat, bgr(0x00800000));
+        print(210, 27, cat, palette::navy);
 
         QString stage;
         if (s == SettingsScreen)
@@ -83,7 +84,7 @@ void MainWindow::paintScreen(QPainter &p)
         setDrawFont(tav::font(QStringLiteral("Arial"), 12, true));
         const double tw = QFontMetricsF(drawFont()).horizontalAdvance(stage);
         print(W - tw - 70 + 1, 31, stage, Qt::white);
-        print(W - tw - 70, 30, stage, bgr(0x000000FF));
+        print(W - tw - 70, 30, stage, palette::red);
 
         if (c >= 1 && c <= 8 && s == SettingsScreen) {
             const QRect preview = previewRect();

@@ -12,6 +12,7 @@
 #include "app/AllSettings.h"
 #include "app/LinkLabel.h"
 #include "kit/CellGrid.h"
+#include "kit/Palette.h"
 #include "kit/SkinButton.h"
 #include "platform/Rounding.h"
 #include "platform/ui/Pictures.h"
@@ -356,13 +357,13 @@ void MainWindow::arrangeIntroduction(Handover &h)
 
     g->setCell(CellGrid::CellFontSize, 1, 1, QVariant(14));
     g->setCell(CellGrid::CellFontBold, 1, 1, true);
-    g->setCell(CellGrid::CellForeColor, 1, 1, bgr(0x000000FF));
-    g->setCell(CellGrid::CellBackColor, 1, 1, bgr(0x00EEBC97));
+    g->setCell(CellGrid::CellForeColor, 1, 1, palette::red);
+    g->setCell(CellGrid::CellBackColor, 1, 1, palette::gridBlue);
     g->setCell(CellGrid::CellAlignment, 1, 1, CellGrid::AlignCenterCenter);
     g->setCell(CellGrid::CellForeColor, 8, 1, bgr(0x00FF0000));
     g->setCell(CellGrid::CellFontUnderline, 8, 1, true);
     g->setCell(CellGrid::CellBackColor, 8, 1, bgr(0x00C0FFFF));
-    g->setCell(CellGrid::CellForeColor, 9, 1, bgr(0x00800000));
+    g->setCell(CellGrid::CellForeColor, 9, 1, palette::navy);
     g->setCell(CellGrid::CellBackColor, 9, 1, bgr(0x0000FFFF));
     g->setCell(CellGrid::CellFontSize, 10, 1, QVariant(8));
     g->setCell(CellGrid::CellBackColor, 10, 1, bgr(0x0000F2F2));

@@ -2,6 +2,7 @@
 
 #include "core/AppState.h"
 #include "kit/CellGrid.h"
+#include "kit/Palette.h"
 #include "platform/Rounding.h"
 #include "platform/ui/Pictures.h"
 
@@ -17,7 +18,7 @@ int buildAttentionNotice(CellGrid *g)
     g->setHighLight(CellGrid::HighLightNever);
     g->setWordWrap(true);
     g->setScrollBars(CellGrid::ScrollNone);
-    g->setBackColor(bgr(0x00F8E5D7));
+    g->setBackColor(palette::lightPanel);
     g->setForeColor(Qt::black);
     g->setFontName(QStringLiteral("Tahoma"));
     g->setFontBold(false);
@@ -33,9 +34,9 @@ int buildAttentionNotice(CellGrid *g)
     for (int r = 1; r <= 6; ++r)
         g->setTextMatrix(r, 1, getLanguageText(QStringLiteral("Aciklama%1").arg(11 + r)));
     g->setCell(CellGrid::CellFontSize, 1, 1, 14);
-    g->setCell(CellGrid::CellForeColor, 1, 1, bgr(0x000000FF));
+    g->setCell(CellGrid::CellForeColor, 1, 1, palette::red);
     g->setCell(CellGrid::CellFontBold, 1, 1, true);
-    g->setCell(CellGrid::CellBackColor, 1, 1, bgr(0x00EEBC97));
+    g->setCell(CellGrid::CellBackColor, 1, 1, palette::gridBlue);
     g->setCell(CellGrid::CellAlignment, 1, 1, int(CellGrid::AlignCenterCenter));
     g->setColWidth(0, 120);
     g->setColWidth(1, 10230);

@@ -42,7 +42,7 @@ public:
     {
         setWindowTitle(req.caption);
         setText(req.prompt);
-        setIcon((req.style & StyleQuestion) ? QMessageBox::Question : QMessageBox::NoIcon);
+        setIcon(req.style.testFlag(BoxStyle::Question) ? QMessageBox::Question : QMessageBox::NoIcon);
         m_yes = addButton(fixed::yes, QMessageBox::YesRole);
         m_no = addButton(fixed::no, QMessageBox::NoRole);
         setDefaultButton(m_yes);
@@ -55,7 +55,7 @@ public:
             m_timer.start();
     }
 
-    int answer() const { return clickedButton() == m_yes ? AnswerYes : AnswerNo; }
+    BoxAnswer answer() const { return clickedButton() == m_yes ? BoxAnswer::Yes : BoxAnswer::No; }
 
     void tick()
     {
@@ -64,7 +64,7 @@ public:
         ++m_req.tickCount;
         if (m_req.tickCount == m_req.tickLimit) {
             m_timer.stop();
-            QAbstractButton *b = m_req.autoClickButton == AnswerYes ? m_yes : m_no;
+            QAbstractButton *b = m_req.autoClickButton == BoxAnswer::Yes ? m_yes : m_no;
             app().msgBoxOpen = false;
             if (b)
                 b->click();
@@ -128,7 +128,7 @@ bool tickOpenTimedBox()
     return true;
 }
 
-int showMessageBox(MsgBoxRequest &request)
+BoxAnswer showMessageBox(MsgBoxRequest &request)
 {
     request.tickCount = 0;
     // A question asked in the last half second still answers itself.
@@ -144,7 +144,7 @@ int showMessageBox(MsgBoxRequest &request)
     return box.answer();
 }
 
-int plainQuestion(QWidget *owner, const QString &prompt, const QString &caption)
+BoxAnswer plainQuestion(QWidget *owner, const QString &prompt, const QString &caption)
 {
     ModalScope scope;
     QMessageBox box(QMessageBox::Question, caption, prompt, QMessageBox::Yes | QMessageBox::No, owner);
@@ -152,7 +152,7 @@ int plainQuestion(QWidget *owner, const QString &prompt, const QString &caption)
     g_plainQuestion = &box;
     const int r = box.exec();
     g_plainQuestion = nullptr;
-    return r == QMessageBox::Yes ? AnswerYes : AnswerNo;
+    return r == QMessageBox::Yes ? BoxAnswer::Yes : BoxAnswer::No;
 }
 
 void closePlainQuestionAsNo()

@@ -11,6 +11,7 @@
 // is nested in modal loops; windows that end themselves are destroyed only once
 // no modal loop is running (see retireWidget).
 
+#include <QFlags>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
@@ -19,35 +20,33 @@
 
 namespace tav {
 
-// Answers, as the boxes report them.
-inline constexpr int AnswerYes = 6;
-inline constexpr int AnswerNo = 7;
-inline constexpr int AnswerOk = 1;
+// The answer a box reports: the number of the button that closed it.
+enum class BoxAnswer { Ok = 1, Yes = 6, No = 7 };
 
-// Style flags as the questions are written: buttons and icon added together.
-inline constexpr int StyleYesNo = 4;
-inline constexpr int StyleQuestion = 32;
-inline constexpr int StyleCritical = 16;
+// Style flags of a question: its buttons and its icon.
+enum class BoxStyle { YesNo = 4, Critical = 16, Question = 32 };
+Q_DECLARE_FLAGS(BoxStyles, BoxStyle)
+Q_DECLARE_OPERATORS_FOR_FLAGS(BoxStyles)
 
 struct MsgBoxRequest {
     QWidget *owner = nullptr;    // owner window of the box
-    int style = StyleYesNo + StyleQuestion;
+    BoxStyles style = BoxStyle::YesNo | BoxStyle::Question;
     bool autoClick = false;      // the box answers itself after tickLimit ticks
     int tickLimit = 5;           // at least 1 when autoClick is set
     int interval = 1000;         // tick interval in milliseconds
-    int autoClickButton = AnswerNo;
+    BoxAnswer autoClickButton = BoxAnswer::No;
     int tickCount = 0;           // ticks counted since the box opened
     QString caption;
     QString prompt;
 };
 
-// Shows the timed Yes/No box and returns AnswerYes or AnswerNo. request's
+// Shows the timed Yes/No box and returns BoxAnswer::Yes or BoxAnswer::No. request's
 // tickCount is reset and counted.
-int showMessageBox(MsgBoxRequest &request);
+BoxAnswer showMessageBox(MsgBoxRequest &request);
 
 // The plain Yes/No question (the system's own button texts, never answers
-// itself, does not set msgBoxOpen). Returns AnswerYes or AnswerNo.
-int plainQuestion(QWidget *owner, const QString &prompt, const QString &caption);
+// itself, does not set msgBoxOpen). Returns BoxAnswer::Yes or BoxAnswer::No.
+BoxAnswer plainQuestion(QWidget *owner, const QString &prompt, const QString &caption);
 
 // Closes an open plain question as No (a stage whose time ran out while its
 // BACK question was open ends on time; the question's answer is then ignored).

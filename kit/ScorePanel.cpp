@@ -2,6 +2,7 @@
 
 #include "core/AppState.h"
 #include "kit/CellGrid.h"
+#include "kit/Palette.h"
 #include "platform/ui/Pictures.h"
 
 namespace tav {
@@ -22,7 +23,6 @@ void makeDisplayGrid(CellGrid *g)
 void fillScorePanel(CellGrid *g, const ScorePanelLayout &layout, const QString &scoreText,
                     const QList<ScoreLine> &lines)
 {
-    const QColor red = bgr(0x000000FF);
     g->setRedraw(false);
     g->setFontName(QStringLiteral("Tahoma"));
     g->setFontSize(layout.fontSize);
@@ -38,7 +38,7 @@ void fillScorePanel(CellGrid *g, const ScorePanelLayout &layout, const QString &
     g->setFixedCols(0);
 
     for (int c = 0; c < 3; ++c) {
-        g->setColAlignment(c, CellGrid::Alignment(layout.alignments[c]));
+        g->setColAlignment(c, layout.alignments[c]);
         g->setColWidth(c, layout.colWidths[c]);
     }
     g->setMergeCells(CellGrid::MergeColsOnly);
@@ -49,7 +49,7 @@ void fillScorePanel(CellGrid *g, const ScorePanelLayout &layout, const QString &
     g->setCell(CellGrid::CellText, half, 0, layout.rows - 1, 0, scoreText);
     g->setCell(CellGrid::CellFontSize, 0, 0, layout.titleFontSize);
     g->setCell(CellGrid::CellFontSize, half, 0, layout.scoreFontSize);
-    g->setCell(CellGrid::CellForeColor, 0, 0, layout.rows - 1, 0, red);
+    g->setCell(CellGrid::CellForeColor, 0, 0, layout.rows - 1, 0, palette::red);
 
     const QString sep = QStringLiteral(" : ");
     for (const ScoreLine &line : lines) {

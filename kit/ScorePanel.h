@@ -4,19 +4,20 @@
 // "SCORE", and captions with their values (times, counts) beside it. The
 // panels of the categories differ only in their constants.
 
+#include "kit/CellGrid.h"
+
 #include <QList>
 #include <QString>
 
 namespace tav {
-
-class CellGrid;
 
 struct ScorePanelLayout {
     int rows = 4;             // the title takes the first half of the rows, the score the second
     double fontSize = 12.75;  // the panel font (Tahoma bold) for the captions and values
     int colWidths[3] = {4200, 5100, 1200}; // twips
     int rowHeight = 510;      // twips, every row
-    int alignments[3] = {4, 7, 1}; // CellGrid alignment codes of columns 0 to 2
+    CellGrid::Alignment alignments[3] = {CellGrid::AlignCenterCenter, CellGrid::AlignRightCenter,
+                                         CellGrid::AlignLeftCenter}; // columns 0 to 2
     double titleFontSize = 30;
     double scoreFontSize = 42;
     bool mergeEveryColumn = false; // else only column 0 merges its equal cells

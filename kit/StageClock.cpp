@@ -1,5 +1,6 @@
 #include "kit/StageClock.h"
 
+#include "kit/Palette.h"
 #include "platform/NumberText.h"
 #include "platform/Rounding.h"
 #include "platform/ui/Fonts.h"
@@ -38,14 +39,9 @@ QString formatLimitText(int limitSeconds)
 ClockPanel::ClockPanel(QWidget *parent)
     : PictureBox(parent)
 {
-    setBackColor(backgroundColor());
+    setBackColor(palette::lightPanel);
     setDrawFont(tav::font(QStringLiteral("Tahoma"), 36, true));
     setAutoRedraw(true);
-}
-
-QColor ClockPanel::backgroundColor()
-{
-    return bgr(0x00F8E5D7);
 }
 
 void ClockPanel::drawClockText(const QString &text, bool refreshNow)
@@ -57,7 +53,7 @@ void ClockPanel::drawClockText(const QString &text, bool refreshNow)
     const double th = textHeight(text);
     setForeColor(Qt::white);
     printAt((width() - tw) / 2 + 2, (height() - th) / 2 + 2, text);
-    setForeColor(bgr(0x0067030B));
+    setForeColor(palette::clockInk);
     printAt((width() - tw) / 2, (height() - th) / 2, text);
     if (refreshNow)
         refresh();

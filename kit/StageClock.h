@@ -23,8 +23,6 @@ class ClockPanel : public PictureBox {
 public:
     explicit ClockPanel(QWidget *parent);
 
-    static QColor backgroundColor();
-
     // Clears the panel and draws the text centred (white copy 2 px right and
     // down first), then shows it at once when refreshNow is set.
     void drawClockText(const QString &text, bool refreshNow = true);

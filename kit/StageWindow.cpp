@@ -5,6 +5,7 @@
 #include "core/QuestionNames.h"
 #include "kit/MessageBoxes.h"
 #include "kit/CellGrid.h"
+#include "kit/Palette.h"
 #include "platform/Clock.h"
 #include "platform/NumberText.h"
 #include "platform/Rounding.h"
@@ -44,7 +45,7 @@ StageWindow::StageWindow(StageHost *host, QWidget *parent, int category, StageKi
     , m_kind(kind)
     , m_stageCaptionKey(stageCaptionKey)
 {
-    setBackColor(bgr(0x00EDD6C5));
+    setBackColor(palette::stageBack);
     setFocusPolicy(Qt::StrongFocus);
     m_trmSure.setTimerType(Qt::PreciseTimer);
     m_trmSure.setSingleShot(true);
@@ -135,7 +136,7 @@ void StageWindow::drawStageFrame()
     const QString cat = getLanguageText(QStringLiteral("Category") + QString::number(m_category));
     setForeColor(Qt::white);
     printAt(211, 3, cat);
-    setForeColor(bgr(0x00800000));
+    setForeColor(palette::navy);
     printAt(210, 2, cat);
 
     setDrawFont(tav::font(QStringLiteral("Arial"), 12, true));
@@ -143,7 +144,7 @@ void StageWindow::drawStageFrame()
     const double t = textWidth(stage);
     setForeColor(Qt::white);
     printAt(W - t - 70 + 1, 6, stage);
-    setForeColor(bgr(0x000000FF));
+    setForeColor(palette::red);
     printAt(W - t - 70, 5, stage);
 }
 
@@ -352,21 +353,21 @@ void StageWindow::confirmFinishStage()
     MsgBoxRequest req;
     req.caption = fixed::messageTitle;
     req.prompt = getLanguageText(QStringLiteral("Warning2"));
-    req.style = StyleYesNo + StyleQuestion;
+    req.style = BoxStyle::YesNo | BoxStyle::Question;
     req.autoClick = true;
     req.tickLimit = ticks;
     req.interval = 1000;
-    req.autoClickButton = AnswerNo;
+    req.autoClickButton = BoxAnswer::No;
     req.tickCount = 0;
     req.owner = this;
 
     QPointer<StageWindow> self(this);
-    const int answer = showMessageBox(req);
+    const BoxAnswer answer = showMessageBox(req);
     app().msgBoxOpen = false;
     if (!self || m_stageEnded)
         return;
     syncElapsed();
-    if (answer == AnswerYes)
+    if (answer == BoxAnswer::Yes)
         finishNowStep();
     else if (m_timeIsUp)
         timeUpStep();
@@ -387,10 +388,10 @@ void StageWindow::backClicked()
     if (m_stageEnded)
         return;
     QPointer<StageWindow> self(this);
-    const int answer = plainQuestion(this, getLanguageText(QStringLiteral("Warning1")), fixed::messageTitle);
+    const BoxAnswer answer = plainQuestion(this, getLanguageText(QStringLiteral("Warning1")), fixed::messageTitle);
     if (!self || m_stageEnded)
         return;
-    if (answer == AnswerYes)
+    if (answer == BoxAnswer::Yes)
         leaveStage(SettingsScreen);
 }
 

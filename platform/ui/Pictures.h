@@ -60,9 +60,9 @@ void paintSkinFrame(QPainter &p, const QRect &area, const SkinFrame &frame);
 void paintWindowBorder(QPainter &p, int W, int H);
 
 // A colour given as the designs write it, &H00BBGGRR.
-inline QColor bgr(unsigned value)
+constexpr QColor bgr(unsigned value)
 {
-    return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF);
+    return QColor(int(value & 0xFF), int((value >> 8) & 0xFF), int((value >> 16) & 0xFF));
 }
 
 } // namespace tav

@@ -332,7 +332,7 @@ private slots:
             QVERIFY(s);
             QVERIFY(held());
             if (ending == QLatin1String("finish")) {
-                ProgramFixture::answerNextBox(AnswerYes);
+                ProgramFixture::answerNextBox(BoxAnswer::Yes);
                 ProgramFixture::clickButton(s->btnFinish());
                 QCOMPARE(app().currentScreen, int(ResultsScreen));
                 // The results window found the run's time when it loaded.
@@ -341,7 +341,7 @@ private slots:
                 QVERIFY(s);
                 ProgramFixture::clickButton(s->btnFinish());
             } else {
-                ProgramFixture::answerNextBox(AnswerYes);
+                ProgramFixture::answerNextBox(BoxAnswer::Yes);
                 ProgramFixture::clickButton(s->btnBack());
             }
             ProgramFixture::settle();

@@ -4,6 +4,7 @@
 
 #include "TestSupport.h"
 
+#include "kit/Palette.h"
 #include "platform/Rounding.h"
 #include "platform/SkinRegions.h"
 #include "platform/ui/Pictures.h"
@@ -97,8 +98,8 @@ private slots:
                  qPrintable(QStringLiteral("%1 x %2").arg(dark.width()).arg(dark.height())));
         QVERIFY(qAbs(dark.center().x() - 200) <= 1 && qAbs(dark.center().y() - 150) <= 1);
         QCOMPARE(light, QRect(0, 25, 400, 250));
-        QCOMPARE(QColor(cell.pixel(0, 0)), bgr(0x00EDD6C5));
-        QCOMPARE(QColor(cell.pixel(399, 299)), bgr(0x00EDD6C5));
+        QCOMPARE(QColor(cell.pixel(0, 0)), palette::stageBack);
+        QCOMPARE(QColor(cell.pixel(399, 299)), palette::stageBack);
     }
 };
 

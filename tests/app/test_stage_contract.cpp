@@ -214,7 +214,7 @@ private slots:
         ProgramFixture::whenBoxOpens([&](QMessageBox *box) {
             prompt = box->text();
             f.stageTimeIs(w, 43);
-            ProgramFixture::answerBox(box, AnswerNo);
+            ProgramFixture::answerBox(box, BoxAnswer::No);
         });
         ProgramFixture::clickButton(w->btnFinish());
         ProgramFixture::settle();
@@ -237,7 +237,7 @@ private slots:
         QTest::addColumn<int>("answer");
         QTest::addColumn<int>("stage");
         const QList<QPair<const char *, int>> answers = {
-            {"Yes", AnswerYes}, {"No", AnswerNo}, {"left to answer itself", 0}};
+            {"Yes", int(BoxAnswer::Yes)}, {"No", int(BoxAnswer::No)}, {"left to answer itself", 0}};
         for (const auto &[answerName, answer] : answers)
             for (int i = 0; i < int(std::size(kStages)); ++i)
                 if (kStages[i].screen != ResultsScreen)
@@ -263,7 +263,7 @@ private slots:
             faceAtLimit = w && clockShows(w, QString::fromLatin1(s.face));
             screenMeanwhile = app().currentScreen;
             if (answer)
-                ProgramFixture::answerBox(box, answer);
+                ProgramFixture::answerBox(box, BoxAnswer(answer));
         });
         ProgramFixture::clickButton(w->btnFinish());
         ProgramFixture::settle();
@@ -287,7 +287,7 @@ private slots:
         QString prompt;
         ProgramFixture::whenBoxOpens([&](QMessageBox *box) {
             prompt = box->text();
-            ProgramFixture::answerBox(box, AnswerNo);
+            ProgramFixture::answerBox(box, BoxAnswer::No);
         });
         ProgramFixture::clickButton(w->btnBack());
         ProgramFixture::settle();
@@ -297,7 +297,7 @@ private slots:
         QCOMPARE(f.stage(), w.data());
         QCOMPARE(app().currentScreen, s.screen);
 
-        ProgramFixture::answerNextBox(AnswerYes);
+        ProgramFixture::answerNextBox(BoxAnswer::Yes);
         ProgramFixture::clickButton(w->btnBack());
         QCOMPARE(storedTime(s), QStringLiteral("(none)"));
         QCOMPARE(app().currentScreen, int(SettingsScreen));
@@ -342,7 +342,7 @@ private slots:
         QPointer<StageWindow> w = open(f, s);
         QVERIFY(w);
         f.stageTimeIs(47.5);
-        ProgramFixture::answerNextBox(AnswerYes);
+        ProgramFixture::answerNextBox(BoxAnswer::Yes);
         ProgramFixture::clickButton(w->btnFinish());
         QCOMPARE(storedTime(s), QStringLiteral("47.5"));
         QVERIFY(w && w->finishedEarly());

@@ -10,6 +10,7 @@
 #include "TestSupport.h"
 
 #include "categories/calendar/model/CalendarModel.h"
+#include "categories/calendar/ui/CalendarColors.h"
 #include "categories/calendar/ui/frmCalendarDates_Fin.h"
 #include "categories/calendar/ui/frmCalendarDates_Main.h"
 #include "core/Documents.h"
@@ -203,7 +204,7 @@ void TestCalendarE2e::secondRunFinishedThroughTheFinishQuestion()
     // Default settings: the key 0 is Monday, the whole row is highlighted.
     QCOMPARE(w->settings().keyZeroDay, 0);
     QCOMPARE(control<CellGrid>(w, "gCevaplar")->cell(CellGrid::CellBackColor, 0, 1).value<QColor>(),
-             frmCalendarDates_Main::highlightColor());
+             colors::currentQuestion);
     f.stageTimeIs(3);
     for (int n = 1; n <= 73; ++n)
         press(f, digitFor(correct(n), 0));
@@ -212,13 +213,13 @@ void TestCalendarE2e::secondRunFinishedThroughTheFinishQuestion()
     // question 1 and Yes.
     ProgramFixture::clickButton(control<SkinButton>(w, QStringLiteral("btnDates_%1").arg((correct(74) + 3) % 7)));
     f.stageTimeIs(42.126);
-    ProgramFixture::answerNextBox(AnswerNo);
+    ProgramFixture::answerNextBox(BoxAnswer::No);
     press(f, digitFor(correct(75), 0));
     QVERIFY(w && !w->stageEnded());
     QCOMPARE(w->currentQuestion(), 1);
     QCOMPARE(app().currentScreen, int(RecallScreen));
     f.stageTimeIs(44.5);
-    ProgramFixture::answerNextBox(AnswerYes);
+    ProgramFixture::answerNextBox(BoxAnswer::Yes);
     press(f, digitFor((correct(1) + 1) % 7, 0)); // question 1 now wrong
     ProgramFixture::settle();
     QCOMPARE(app().currentScreen, int(ResultsScreen));

@@ -5,6 +5,7 @@
 #include "TestSupport.h"
 
 #include "categories/calendar/model/CalendarModel.h"
+#include "categories/calendar/ui/CalendarColors.h"
 #include "categories/calendar/ui/frmCalendarDates_Fin.h"
 #include "core/Documents.h"
 #include "core/QuestionNames.h"
@@ -138,7 +139,7 @@ void TestCalendarFin::scorePanel()
     QCOMPARE(run.panel(3, 2), QString());
     QCOMPARE(control<CellGrid>(run.fin, "gScore")->fontSize(), 15.75);
     QCOMPARE(control<CellGrid>(run.fin, "gScore")->cell(CellGrid::CellForeColor, 2, 0).value<QColor>(),
-             bgr(0x000000FF));
+             palette::red);
 }
 
 void TestCalendarFin::reviewShowsTickDashOrGivenDay()
@@ -186,14 +187,14 @@ void TestCalendarFin::reviewTitlesAndBlocks()
         QCOMPARE(g->textMatrix(0, c), question);
     for (int c : {3, 7, 11})
         QCOMPARE(g->textMatrix(0, c), answer);
-    QCOMPARE(g->cell(CellGrid::CellBackColor, 0, 5).value<QColor>(), bgr(0x00E1C8D1));
-    QCOMPARE(g->cell(CellGrid::CellBackColor, 0, 7).value<QColor>(), bgr(0x00BB9CBC));
+    QCOMPARE(g->cell(CellGrid::CellBackColor, 0, 5).value<QColor>(), colors::questionTitle);
+    QCOMPARE(g->cell(CellGrid::CellBackColor, 0, 7).value<QColor>(), colors::numberCell);
     // Question 26 in row 1 of the middle block, 75 in row 25 of the right one.
     QCOMPARE(g->textMatrix(1, 4), QStringLiteral("26"));
     QCOMPARE(g->textMatrix(25, 8), QStringLiteral("75"));
-    QCOMPARE(g->cell(CellGrid::CellBackColor, 25, 8).value<QColor>(), bgr(0x00BB9CBC));
-    QCOMPARE(g->cell(CellGrid::CellBackColor, 25, 9).value<QColor>(), bgr(0x00FBF7F3));
-    QCOMPARE(g->cell(CellGrid::CellBackColor, 25, 11).value<QColor>(), bgr(0x00FBEFE5));
+    QCOMPARE(g->cell(CellGrid::CellBackColor, 25, 8).value<QColor>(), colors::numberCell);
+    QCOMPARE(g->cell(CellGrid::CellBackColor, 25, 9).value<QColor>(), colors::dateCell);
+    QCOMPARE(g->cell(CellGrid::CellBackColor, 25, 11).value<QColor>(), palette::reviewCell);
     int width = 0;
     for (int c = 0; c < 12; ++c)
         width += g->colWidth(c);

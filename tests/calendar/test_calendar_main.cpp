@@ -7,6 +7,7 @@
 #include "TestSupport.h"
 
 #include "categories/calendar/model/CalendarModel.h"
+#include "categories/calendar/ui/CalendarColors.h"
 #include "categories/calendar/ui/frmCalendarDates_Fin.h"
 #include "categories/calendar/ui/frmCalendarDates_Main.h"
 #include "core/Documents.h"
@@ -230,7 +231,7 @@ void TestCalendarMain::gridHoldsTheRunsDates()
     QCOMPARE(g->textMatrix(0, 3), QStringLiteral("26"));
     QCOMPARE(g->textMatrix(24, 6), QStringLiteral("75"));
     QCOMPARE(g->colComboList(5), weekdayValueList(1));
-    QCOMPARE(g->cell(CellGrid::CellBackColor, 7, 6).value<QColor>(), frmCalendarDates_Main::numberColor());
+    QCOMPARE(g->cell(CellGrid::CellBackColor, 7, 6).value<QColor>(), colors::numberCell);
 }
 
 void TestCalendarMain::firstActivationShowsQuestionOne()
@@ -239,7 +240,7 @@ void TestCalendarMain::firstActivationShowsQuestionOne()
     QVERIFY(run.w);
     QCOMPARE(run.w->currentQuestion(), 1);
     QCOMPARE(run.w->dateShown(), Run::soru(1, attr::soru));
-    QCOMPARE(run.back(1, 0), frmCalendarDates_Main::highlightColor());
+    QCOMPARE(run.back(1, 0), colors::currentQuestion);
     QVERIFY(run.w->clockRunning());
     QCOMPARE(run.w->timeLimit(), 60);
     QCOMPARE(run.f.main()->focusWidget(), static_cast<QWidget *>(run.w.data()));
@@ -414,8 +415,8 @@ void TestCalendarMain::arrowsMoveWithoutWrapping()
     run.key(Qt::Key_Down);
     run.key(Qt::Key_Right);
     QCOMPARE(run.w->currentQuestion(), 3);
-    QCOMPARE(run.back(1, 0), frmCalendarDates_Main::numberColor());
-    QCOMPARE(run.back(3, 0), frmCalendarDates_Main::highlightColor());
+    QCOMPARE(run.back(1, 0), colors::numberCell);
+    QCOMPARE(run.back(3, 0), colors::currentQuestion);
     run.clickQuestion(75);
     QCOMPARE(run.w->currentQuestion(), 75);
     run.key(Qt::Key_Right);
@@ -495,7 +496,7 @@ void TestCalendarMain::lastAnswerAsksToFinishAndNoStaysOnQuestionOne()
     bool asked = false;
     ProgramFixture::whenBoxOpens([&asked](QMessageBox *box) {
         asked = box->text() == getLanguageText("Warning2");
-        ProgramFixture::answerNextBox(AnswerNo);
+        ProgramFixture::answerNextBox(BoxAnswer::No);
     });
     run.key(Qt::Key_Return); // skip 75: it comes straight back
     QVERIFY(!asked);
@@ -505,8 +506,8 @@ void TestCalendarMain::lastAnswerAsksToFinishAndNoStaysOnQuestionOne()
     QVERIFY(run.w);
     QCOMPARE(app().currentScreen, int(RecallScreen));
     QCOMPARE(run.w->currentQuestion(), 1);
-    QCOMPARE(run.back(1, 0), frmCalendarDates_Main::highlightColor());
-    QCOMPARE(run.back(75, 0), frmCalendarDates_Main::numberColor());
+    QCOMPARE(run.back(1, 0), colors::currentQuestion);
+    QCOMPARE(run.back(75, 0), colors::numberCell);
     QVERIFY(run.w->clockRunning());
 
     // Answering question 1 again asks again; Yes ends the stage.
@@ -514,7 +515,7 @@ void TestCalendarMain::lastAnswerAsksToFinishAndNoStaysOnQuestionOne()
     run.key(Qt::Key_Return); // a skip of question 1: the only open one stays, nothing is asked
     QVERIFY(run.w);
     QCOMPARE(run.w->currentQuestion(), 1);
-    ProgramFixture::answerNextBox(AnswerYes);
+    ProgramFixture::answerNextBox(BoxAnswer::Yes);
     run.key(Qt::Key(Qt::Key_0 + run.correct(1)));
     ProgramFixture::settle();
     QCOMPARE(app().currentScreen, int(ResultsScreen));
@@ -541,12 +542,12 @@ void TestCalendarMain::highlightNumberCellOrWholeRow()
     o.highlightRow = setting;
     Run run(o);
     QVERIFY(run.w);
-    const QColor hi = frmCalendarDates_Main::highlightColor();
+    const QColor hi = colors::currentQuestion;
     run.clickQuestion(52);
     QCOMPARE(run.back(52, 0), hi);
     QCOMPARE(run.back(52, 1), setting == 1 ? hi : QColor(Qt::white));
     QCOMPARE(run.back(52, 2), setting == 1 ? hi : QColor(Qt::white));
-    QCOMPARE(run.back(1, 0), frmCalendarDates_Main::numberColor());
+    QCOMPARE(run.back(1, 0), colors::numberCell);
     QCOMPARE(run.back(1, 1), QColor(Qt::white));
     QCOMPARE(run.back(1, 2), QColor(Qt::white));
     // Exactly one question is marked.
@@ -566,7 +567,7 @@ void TestCalendarMain::gridClickAndPointer()
     run.clickQuestion(26, 1);
     QCOMPARE(run.w->currentQuestion(), 26);
     QCOMPARE(run.w->dateShown(), Run::soru(26, attr::soru));
-    QCOMPARE(run.back(1, 0), frmCalendarDates_Main::numberColor());
+    QCOMPARE(run.back(1, 0), colors::numberCell);
     QCOMPARE(g->mousePointer(), int(CellGrid::PointerCustom));
     // A click on the current question shows it again; a right click does nothing.
     run.clickQuestion(26, 2);
@@ -614,7 +615,7 @@ void TestCalendarMain::finishStoresTimeAndAnswers()
     run.clickQuestion(2);
     ProgramFixture::clickButton(control<SkinButton>(run.w, "btnSkip")); // 2 answered, then skipped
     run.timeIs(37.25);
-    ProgramFixture::answerNextBox(AnswerYes);
+    ProgramFixture::answerNextBox(BoxAnswer::Yes);
     ProgramFixture::clickButton(run.w->btnFinish());
     ProgramFixture::settle();
     QVERIFY(!run.w || run.w->stageEnded());
@@ -655,14 +656,14 @@ void TestCalendarMain::backYesWritesNothing()
     run.answerRight(5);
     // BACK and No: the stage goes on with its clock.
     run.timeIs(10);
-    ProgramFixture::answerNextBox(AnswerNo);
+    ProgramFixture::answerNextBox(BoxAnswer::No);
     ProgramFixture::clickButton(run.w->btnBack());
     QVERIFY(run.w && run.w->clockRunning());
     QCOMPARE(run.w->currentQuestion(), 6);
     const QString firstDate = Run::soru(1, attr::soru);
     // The run's dates as BACK leaves them (the run ends with it).
     const QDomElement q = questionElement(CalendarDates);
-    ProgramFixture::answerNextBox(AnswerYes);
+    ProgramFixture::answerNextBox(BoxAnswer::Yes);
     ProgramFixture::clickButton(run.w->btnBack());
     ProgramFixture::settle();
     QCOMPARE(app().currentScreen, int(SettingsScreen));

@@ -118,9 +118,4 @@ inline void typeDigit(CellGrid *g, int d)
     typeKey(g, Qt::Key(Qt::Key_0 + d), QString::number(d));
 }
 
-inline QColor bgrColor(unsigned v)
-{
-    return QColor(v & 0xFF, (v >> 8) & 0xFF, (v >> 16) & 0xFF);
-}
-
 } // namespace tav::test

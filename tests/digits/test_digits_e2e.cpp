@@ -132,7 +132,7 @@ private slots:
         for (int i = 0; i < 13; ++i)
             typeKey(gs, i % 2 ? Qt::Key_Return : Qt::Key_Right);
         QCOMPARE(mem->currentGroup(), 14);
-        QCOMPARE(gs->cell(CellGrid::CellBackColor, 3, 4).value<QColor>(), bgrColor(colors::activeBack));
+        QCOMPARE(gs->cell(CellGrid::CellBackColor, 3, 4).value<QColor>(), colors::activeBack);
         for (int i = 0; i < 20; ++i)
             typeKey(gs, Qt::Key_Right);
         QCOMPARE(mem->currentGroup(), 34);
@@ -147,7 +147,7 @@ private slots:
         // FINISH with Yes at 83.467 s: the notice, then START RECALL STAGE.
         run.at(83.467);
         QVERIFY(clockShows(mem, "01:23"));
-        ProgramFixture::answerNextBox(AnswerYes);
+        ProgramFixture::answerNextBox(BoxAnswer::Yes);
         ProgramFixture::clickButton(mem->btnFinish());
         QCOMPARE(run.questions().attribute(attr::memTime), QStringLiteral("83.47"));
         QVERIFY(!control<CellGrid>(mem, "gAciklama")->isHidden());
@@ -187,7 +187,7 @@ private slots:
         // FINISH with Yes at 187.344 s.
         run.at(187.344);
         QVERIFY(clockShows(rec, "0:03:07"));
-        ProgramFixture::answerNextBox(AnswerYes);
+        ProgramFixture::answerNextBox(BoxAnswer::Yes);
         ProgramFixture::clickButton(rec->btnFinish());
         ProgramFixture::settle();
         QCOMPARE(run.questions().attribute(attr::recTime), QStringLiteral("187.34"));
@@ -222,13 +222,13 @@ private slots:
                 const QColor back = r->cell(CellGrid::CellBackColor, geom.gridRowOf(k), c + 1).value<QColor>();
                 const auto it = typed.find({k, c});
                 if (it == typed.end()) {
-                    QCOMPARE(back, bgrColor(colors::blankCell));
+                    QCOMPARE(back, colors::blankCell);
                     ++blank;
                 } else if (it->second == run.soru(k, c)) {
-                    QCOMPARE(back, bgrColor(colors::correctCell));
+                    QCOMPARE(back, colors::correctCell);
                     ++right;
                 } else {
-                    QCOMPARE(back, bgrColor(colors::wrongCell));
+                    QCOMPARE(back, colors::wrongCell);
                     ++wrongCells;
                 }
             }
@@ -342,10 +342,10 @@ private slots:
         CellGrid *r = control<CellGrid>(fin, "gSonuclar");
         QCOMPARE(r->textMatrix(1, 1), QStringLiteral("Page 1"));
         QCOMPARE(r->textMatrix(1, 32), QStringLiteral("Page 1"));
-        QCOMPARE(r->cell(CellGrid::CellForeColor, 1, 1).value<QColor>(), bgrColor(0x800000));
-        QCOMPARE(r->cell(CellGrid::CellBackColor, 2, 2).value<QColor>(), bgrColor(colors::correctCell));
-        QCOMPARE(r->cell(CellGrid::CellBackColor, 183 - 1, 31).value<QColor>(), bgrColor(colors::correctCell));
-        QCOMPARE(r->cell(CellGrid::CellBackColor, 183 - 1, 30).value<QColor>(), bgrColor(colors::blankCell));
+        QCOMPARE(r->cell(CellGrid::CellForeColor, 1, 1).value<QColor>(), bgr(0x800000));
+        QCOMPARE(r->cell(CellGrid::CellBackColor, 2, 2).value<QColor>(), colors::correctCell);
+        QCOMPARE(r->cell(CellGrid::CellBackColor, 183 - 1, 31).value<QColor>(), colors::correctCell);
+        QCOMPARE(r->cell(CellGrid::CellBackColor, 183 - 1, 30).value<QColor>(), colors::blankCell);
         QVERIFY(r->rowHidden(0));
         QVERIFY(r->colHidden(0));
         ProgramFixture::clickButton(fin->btnFinish());

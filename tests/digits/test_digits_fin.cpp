@@ -42,7 +42,7 @@ DigitResultsWindow *results(DigitRun &run, const DigitChoices &c, double recallT
     for (int col = 1; col <= 12; ++col)
         answer(5, col, run.soru(5, col));
     run.at(recallTime);
-    ProgramFixture::answerNextBox(AnswerYes);
+    ProgramFixture::answerNextBox(BoxAnswer::Yes);
     ProgramFixture::clickButton(rec->btnFinish());
     ProgramFixture::settle();
     return qobject_cast<DigitResultsWindow *>(run.f.stage());
@@ -78,35 +78,35 @@ private slots:
         const int points = g->cols() - 1;
         // Cells: the question digit over the answer, coloured by the verdict.
         QCOMPARE(g->textMatrix(2, 2), run.soru(1, 1) + "\r\n" + run.soru(1, 1));
-        QCOMPARE(backOf(g, 2, 2), bgrColor(colors::correctCell));
+        QCOMPARE(backOf(g, 2, 2), colors::correctCell);
         QCOMPARE(g->textMatrix(5, 3), run.soru(4, 2) + "\r\n" + run.cevap(4, 2));
         QVERIFY(run.cevap(4, 2) != run.soru(4, 2));
-        QCOMPARE(backOf(g, 5, 3), bgrColor(colors::wrongCell));
+        QCOMPARE(backOf(g, 5, 3), colors::wrongCell);
         QCOMPARE(g->textMatrix(5, 6), run.soru(4, 5) + "\r\n");
-        QCOMPARE(backOf(g, 5, 6), bgrColor(colors::blankCell));
-        QCOMPARE(backOf(g, 6, 14), bgrColor(colors::blankCell));
-        QCOMPARE(backOf(g, 6, 13), bgrColor(colors::correctCell));
+        QCOMPARE(backOf(g, 5, 6), colors::blankCell);
+        QCOMPARE(backOf(g, 6, 14), colors::blankCell);
+        QCOMPARE(backOf(g, 6, 13), colors::correctCell);
         // Row points: full rows, the row with two errors, the partial last row.
         QCOMPARE(g->textMatrix(2, points), QString::number(spec.fullRowPoints));
         QCOMPARE(g->textMatrix(5, points), QStringLiteral("0"));
         QCOMPARE(g->textMatrix(6, points), QStringLiteral("12"));
         QCOMPARE(g->textMatrix(7, points), QStringLiteral("0"));
-        QCOMPARE(backOf(g, 7, points), bgrColor(colors::pointsBack));
+        QCOMPARE(backOf(g, 7, points), colors::pointsBack);
         // Row labels and page rows: the caption stops short of the points
         // column on Numbers Marathon and covers it on Binary Digits.
         QCOMPARE(g->textMatrix(2, 1), QStringLiteral("1"));
-        QCOMPARE(backOf(g, 3, 1), bgrColor(colors::resultsRowLabelBack));
-        QCOMPARE(g->cell(CellGrid::CellForeColor, 3, 1).value<QColor>(), bgrColor(colors::resultsRowLabelFore));
+        QCOMPARE(backOf(g, 3, 1), colors::resultsRowLabelBack);
+        QCOMPARE(g->cell(CellGrid::CellForeColor, 3, 1).value<QColor>(), colors::resultsRowLabelFore);
         for (int p = 1; p <= spec.pageCount; ++p) {
             const int r = 1 + 26 * (p - 1);
             QCOMPARE(g->textMatrix(r, 1), QStringLiteral("Page %1").arg(p));
             QCOMPARE(g->textMatrix(r, points - 1), QStringLiteral("Page %1").arg(p));
             QCOMPARE(g->textMatrix(r, points), spec.resultsPageCaptionOverPoints ? QStringLiteral("Page %1").arg(p)
                                                                                  : QString());
-            QCOMPARE(g->cell(CellGrid::CellForeColor, r, 1).value<QColor>(), bgrColor(spec.resultsPageRowFore));
+            QCOMPARE(g->cell(CellGrid::CellForeColor, r, 1).value<QColor>(), bgr(spec.resultsPageRowFore));
             QVERIFY(g->mergeRow(r));
         }
-        QCOMPARE(backOf(g, 27, 2), bgrColor(colors::resultsPageRowBack));
+        QCOMPARE(backOf(g, 27, 2), colors::resultsPageRowBack);
         // Groups one row high and aligned: the band-label column is hidden,
         // the header row is not (its height is 0).
         QVERIFY(g->colHidden(0));
@@ -122,7 +122,7 @@ private slots:
         // The first activation: group 1 marked, the grid has the keyboard.
         QCOMPARE(fin->currentGroup(), 1);
         QCOMPARE(QPoint(g->row(), g->col()), QPoint(2, 2));
-        QCOMPARE(backOf(g, 2, 1), bgrColor(colors::activeLabelBack));
+        QCOMPARE(backOf(g, 2, 1), colors::activeLabelBack);
     }
 
     void scorePanel_data()
@@ -223,7 +223,7 @@ private slots:
         QPointer<DigitResultsWindow> fin = results(run, {3, 1, 2});
         QVERIFY(fin);
         CellGrid *g = control<CellGrid>(fin, "gSonuclar");
-        const QColor lit = bgrColor(colors::activeLabelBack);
+        const QColor lit = colors::activeLabelBack;
         QVERIFY(!g->colHidden(0));
         QCOMPARE(backOf(g, 2, 0), lit);
         QCOMPARE(backOf(g, 3, 1), lit);
@@ -236,7 +236,7 @@ private slots:
         clickCell(g, 5, 1);
         QCOMPARE(QPoint(g->row(), g->col()), QPoint(5, 2));
         QCOMPARE(fin->currentGroup(), 11);
-        QCOMPARE(backOf(g, 2, 1), bgrColor(colors::resultsRowLabelBack));
+        QCOMPARE(backOf(g, 2, 1), colors::resultsRowLabelBack);
         QCOMPARE(backOf(g, 2, 0), g->backColorFixed());
         QCOMPARE(backOf(g, 4, 1), lit);
         QCOMPARE(backOf(g, 5, 1), lit);
@@ -251,7 +251,7 @@ private slots:
         typeKey(g, Qt::Key_Up);
         QCOMPARE(QPoint(g->row(), g->col()), QPoint(26, 7));
         // The digit cells keep their verdict colours through the marking.
-        QCOMPARE(backOf(g, 2, 2), bgrColor(colors::correctCell));
+        QCOMPARE(backOf(g, 2, 2), colors::correctCell);
     }
 
 };

@@ -73,7 +73,7 @@ private slots:
             QCOMPARE(g->textMatrix(pageRow, g->cols() - 1), QStringLiteral("Page %1").arg(p));
             QCOMPARE(g->textMatrix(pageRow, 0), QString());
             QVERIFY(g->mergeRow(pageRow));
-            QCOMPARE(backOf(g, pageRow, 2), bgrColor(colors::pageRowBack));
+            QCOMPARE(backOf(g, pageRow, 2), colors::pageRowBack);
             for (int i = 1; i <= 25; ++i) {
                 const int r = pageRow + i;
                 QCOMPARE(g->textMatrix(r, 0), QString::number(p));
@@ -239,16 +239,16 @@ private slots:
         QPointer<DigitMemorizationWindow> mem = run.memorization({2, 1, 2});
         QVERIFY(mem);
         CellGrid *g = control<CellGrid>(mem, "gSoru");
-        const QColor active = bgrColor(colors::activeBack), lit = bgrColor(colors::activeLabelBack);
+        const QColor active = colors::activeBack, lit = colors::activeLabelBack;
         QCOMPARE(backOf(g, 2, 3), active);
-        QCOMPARE(g->cell(CellGrid::CellForeColor, 3, 4).value<QColor>(), bgrColor(colors::activeFore));
+        QCOMPARE(g->cell(CellGrid::CellForeColor, 3, 4).value<QColor>(), colors::activeFore);
         QCOMPARE(backOf(g, 0, 3), lit);
         QCOMPARE(backOf(g, 0, 4), lit);
         QCOMPARE(backOf(g, 0, 5), g->backColorFixed());
         QCOMPARE(backOf(g, 2, 2), lit);
         QCOMPARE(backOf(g, 3, 2), lit);
         QCOMPARE(backOf(g, 2, 1), lit);
-        QCOMPARE(backOf(g, 4, 2), bgrColor(colors::rowLabelBack));
+        QCOMPARE(backOf(g, 4, 2), colors::rowLabelBack);
         mem->nextGroup();
         mem->nextGroup();
         // Groups 1 and 2 visited: white, default text; group 3 active; 4 never reached.
@@ -277,21 +277,21 @@ private slots:
         while (mem->currentGroup() < 161)
             mem->nextGroup();
         QCOMPARE(mem->groups().group(161)->main, (GroupRect{26, 29, 3, 4}));
-        const QColor lit = bgrColor(colors::activeLabelBack);
+        const QColor lit = colors::activeLabelBack;
         for (int r : {26, 28, 29}) {
             QCOMPARE(backOf(g, r, 2), lit);
             QCOMPARE(backOf(g, r, 1), lit);
-            QCOMPARE(backOf(g, r, 3), bgrColor(colors::activeBack));
+            QCOMPARE(backOf(g, r, 3), colors::activeBack);
         }
-        QCOMPARE(backOf(g, 27, 2), bgrColor(colors::pageRowBack));
+        QCOMPARE(backOf(g, 27, 2), colors::pageRowBack);
         QCOMPARE(g->textMatrix(26, 1), QStringLiteral("9"));
         QCOMPARE(g->textMatrix(30, 1), QStringLiteral("1"));
         // On to the next band (digit rows 28-30): the labels go back.
         while (mem->currentGroup() < 181)
             mem->nextGroup();
-        QCOMPARE(backOf(g, 28, 2), bgrColor(colors::rowLabelBack));
+        QCOMPARE(backOf(g, 28, 2), colors::rowLabelBack);
         QCOMPARE(backOf(g, 28, 1), g->backColorFixed());
-        QCOMPARE(backOf(g, 27, 2), bgrColor(colors::pageRowBack));
+        QCOMPARE(backOf(g, 27, 2), colors::pageRowBack);
     }
 
     // A group that continues in the next band: both rectangles painted; no
@@ -305,12 +305,12 @@ private slots:
         QCOMPARE(g->fixedRows(), 0);
         while (mem->currentGroup() < 14)
             mem->nextGroup();
-        const QColor active = bgrColor(colors::activeBack);
+        const QColor active = colors::activeBack;
         QCOMPARE(backOf(g, 1, 42), active);
         QCOMPARE(backOf(g, 2, 3), active);
         QCOMPARE(backOf(g, 2, 4), active);
         QCOMPARE(backOf(g, 2, 5), g->backColor());
-        QCOMPARE(backOf(g, 1, 2), bgrColor(colors::rowLabelBack));
+        QCOMPARE(backOf(g, 1, 2), colors::rowLabelBack);
         // The cursor ends on the continuation's last cell.
         QCOMPARE(QPoint(g->row(), g->col()), QPoint(2, 4));
     }
@@ -397,7 +397,7 @@ private slots:
         run.at(30);
         QVERIFY(clockShows(mem, timer ? "00:30" : ""));
         run.at(at);
-        ProgramFixture::answerNextBox(AnswerYes);
+        ProgramFixture::answerNextBox(BoxAnswer::Yes);
         ProgramFixture::clickButton(mem->btnFinish());
         QCOMPARE(run.questions().attribute(attr::memTime), stored);
         QVERIFY(mem->finishedEarly());
@@ -435,7 +435,7 @@ private slots:
         for (int c = 1; c <= 30; ++c)
             first += run.soru(1, c) + run.soru(100, c);
         run.cellOf(3, 3).setAttribute(attr::cevap, "1");
-        ProgramFixture::answerNextBox(AnswerYes);
+        ProgramFixture::answerNextBox(BoxAnswer::Yes);
         ProgramFixture::clickButton(mem->btnBack());
         ProgramFixture::clickButton(control<SkinButton>(run.f.main(), "btnControl02"));
         run.f.advance(5.01);

@@ -78,7 +78,7 @@ private slots:
         QCOMPARE(rec->currentGroup(), 1);
         QCOMPARE(cursorOf(g), QPoint(g->fixedRows() + 1, 3));
         QCOMPARE(g->cell(CellGrid::CellBackColor, g->fixedRows() + 1, 3).value<QColor>(),
-                 bgrColor(colors::activeBack));
+                 colors::activeBack);
         QVERIFY(clockShows(rec, "0:00:00"));
     }
 
@@ -193,7 +193,7 @@ private slots:
         QCOMPARE(rec->currentGroup(), g->cell(CellGrid::CellData, then.x(), then.y()).toInt());
         if (rec->currentGroup() != group)
             QCOMPARE(g->cell(CellGrid::CellBackColor, cells[0], cells[1]).value<QColor>(), QColor(Qt::white));
-        QCOMPARE(g->cell(CellGrid::CellBackColor, then.x(), then.y()).value<QColor>(), bgrColor(colors::activeBack));
+        QCOMPARE(g->cell(CellGrid::CellBackColor, then.x(), then.y()).value<QColor>(), colors::activeBack);
     }
 
     // Each typed digit repaints only what it changed, and nothing it changed
@@ -379,7 +379,7 @@ private slots:
         g->select(last, 3);
         typeDigit(g, 1);
         run.at(at);
-        ProgramFixture::answerNextBox(AnswerYes);
+        ProgramFixture::answerNextBox(BoxAnswer::Yes);
         ProgramFixture::clickButton(rec->btnFinish());
         ProgramFixture::settle();
         QVERIFY(!rec || rec->stageEnded());
@@ -421,7 +421,7 @@ private slots:
         QCOMPARE(g->editText(), QStringLiteral("1"));
         if (byFinish) {
             run.at(90);
-            ProgramFixture::answerNextBox(AnswerYes);
+            ProgramFixture::answerNextBox(BoxAnswer::Yes);
             ProgramFixture::clickButton(rec->btnFinish());
         } else {
             run.at(600);
@@ -437,7 +437,7 @@ private slots:
         QPointer<DigitRecallWindow> rec = run.recall({});
         QVERIFY(rec);
         run.at(50);
-        ProgramFixture::answerNextBox(AnswerNo);
+        ProgramFixture::answerNextBox(BoxAnswer::No);
         ProgramFixture::clickButton(rec->btnFinish());
         QVERIFY(!rec->stageEnded());
         QVERIFY(rec->clockRunning());

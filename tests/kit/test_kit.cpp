@@ -11,6 +11,7 @@
 #include "kit/CellGrid.h"
 #include "kit/ControlFrame.h"
 #include "kit/PageArrow.h"
+#include "kit/Palette.h"
 #include "kit/SkinButton.h"
 #include "kit/StageClock.h"
 #include "platform/Rounding.h"
@@ -327,7 +328,7 @@ private slots:
     void controlFrame()
     {
         PictureBox w;
-        w.setBackColor(bgr(0x00EDD6C5));
+        w.setBackColor(palette::stageBack);
         w.resize(1000, 700);
         w.setAutoRedraw(true);
         w.cls();
@@ -396,12 +397,12 @@ private slots:
         p.resize(162, 81);
         p.drawClockText(QStringLiteral("12:34"));
         const QImage img = p.visibleImage();
-        const QColor ink = bgr(0x0067030B);
+        const QColor ink = palette::clockInk;
         const int inkTop = topRowOf(img, ink, img.rect());
         const int whiteTop = topRowOf(img, Qt::white, img.rect());
         QVERIFY(inkTop > 0);
         QVERIFY(whiteTop > inkTop); // the shadow lies below the text
-        QCOMPARE(QColor(img.pixel(1, 1)), ClockPanel::backgroundColor());
+        QCOMPARE(QColor(img.pixel(1, 1)), palette::lightPanel);
     }
 
     void taggedCellsShowTheHand()
@@ -437,7 +438,7 @@ private slots:
         s->setFocusKeeper(grid);
         s->setFocus();
         QCOMPARE(QApplication::focusWidget(), grid);
-        ProgramFixture::answerNextBox(AnswerNo);
+        ProgramFixture::answerNextBox(BoxAnswer::No);
         ProgramFixture::clickButton(s->btnBack()); // buttons never take the focus
         QCOMPARE(f.main()->focusWidget(), grid);
         grid->hide(); // a hidden grid cannot take it: the focus stays where it went
@@ -459,8 +460,8 @@ private slots:
         for (int r = 1; r <= 6; ++r)
             QCOMPARE(g.textMatrix(r, 1), getLanguageText(QStringLiteral("Aciklama%1").arg(11 + r)));
         QCOMPARE(g.textMatrix(1, 1), QStringLiteral("ATTENTION !"));
-        QCOMPARE(g.cell(CellGrid::CellForeColor, 1, 1).value<QColor>(), QColor(255, 0, 0));
-        QCOMPARE(g.cell(CellGrid::CellBackColor, 1, 1).value<QColor>(), bgr(0x00EEBC97));
+        QCOMPARE(g.cell(CellGrid::CellForeColor, 1, 1).value<QColor>(), palette::red);
+        QCOMPARE(g.cell(CellGrid::CellBackColor, 1, 1).value<QColor>(), palette::gridBlue);
         QCOMPARE(g.rowHeight(0), 120);
         QCOMPARE(g.rowHeight(7), 120);
         // Aciklama14 wraps to three lines in the 682-pixel column, Aciklama15 fits on one.

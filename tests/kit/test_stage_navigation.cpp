@@ -129,7 +129,7 @@ private slots:
                 for (QAbstractButton *btn : b->buttons())
                     captions << btn->text();
             });
-            QCOMPARE(showMessageBox(req), AnswerNo);
+            QCOMPARE(showMessageBox(req), BoxAnswer::No);
             QCOMPARE(req.tickCount, qMax(1, limit));
             QVERIFY(!app().msgBoxOpen);
             captions.sort();
@@ -147,15 +147,15 @@ private slots:
             for (QAbstractButton *btn : b->buttons())
                 captions << btn->text();
         });
-        QCOMPARE(showMessageBox(req), AnswerNo);
+        QCOMPARE(showMessageBox(req), BoxAnswer::No);
         captions.sort();
         QCOMPARE(captions, (QStringList{"No", "Yes"}));
         // A user's answer before the limit is kept and nothing clicks later.
         MsgBoxRequest quick;
         quick.autoClick = true;
         quick.tickLimit = 50;
-        ProgramFixture::answerNextBox(AnswerYes);
-        QCOMPARE(showMessageBox(quick), AnswerYes);
+        ProgramFixture::answerNextBox(BoxAnswer::Yes);
+        QCOMPARE(showMessageBox(quick), BoxAnswer::Yes);
         QVERIFY(quick.tickCount < 50);
     }
 
@@ -170,7 +170,7 @@ private slots:
         MsgBoxRequest req;
         req.autoClick = true;
         req.tickLimit = 3;
-        req.autoClickButton = AnswerYes;
+        req.autoClickButton = BoxAnswer::Yes;
         QList<int> counted;
         auto *ticker = new QTimer;
         ticker->setInterval(1);
@@ -179,7 +179,7 @@ private slots:
                 counted << req.tickCount;
         });
         ticker->start();
-        QCOMPARE(showMessageBox(req), AnswerYes);
+        QCOMPARE(showMessageBox(req), BoxAnswer::Yes);
         delete ticker;
         QCOMPARE(counted, (QList<int>{1, 2, 3}));
         QVERIFY(!app().msgBoxOpen);
@@ -256,7 +256,7 @@ private slots:
         QPointer<StageWindow> s = competitionAt(f, 87.456);
         QVERIFY(s);
         QSignalSpy ended(s.data(), &StageWindow::handedOver);
-        ProgramFixture::answerNextBox(AnswerYes);
+        ProgramFixture::answerNextBox(BoxAnswer::Yes);
         ProgramFixture::clickButton(s->btnFinish());
         QCOMPARE(ended.count(), 1);
         QCOMPARE(ended.at(0).at(0).toInt(), int(ResultsScreen));
@@ -348,14 +348,14 @@ private slots:
         QPointer<StageWindow> s = competitionAt(f, 10);
         QVERIFY(s);
         QSignalSpy ended(s.data(), &StageWindow::handedOver);
-        ProgramFixture::answerNextBox(AnswerNo);
+        ProgramFixture::answerNextBox(BoxAnswer::No);
         ProgramFixture::clickButton(s->btnBack());
         ProgramFixture::settle();
         QVERIFY(s);
         QVERIFY(!s->stageEnded());
         QCOMPARE(app().currentScreen, int(RecallScreen));
         const QString before = questionElement(MentalAddition).attribute(attr::usedTime, "none");
-        ProgramFixture::answerNextBox(AnswerYes);
+        ProgramFixture::answerNextBox(BoxAnswer::Yes);
         ProgramFixture::clickButton(s->btnBack());
         QCOMPARE(ended.count(), 1);
         QCOMPARE(ended.at(0).at(0).toInt(), int(SettingsScreen));
@@ -398,7 +398,7 @@ private slots:
         QSignalSpy ended(s.data(), &StageWindow::handedOver);
         QCOMPARE(s->timeLimit(), 3600);
         f.advance(0.5 + 87.456);
-        ProgramFixture::answerNextBox(AnswerYes);
+        ProgramFixture::answerNextBox(BoxAnswer::Yes);
         ProgramFixture::clickButton(s->btnFinish());
         ProgramFixture::settle();
         QVERIFY(s);
@@ -440,7 +440,7 @@ private slots:
         QPointer<StageWindow> s = f.stage();
         QVERIFY(s);
         f.advance(10);
-        ProgramFixture::answerNextBox(AnswerYes);
+        ProgramFixture::answerNextBox(BoxAnswer::Yes);
         ProgramFixture::clickButton(s->btnFinish());
         QVERIFY(s);
         ProgramFixture::clickButton(s->btnCevabaGec());

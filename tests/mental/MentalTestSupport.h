@@ -72,7 +72,7 @@ struct PaperRun {
     QColor back(CellGrid *g, int r, int c) const { return g->cell(CellGrid::CellBackColor, r, c).value<QColor>(); }
 
     // FINISH and the answer to the timed question.
-    void finish(int answer)
+    void finish(BoxAnswer answer)
     {
         ProgramFixture::answerNextBox(answer);
         ProgramFixture::clickButton(w->btnFinish());

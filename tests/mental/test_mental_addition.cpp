@@ -143,9 +143,9 @@ private slots:
         CellGrid *g = control<CellGrid>(run.w, "gSoru");
         for (int c = 0; c <= 12; ++c) {
             const bool lit = highlighted.contains(c);
-            QCOMPARE(run.back(g, 3, c) == bgr(Highlight), lit);
+            QCOMPARE(run.back(g, 3, c) == colors::highlight, lit);
             if (c >= 1 && c <= 11)
-                QCOMPARE(run.back(g, Row, c), lit ? bgr(Highlight) : bgr(AnswerCell));
+                QCOMPARE(run.back(g, Row, c), lit ? colors::highlight : colors::answerCell);
         }
     }
 
@@ -231,12 +231,12 @@ private slots:
                 run.keypad(Qt::Key_Plus);
         }
         run.at(44.44);
-        ProgramFixture::answerNextBox(AnswerNo);
+        ProgramFixture::answerNextBox(BoxAnswer::No);
         run.key(Qt::Key_Return);
         QCOMPARE(run.w->currentQuestion(), 10);
         QVERIFY(!run.w->stageEnded());
         QVERIFY(control<CellGrid>(run.w, "gSoru")->isEditing());
-        ProgramFixture::answerNextBox(AnswerYes);
+        ProgramFixture::answerNextBox(BoxAnswer::Yes);
         run.key(Qt::Key_Return);
         QCOMPARE(run.usedTime(), QString("44.44"));
         QCOMPARE(run.openResults(), 1);
@@ -293,15 +293,15 @@ private slots:
         CellGrid *o = control<CellGrid>(run.w, "gTumSorular");
         QCOMPARE(o->textMatrix(13, 2), QString("        123"));
         QCOMPARE(o->textMatrix(13, 3), QString("        123"));
-        QCOMPARE(run.back(o, 13, 2), bgr(MirrorRowActive));
+        QCOMPARE(run.back(o, 13, 2), colors::mirrorRowActive);
         auto clickCell = [o](int r, int c) {
             QTest::mouseClick(o->viewport(), Qt::LeftButton, {},
                               QPoint(o->colPos(c) / 15 + 3, o->rowPos(r) / 15 + 3));
         };
         clickCell(5, 8); // block 2
         QCOMPARE(run.w->currentQuestion(), 2);
-        QCOMPARE(run.back(o, 13, 2), bgr(MirrorRow));
-        QCOMPARE(run.back(o, 5, 8), bgr(ActiveBlock));
+        QCOMPARE(run.back(o, 13, 2), colors::mirrorRow);
+        QCOMPARE(run.back(o, 5, 8), palette::activeBlock);
         clickCell(15, 8); // the gap between the rows of blocks
         QCOMPARE(run.w->currentQuestion(), 2);
         clickCell(20, 23); // block 10
@@ -339,7 +339,7 @@ private slots:
         run.type("7");
         QCOMPARE(hints->cursorFlashTime(), rate);
         QTRY_COMPARE(hints->cursorFlashTime(), 0);
-        run.finish(AnswerYes);
+        run.finish(BoxAnswer::Yes);
         QCOMPARE(app().currentScreen, int(ResultsScreen));
         QVERIFY(!run.w);
         QCOMPARE(hints->cursorFlashTime(), rate);
@@ -388,7 +388,7 @@ private slots:
         QVERIFY(run.w);
         setDecimalSeparator(separator);
         run.at(at);
-        run.finish(AnswerYes);
+        run.finish(BoxAnswer::Yes);
         QCOMPARE(run.usedTime(), stored);
         QVERIFY(run.results());
         QCOMPARE(control<CellGrid>(run.results(), "gScore")->textMatrix(1, 2), shown);

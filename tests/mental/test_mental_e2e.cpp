@@ -152,7 +152,7 @@ private slots:
                 kb.press(Qt::Key_Return);
         }
         f.stageTimeIs(w, 123.45);
-        ProgramFixture::answerNextBox(AnswerYes);
+        ProgramFixture::answerNextBox(BoxAnswer::Yes);
         kb.press(Qt::Key_Return);
         QVERIFY(w.isNull() || w->stageEnded());
         QCOMPARE(questionElement(MentalAddition).attribute(attr::usedTime), QString("123.45"));
@@ -221,7 +221,7 @@ private slots:
         CellGrid *g = control<CellGrid>(fin, "gTumSorular");
         QCOMPARE(g->textMatrix(15, 3), QString(" "));
         QCOMPARE(g->textMatrix(15, 8), wrong);
-        QCOMPARE(g->cell(CellGrid::CellForeColor, 15, 8).value<QColor>(), bgr(Red));
+        QCOMPARE(g->cell(CellGrid::CellForeColor, 15, 8).value<QColor>(), palette::red);
         QCOMPARE(g->textMatrix(15, 13), valueOf(MentalAddition, 3, attr::cevap));
         QCOMPARE(g->textMatrix(15, 18), QString());
         leaveResults(fin);
@@ -249,7 +249,7 @@ private slots:
         }
         QCOMPARE(w->currentQuestion(), 10);
         f.stageTimeIs(w, 300.50);
-        ProgramFixture::answerNextBox(AnswerYes);
+        ProgramFixture::answerNextBox(BoxAnswer::Yes);
         ProgramFixture::clickButton(w->btnFinish());
         QCOMPARE(questionElement(MentalMultiplication).attribute(attr::usedTime), QString("300.5"));
         QPointer<frmMentalMultiplication_Fin> fin = qobject_cast<frmMentalMultiplication_Fin *>(f.stage());
@@ -325,7 +325,7 @@ private slots:
         // Enter on the tenth answer asked the question; it answered No by itself.
         QVERIFY(!w->stageEnded());
         f.stageTimeIs(w, 450);
-        ProgramFixture::answerNextBox(AnswerYes);
+        ProgramFixture::answerNextBox(BoxAnswer::Yes);
         ProgramFixture::clickButton(w->btnFinish());
         QCOMPARE(questionElement(MentalSquareRoot).attribute(attr::usedTime), QString("450"));
         QPointer<frmMentalSquareRoot_Fin> fin = qobject_cast<frmMentalSquareRoot_Fin *>(f.stage());

@@ -222,9 +222,9 @@ private slots:
         auto *w = mul(run);
         QVERIFY(w);
         run.type("12");
-        QCOMPARE(run.back(control<CellGrid>(w, "gSoru"), 5, 14), bgr(Highlight));
-        QCOMPARE(run.back(control<CellGrid>(w, "gSoru"), 5, 15), bgr(AnswerCell));
-        QCOMPARE(run.back(control<CellGrid>(w, "gSoru"), 5, 16), bgr(AnswerCell));
+        QCOMPARE(run.back(control<CellGrid>(w, "gSoru"), 5, 14), colors::highlight);
+        QCOMPARE(run.back(control<CellGrid>(w, "gSoru"), 5, 15), colors::answerCell);
+        QCOMPARE(run.back(control<CellGrid>(w, "gSoru"), 5, 16), colors::answerCell);
     }
 
     // Sixteen presses of numeric-pad * run the markers {0}, {0,1} .. {0..7},
@@ -241,8 +241,8 @@ private slots:
             if (i == 2) {
                 for (int c = 9; c <= 16; ++c) {
                     const bool lit = c >= 14;
-                    QCOMPARE(run.back(control<CellGrid>(w, "gSoru"), 1, c) == bgr(Highlight), lit);
-                    QCOMPARE(run.back(control<CellGrid>(w, "gSoru"), 2, c) == bgr(Highlight), lit);
+                    QCOMPARE(run.back(control<CellGrid>(w, "gSoru"), 1, c) == colors::highlight, lit);
+                    QCOMPARE(run.back(control<CellGrid>(w, "gSoru"), 2, c) == colors::highlight, lit);
                 }
             }
         }
@@ -267,10 +267,10 @@ private slots:
         int lit = 0;
         for (int r = 1; r <= 2; ++r)
             for (int c = 9; c <= 16; ++c)
-                if (run.back(control<CellGrid>(w, "gSoru"), r, c) == bgr(Highlight))
+                if (run.back(control<CellGrid>(w, "gSoru"), r, c) == colors::highlight)
                     ++lit;
         QCOMPARE(lit, 4);
-        QCOMPARE(run.back(control<CellGrid>(w, "gSoru"), 1, 13), bgr(Highlight));
+        QCOMPARE(run.back(control<CellGrid>(w, "gSoru"), 1, 13), colors::highlight);
         run.keypad(Qt::Key_Slash);
         QCOMPARE(setMarkers(w), (QList<int>{0, 3}));
         QTest::mouseClick(w->pIsaret[3], Qt::LeftButton);
@@ -291,8 +291,8 @@ private slots:
         QCOMPARE(visibleOptions(w), QList<int>{});
         QTest::mouseClick(w->pIsaret[2], Qt::LeftButton);
         QCOMPARE(visibleOptions(w), (QList<int>{5, 13}));
-        QCOMPARE(run.back(control<CellGrid>(w, "gSoru"), 1, 6), bgr(Highlight));
-        QCOMPARE(run.back(control<CellGrid>(w, "gSoru"), 1, 15), bgr(Highlight));
+        QCOMPARE(run.back(control<CellGrid>(w, "gSoru"), 1, 6), colors::highlight);
+        QCOMPARE(run.back(control<CellGrid>(w, "gSoru"), 1, 15), colors::highlight);
         run.keypad(Qt::Key_Slash);
         QVERIFY(w->markers().optionFilled[5] && w->markers().optionFilled[13]);
         QCOMPARE(w->pOpt[5]->picture(), optionFilledPicture());
@@ -338,7 +338,7 @@ private slots:
             run.key(Qt::Key_Right);
         run.type(p2);
         run.at(300.5);
-        run.finish(AnswerYes);
+        run.finish(BoxAnswer::Yes);
         QVERIFY(run.results());
         QCOMPARE(run.cevap(1), p1);
         QCOMPARE(run.cevap(2), p2);

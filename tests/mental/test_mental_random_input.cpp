@@ -88,12 +88,12 @@ private slots:
             } else if (kind < 65) {
                 const Qt::Key k = keys[pick(int(std::size(keys)))];
                 if (k == Qt::Key_Return && run.w->allQuestionsAnswered())
-                    ProgramFixture::answerNextBox(pick(20) == 0 ? AnswerYes : AnswerNo);
+                    ProgramFixture::answerNextBox(pick(20) == 0 ? BoxAnswer::Yes : BoxAnswer::No);
                 run.key(k, pick(5) == 0 ? Qt::ShiftModifier : Qt::NoModifier);
             } else if (kind < 77) {
                 const Qt::Key k = pad[pick(int(std::size(pad)))];
                 if (k == Qt::Key_Enter && run.w->allQuestionsAnswered())
-                    ProgramFixture::answerNextBox(pick(20) == 0 ? AnswerYes : AnswerNo);
+                    ProgramFixture::answerNextBox(pick(20) == 0 ? BoxAnswer::Yes : BoxAnswer::No);
                 run.keypad(k);
             } else if (kind < 85) {
                 CellGrid *g = pick(2) ? control<CellGrid>(run.w, "gSoru") : control<CellGrid>(run.w, "gTumSorular");
@@ -110,10 +110,10 @@ private slots:
                 t += pick(8) / 10.0;
                 run.at(t);
             } else if (kind < 99) {
-                ProgramFixture::answerNextBox(pick(20) == 0 ? AnswerYes : AnswerNo);
+                ProgramFixture::answerNextBox(pick(20) == 0 ? BoxAnswer::Yes : BoxAnswer::No);
                 ProgramFixture::clickButton(run.w->btnFinish());
             } else {
-                ProgramFixture::answerNextBox(pick(30) == 0 ? AnswerYes : AnswerNo);
+                ProgramFixture::answerNextBox(pick(30) == 0 ? BoxAnswer::Yes : BoxAnswer::No);
                 ProgramFixture::clickButton(run.w->btnBack());
             }
         }

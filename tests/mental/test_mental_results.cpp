@@ -143,8 +143,8 @@ private slots:
         QCOMPARE(run.scoreText(), QString("8"));
         CellGrid *g = control<CellGrid>(run.r, "gTumSorular");
         QCOMPARE(g->textMatrix(15, 8), QString("123467890"));
-        QCOMPARE(g->cell(CellGrid::CellForeColor, 15, 8).value<QColor>(), bgr(Red));
-        QCOMPARE(g->cell(CellGrid::CellBackColor, 15, 8).value<QColor>(), bgr(ReviewAnswerRow));
+        QCOMPARE(g->cell(CellGrid::CellForeColor, 15, 8).value<QColor>(), palette::red);
+        QCOMPARE(g->cell(CellGrid::CellBackColor, 15, 8).value<QColor>(), palette::reviewCell);
         QVERIFY(run.picture(15, 7).isNull());
         QCOMPARE(g->textMatrix(17 + 15, 8), QString());
         QCOMPARE(run.valueOf(7, attr::cevap), QString());

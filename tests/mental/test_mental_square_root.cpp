@@ -109,8 +109,8 @@ private slots:
         }
         QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, QPoint(g->colPos(15) / 15 + 5, g->rowPos(1) / 15 + 10));
         QCOMPARE(run.cursorCol(), 15);
-        QCOMPARE(run.back(g, 1, 15), bgr(Highlight));
-        QCOMPARE(run.back(g, 1, 9), bgr(AnswerCell));
+        QCOMPARE(run.back(g, 1, 15), colors::highlight);
+        QCOMPARE(run.back(g, 1, 9), colors::answerCell);
     }
 
     void ignoredCharacters()
@@ -219,9 +219,9 @@ private slots:
         CellGrid *o = control<CellGrid>(w, "gTumSorular");
         QCOMPARE(o->textMatrix(2, 2), QStringLiteral("     ") + run.valueOf(1, attr::soru));
         QCOMPARE(o->textMatrix(6, 8), QStringLiteral("     ") + run.valueOf(7, attr::soru));
-        QCOMPARE(run.back(o, 2, 2), bgr(ActiveBlock));
-        QCOMPARE(run.back(o, 2, 4), bgr(MirrorRowActive));
-        QCOMPARE(run.back(o, 6, 4), bgr(MirrorRow));
+        QCOMPARE(run.back(o, 2, 2), palette::activeBlock);
+        QCOMPARE(run.back(o, 2, 4), colors::mirrorRowActive);
+        QCOMPARE(run.back(o, 6, 4), colors::mirrorRow);
         QCOMPARE(o->cell(CellGrid::CellData, 7, 11).toString(), QString("7"));
         QCOMPARE(o->cell(CellGrid::CellData, 4, 2).toString(), QString());
         QCOMPARE(o->textMatrix(2, 4), QString()); // empty until the first keystroke

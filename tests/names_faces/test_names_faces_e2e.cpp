@@ -96,7 +96,7 @@ private slots:
         QCOMPARE(mem->currentFace(), 1);
         // FINISH, Yes at 61.234 s; the notice, then START RECALL STAGE.
         f.stageTimeIs(61.234);
-        ProgramFixture::answerNextBox(AnswerYes);
+        ProgramFixture::answerNextBox(BoxAnswer::Yes);
         ProgramFixture::clickButton(mem->btnFinish());
         QCOMPARE(memTime(), QStringLiteral("61.23"));
         QVERIFY(!control<CellGrid>(mem, "gAciklama")->isHidden());
@@ -169,7 +169,7 @@ private slots:
 
         // FINISH, Yes at 734.56 s.
         f.stageTimeIs(734.56);
-        ProgramFixture::answerNextBox(AnswerYes);
+        ProgramFixture::answerNextBox(BoxAnswer::Yes);
         ProgramFixture::clickButton(rec->btnFinish());
         ProgramFixture::settle();
         QVERIFY(!rec);

@@ -8,6 +8,7 @@
 #include "categories/names_faces/ui/frmNamesFaces_Fin.h"
 #include "categories/names_faces/ui/frmNamesFaces_Rec.h"
 #include "kit/MessageBoxes.h"
+#include "kit/Palette.h"
 #include "platform/NumberText.h"
 
 using namespace tav;
@@ -34,7 +35,7 @@ struct FinRun {
         startMemorization(f);
         if (memAt >= 0) {
             f.stageTimeIs(memAt);
-            ProgramFixture::answerNextBox(AnswerYes);
+            ProgramFixture::answerNextBox(BoxAnswer::Yes);
             ProgramFixture::clickButton(f.stage()->btnFinish());
             ProgramFixture::clickButton(f.stage()->btnCevabaGec());
         } else {
@@ -51,7 +52,7 @@ struct FinRun {
         }
         f.stageTimeIs(recAt); // at the limit the stage ends by itself
         if (rec && !rec->stageEnded()) {
-            ProgramFixture::answerNextBox(AnswerYes);
+            ProgramFixture::answerNextBox(BoxAnswer::Yes);
             ProgramFixture::clickButton(rec->btnFinish());
         }
         ProgramFixture::settle();
@@ -257,9 +258,9 @@ private slots:
         };
         const QList<QColor> colours = answerColours();
         const auto active = [g](int face) {
-            return backOf(g, resultPhotoRow(face), resultPhotoCol(face)) == activeBlockColor()
-                   && backOf(g, resultPhotoRow(face) - 1, resultPhotoCol(face) - 1) == activeBlockColor()
-                   && backOf(g, resultPhotoRow(face) + 2, resultPhotoCol(face) + 1) == activeBlockColor();
+            return backOf(g, resultPhotoRow(face), resultPhotoCol(face)) == palette::activeBlock
+                   && backOf(g, resultPhotoRow(face) - 1, resultPhotoCol(face) - 1) == palette::activeBlock
+                   && backOf(g, resultPhotoRow(face) + 2, resultPhotoCol(face) + 1) == palette::activeBlock;
         };
         QVERIFY(active(1));
         QTest::keyClick(w, Qt::Key_Left);

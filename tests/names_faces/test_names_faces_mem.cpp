@@ -6,10 +6,12 @@
 
 #include "NamesFacesTestSupport.h"
 
+#include "categories/names_faces/ui/NamesFacesColors.h"
 #include "categories/names_faces/ui/frmNamesFaces_Mem.h"
 #include "categories/names_faces/ui/frmNamesFaces_Rec.h"
 #include "app/StageRegistry.h"
 #include "kit/MessageBoxes.h"
+#include "kit/Palette.h"
 #include "platform/NumberText.h"
 #include "platform/Rounding.h"
 #include "platform/SkinRegions.h"
@@ -41,20 +43,20 @@ struct MemRun {
 void verifyPlainBlock(const CellGrid *g, int face)
 {
     const int r = photoRow(face), c = photoCol(face);
-    QCOMPARE(backOf(g, r, c), blockColor());
-    QCOMPARE(backOf(g, r - 1, c - 1), blockColor());
+    QCOMPARE(backOf(g, r, c), palette::blockBlue);
+    QCOMPARE(backOf(g, r - 1, c - 1), palette::blockBlue);
     QCOMPARE(backOf(g, r + 1, c), QColor(Qt::white));
     QCOMPARE(backOf(g, r + 3, c), QColor(Qt::white));
-    QCOMPARE(foreOf(g, r + 1, c), bgr(0x00404040));
+    QCOMPARE(foreOf(g, r + 1, c), palette::darkText);
 }
 
 void verifyActiveBlock(const CellGrid *g, int face)
 {
     const int r = photoRow(face), c = photoCol(face);
-    QCOMPARE(backOf(g, r, c), activeBlockColor());
-    QCOMPARE(backOf(g, r + 4, c + 1), activeBlockColor());
-    QCOMPARE(backOf(g, r + 1, c), activeNameColor());
-    QCOMPARE(backOf(g, r + 3, c), activeNameColor());
+    QCOMPARE(backOf(g, r, c), palette::activeBlock);
+    QCOMPARE(backOf(g, r + 4, c + 1), palette::activeBlock);
+    QCOMPARE(backOf(g, r + 1, c), colors::activeName);
+    QCOMPARE(backOf(g, r + 3, c), colors::activeName);
     QCOMPARE(foreOf(g, r + 1, c), QColor(1, 1, 1));
 }
 
@@ -357,7 +359,7 @@ private slots:
         QCOMPARE(setting(NamesFaces, 1), QStringLiteral("2"));
         run.at(30);
         QVERIFY(clockShows(run.mem, QString()));
-        ProgramFixture::answerNextBox(AnswerYes);
+        ProgramFixture::answerNextBox(BoxAnswer::Yes);
         ProgramFixture::clickButton(run.mem->btnFinish());
         QCOMPARE(memTime(), QStringLiteral("30"));
         QVERIFY(clockShows(run.mem, QString()));
@@ -392,7 +394,7 @@ private slots:
         setDecimalSeparator(separator);
         frmNamesFaces_Mem *m = run.mem;
         run.at(at);
-        ProgramFixture::answerNextBox(AnswerYes);
+        ProgramFixture::answerNextBox(BoxAnswer::Yes);
         ProgramFixture::clickButton(m->btnFinish());
         QCOMPARE(memTime(), stored);
         QVERIFY(m->finishedEarly());
@@ -431,7 +433,7 @@ private slots:
             first << faceN(n).attribute(attr::name) + faceN(n).attribute(attr::cevappos);
             faceN(n).setAttribute(attr::cevapname, "Left over");
         }
-        ProgramFixture::answerNextBox(AnswerYes);
+        ProgramFixture::answerNextBox(BoxAnswer::Yes);
         ProgramFixture::clickButton(run.mem->btnBack());
         ProgramFixture::clickButton(control<SkinButton>(run.f.main(), "btnControl02"));
         run.f.advance(5.01);

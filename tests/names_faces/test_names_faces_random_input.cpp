@@ -32,7 +32,7 @@ public:
         QObject::connect(&m_timer, &QTimer::timeout, [yes] {
             auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
             if (box && box->isVisible())
-                ProgramFixture::answerBox(box, yes ? AnswerYes : AnswerNo);
+                ProgramFixture::answerBox(box, yes ? BoxAnswer::Yes : BoxAnswer::No);
         });
         m_timer.start();
     }

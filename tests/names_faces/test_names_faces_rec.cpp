@@ -9,6 +9,7 @@
 #include "categories/names_faces/ui/frmNamesFaces_Fin.h"
 #include "categories/names_faces/ui/frmNamesFaces_Rec.h"
 #include "kit/MessageBoxes.h"
+#include "kit/Palette.h"
 #include "platform/NumberText.h"
 
 #include <QLineEdit>
@@ -290,10 +291,10 @@ private slots:
         QVERIFY(run.rec);
         run.key(Qt::Key_Tab); // first name to surname of face 1
         QCOMPARE(run.rec->currentFace(), 1);
-        QCOMPARE(backOf(run.g, photoRow(1), photoCol(1)), activeBlockColor());
+        QCOMPARE(backOf(run.g, photoRow(1), photoCol(1)), palette::activeBlock);
         clickCell(run.g, 3, 6); // face 2's first name
         QCOMPARE(run.rec->currentFace(), 2);
-        QCOMPARE(backOf(run.g, photoRow(1), photoCol(1)), blockColor());
+        QCOMPARE(backOf(run.g, photoRow(1), photoCol(1)), palette::blockBlue);
         run.type("Ann");
         // A click on face 4's photo marks face 4; the cursor and the editor
         // stay on face 2 and typing goes on there.
@@ -413,7 +414,7 @@ private slots:
         run.type("Ann");
         run.at(at);
         QPointer<frmNamesFaces_Rec> rec = run.rec;
-        ProgramFixture::answerNextBox(AnswerYes);
+        ProgramFixture::answerNextBox(BoxAnswer::Yes);
         ProgramFixture::clickButton(run.rec->btnFinish());
         ProgramFixture::settle();
         QCOMPARE(recTime(), stored);
@@ -427,7 +428,7 @@ private slots:
         RecRun run;
         QVERIFY(run.rec);
         run.type("Ann");
-        ProgramFixture::answerNextBox(AnswerNo);
+        ProgramFixture::answerNextBox(BoxAnswer::No);
         ProgramFixture::clickButton(run.rec->btnBack());
         QWidget *focus = run.f.main()->focusWidget();
         QVERIFY(focus == run.g || focus == run.g->editorWidget());
@@ -436,7 +437,7 @@ private slots:
         // The run's answers as BACK leaves them (the run ends with it).
         const QDomElement answers = questionElement(NamesFaces);
         const QDomElement first = atRecallPosition(1);
-        ProgramFixture::answerNextBox(AnswerYes);
+        ProgramFixture::answerNextBox(BoxAnswer::Yes);
         ProgramFixture::clickButton(run.rec->btnBack());
         QCOMPARE(app().currentScreen, int(SettingsScreen));
         QVERIFY(!answers.hasAttribute(attr::recTime));

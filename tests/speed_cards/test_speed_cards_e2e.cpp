@@ -126,7 +126,7 @@ private slots:
         QCOMPARE(mem->firstShownCard(), 3);
         // Enter finishes once the last card was seen: Yes at 61.234 s.
         f.stageTimeIs(61.234);
-        ProgramFixture::answerNextBox(AnswerYes);
+        ProgramFixture::answerNextBox(BoxAnswer::Yes);
         QTest::keyClick(mem, Qt::Key_Return);
         QCOMPARE(questionElement(SpeedCards).attribute(attr::memTime), QStringLiteral("61.23"));
         QVERIFY(!control<CellGrid>(mem, "gAciklama")->isHidden());
@@ -172,7 +172,7 @@ private slots:
 
         // FINISH, Yes at 187.344 s.
         f.stageTimeIs(187.344);
-        ProgramFixture::answerNextBox(AnswerYes);
+        ProgramFixture::answerNextBox(BoxAnswer::Yes);
         ProgramFixture::clickButton(rec->btnFinish());
         ProgramFixture::settle();
         QCOMPARE(questionElement(SpeedCards).attribute(attr::recTime), QStringLiteral("187.34"));
@@ -215,7 +215,7 @@ private slots:
         while (!control<SkinButton>(mem, "btnNext")->isHidden())
             ProgramFixture::clickButton(control<SkinButton>(mem, "btnNext"));
         f.stageTimeIs(47.13);
-        ProgramFixture::answerNextBox(AnswerYes);
+        ProgramFixture::answerNextBox(BoxAnswer::Yes);
         ProgramFixture::clickButton(mem->btnFinish());
         QCOMPARE(questionElement(SpeedCards).attribute(attr::memTime), QStringLiteral("47.13"));
         ProgramFixture::clickButton(mem->btnCevabaGec());

@@ -8,6 +8,7 @@
 #include "categories/speed_cards/model/SpeedCardsModel.h"
 #include "categories/speed_cards/ui/frmSpeedCards_Fin.h"
 #include "kit/CellGrid.h"
+#include "kit/Palette.h"
 #include "platform/NumberText.h"
 #include "platform/ui/Pictures.h"
 
@@ -155,7 +156,7 @@ private slots:
         QCOMPARE(g->textMatrix(2, 2), recShown);
         QCOMPARE(g->textMatrix(3, 2), correct);
         QCOMPARE(g->cell(CellGrid::CellFontSize, 2, 0).toDouble(), 42.0);
-        QCOMPARE(g->cell(CellGrid::CellForeColor, 3, 0).value<QColor>(), QColor(255, 0, 0));
+        QCOMPARE(g->cell(CellGrid::CellForeColor, 3, 0).value<QColor>(), palette::red);
     }
 
     void review_data()

@@ -301,7 +301,7 @@ private slots:
         QCOMPARE(control<ImageControl>(mem, "imgKucukKart12")->tag(), QString());
         QCOMPARE(shownNumbers(mem), (QList<int>{10, 11, 12}));
         // After an early finish the notice keeps its frame through a new layout.
-        ProgramFixture::answerNextBox(AnswerYes);
+        ProgramFixture::answerNextBox(BoxAnswer::Yes);
         ProgramFixture::clickButton(mem->btnFinish());
         run.f.main()->resize(1280, 800);
         ProgramFixture::settle();
@@ -322,13 +322,13 @@ private slots:
         while (!control<SkinButton>(mem, "btnNext")->isHidden())
             ProgramFixture::clickButton(control<SkinButton>(mem, "btnNext"));
         run.at(42.004);
-        ProgramFixture::answerNextBox(AnswerYes);
+        ProgramFixture::answerNextBox(BoxAnswer::Yes);
         QTest::keyClick(mem, Qt::Key_Enter); // the keypad's Enter counts the same
         QVERIFY(mem->finishedEarly());
         QCOMPARE(run.memTime(), QStringLiteral("42"));
         // Enter again after the early finish: a later time is stored.
         run.at(50.5);
-        ProgramFixture::answerNextBox(AnswerYes);
+        ProgramFixture::answerNextBox(BoxAnswer::Yes);
         QTest::keyClick(mem, Qt::Key_Return);
         QCOMPARE(run.memTime(), QStringLiteral("50.5"));
         QVERIFY(!mem->stageEnded());
@@ -378,7 +378,7 @@ private slots:
         QPointer<frmSpeedCards_Mem> mem = run.mem;
         QVERIFY(mem);
         run.at(87.456);
-        ProgramFixture::answerNextBox(AnswerYes);
+        ProgramFixture::answerNextBox(BoxAnswer::Yes);
         ProgramFixture::clickButton(mem->btnFinish());
         QCOMPARE(run.memTime(), stored);
         QVERIFY(mem->finishedEarly());
@@ -418,7 +418,7 @@ private slots:
         QList<int> first;
         for (int p = 1; p <= 52; ++p)
             first << run.dealt(p);
-        ProgramFixture::answerNextBox(AnswerYes);
+        ProgramFixture::answerNextBox(BoxAnswer::Yes);
         ProgramFixture::clickButton(run.mem->btnBack());
         ProgramFixture::clickButton(control<SkinButton>(run.f.main(), "btnControl02"));
         run.f.advance(60.01);

@@ -685,7 +685,7 @@ private slots:
         QVERIFY(run.rec);
         setDecimalSeparator(separator);
         run.at(at);
-        ProgramFixture::answerNextBox(AnswerYes);
+        ProgramFixture::answerNextBox(BoxAnswer::Yes);
         ProgramFixture::clickButton(run.rec->btnFinish());
         QCOMPARE(questionElement(SpeedCards).attribute(attr::recTime), stored);
         QCOMPARE(app().currentScreen, int(ResultsScreen));

@@ -128,16 +128,16 @@ void ProgramFixture::whenBoxOpens(std::function<void(QMessageBox *)> f)
     timer->start();
 }
 
-void ProgramFixture::answerNextBox(int answer)
+void ProgramFixture::answerNextBox(BoxAnswer answer)
 {
     whenBoxOpens([answer](QMessageBox *box) { answerBox(box, answer); });
 }
 
-void ProgramFixture::answerBox(QMessageBox *box, int answer)
+void ProgramFixture::answerBox(QMessageBox *box, BoxAnswer answer)
 {
-    const QString want = answer == AnswerYes ? QStringLiteral("Yes")
-                         : answer == AnswerNo ? QStringLiteral("No")
-                                              : QStringLiteral("OK");
+    const QString want = answer == BoxAnswer::Yes ? QStringLiteral("Yes")
+                         : answer == BoxAnswer::No ? QStringLiteral("No")
+                                                   : QStringLiteral("OK");
     for (QAbstractButton *b : box->buttons()) {
         QString t = b->text();
         t.remove(QLatin1Char('&'));
@@ -146,7 +146,7 @@ void ProgramFixture::answerBox(QMessageBox *box, int answer)
             return;
         }
     }
-    box->done(answer == AnswerYes ? QMessageBox::Yes : QMessageBox::No);
+    box->done(answer == BoxAnswer::Yes ? QMessageBox::Yes : QMessageBox::No);
 }
 
 void ProgramFixture::enterFirstStage(int category)

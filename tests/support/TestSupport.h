@@ -7,6 +7,7 @@
 #include "app/BackdropWindow.h"
 #include "app/MainWindow.h"
 #include "app/Startup.h"
+#include "kit/MessageBoxes.h"
 #include "kit/SkinButton.h"
 #include "kit/StageWindow.h"
 #include "platform/Clock.h"
@@ -65,9 +66,9 @@ public:
     void clickCategory(int category);
 
     // Answers the next modal box that opens (Yes / No / Ok) as soon as it is up.
-    static void answerNextBox(int answer);
+    static void answerNextBox(BoxAnswer answer);
     // Answers an open box (Yes / No / Ok) by its button.
-    static void answerBox(QMessageBox *box, int answer);
+    static void answerBox(QMessageBox *box, BoxAnswer answer);
     // Runs f as soon as the next modal box is up (the box is passed).
     static void whenBoxOpens(std::function<void(QMessageBox *)> f);
 

@@ -5,6 +5,7 @@
 #include "app/Startup.h"
 #include "core/AppState.h"
 #include "core/Documents.h"
+#include "kit/Palette.h"
 #include "platform/Clock.h"
 #include "platform/NumberText.h"
 #include "platform/Random.h"
@@ -22,7 +23,7 @@ namespace tav::previews {
 namespace {
 
 // The settings screen's background: the bands beside a miniature melt into it.
-const QColor settingsBack = bgr(0x00EDD6C5);
+const QColor settingsBack = palette::stageBack;
 
 void settle()
 {

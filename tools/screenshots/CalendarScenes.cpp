@@ -116,7 +116,7 @@ QList<QPair<QString, SceneDrive>> build()
                           frmCalendarDates_Main *w = enterCompetition(f, two);
                           answerSome(w, 75, 1);
                           f.stageTimeIs(51.37);
-                          ProgramFixture::answerNextBox(AnswerYes);
+                          ProgramFixture::answerNextBox(BoxAnswer::Yes);
                           if (w)
                               w->answerQuestion(correct(1));
                           ProgramFixture::settle();

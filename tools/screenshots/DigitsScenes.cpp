@@ -112,7 +112,7 @@ QList<QPair<QString, SceneDrive>> build()
         list << qMakePair(n + QStringLiteral("_mem_notice"), SceneDrive([cat, defaults](ProgramFixture &f) {
                               DigitMemorizationWindow *mem = enterMemorization(f, cat, defaults);
                               f.advance(87.456);
-                              ProgramFixture::answerNextBox(AnswerYes);
+                              ProgramFixture::answerNextBox(BoxAnswer::Yes);
                               ProgramFixture::clickButton(mem->btnFinish());
                               f.advance(3);
                           }));
@@ -141,7 +141,7 @@ QList<QPair<QString, SceneDrive>> build()
                               typeDigits(rec, cat, perRow - 9, 13);
                               typeDigits(rec, cat, 11, 0);
                               f.advance(70.2);
-                              ProgramFixture::answerNextBox(AnswerYes);
+                              ProgramFixture::answerNextBox(BoxAnswer::Yes);
                               ProgramFixture::clickButton(rec->btnFinish());
                               ProgramFixture::settle();
                           }));
@@ -169,7 +169,7 @@ QList<QPair<QString, SceneDrive>> build()
                           DigitRecallWindow *rec = enterRecall(f, NumbersMarathon, Groups{4, 1, 2});
                           typeDigits(rec, NumbersMarathon, 100, 17);
                           f.advance(20);
-                          ProgramFixture::answerNextBox(AnswerYes);
+                          ProgramFixture::answerNextBox(BoxAnswer::Yes);
                           ProgramFixture::clickButton(rec->btnFinish());
                           ProgramFixture::settle();
                       }));

@@ -70,7 +70,7 @@ QString typingOrder(const QString &answer, bool rightToLeft, int columns)
 void finishPaper(ProgramFixture &f, MentalCompetitionWindow *w, double at)
 {
     f.clock.set(w->startTime() + at);
-    ProgramFixture::answerNextBox(AnswerYes);
+    ProgramFixture::answerNextBox(BoxAnswer::Yes);
     ProgramFixture::clickButton(w->btnFinish());
     ProgramFixture::settle();
 }

@@ -95,7 +95,7 @@ frmNamesFaces_Fin *enterResults(ProgramFixture &f)
             rec->nextPage();
     }
     f.advance(734.567);
-    ProgramFixture::answerNextBox(AnswerYes);
+    ProgramFixture::answerNextBox(BoxAnswer::Yes);
     ProgramFixture::clickButton(rec->btnFinish());
     ProgramFixture::settle();
     return qobject_cast<frmNamesFaces_Fin *>(f.stage());
@@ -148,7 +148,7 @@ QList<QPair<QString, SceneDrive>> build()
                                   narrow(f);
                               frmNamesFaces_Mem *mem = enterMemorization(f);
                               f.advance(83.467);
-                              ProgramFixture::answerNextBox(AnswerYes);
+                              ProgramFixture::answerNextBox(BoxAnswer::Yes);
                               ProgramFixture::clickButton(mem->btnFinish());
                               f.advance(3);
                           }));

@@ -93,7 +93,7 @@ QList<QPair<QString, SceneDrive>> build()
         list << qMakePair(QStringLiteral("cards_mem_notice") + sys, SceneDrive([system](ProgramFixture &f) {
                               frmSpeedCards_Mem *mem = enterMemorization(f, 2, system);
                               f.advance(87.456);
-                              ProgramFixture::answerNextBox(AnswerYes);
+                              ProgramFixture::answerNextBox(BoxAnswer::Yes);
                               ProgramFixture::clickButton(mem->btnFinish());
                               f.advance(3);
                           }));
@@ -140,7 +140,7 @@ QList<QPair<QString, SceneDrive>> build()
                                   rec->placeCard(listIndexOfCard(code), p - 1, false);
                               }
                               f.advance(70.2);
-                              ProgramFixture::answerNextBox(AnswerYes);
+                              ProgramFixture::answerNextBox(BoxAnswer::Yes);
                               ProgramFixture::clickButton(rec->btnFinish());
                               ProgramFixture::settle();
                           }));
@@ -165,7 +165,7 @@ QList<QPair<QString, SceneDrive>> build()
                           frmSpeedCards_Rec *rec = enterRecall(f, 2);
                           fillHalf(rec, 40);
                           f.advance(20);
-                          ProgramFixture::answerNextBox(AnswerYes);
+                          ProgramFixture::answerNextBox(BoxAnswer::Yes);
                           ProgramFixture::clickButton(rec->btnFinish());
                           ProgramFixture::settle();
                       }));

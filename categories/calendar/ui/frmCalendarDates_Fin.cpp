@@ -1,5 +1,6 @@
 #include "categories/calendar/ui/frmCalendarDates_Fin.h"
 
+#include "categories/calendar/ui/CalendarColors.h"
 #include "core/AppState.h"
 #include "core/Documents.h"
 #include "core/QuestionNames.h"
@@ -26,14 +27,6 @@ constexpr int PanelWidth = 700;
 constexpr int PanelHeight = 136;
 // Column widths of one block in twips: number, date, weekday, answer.
 constexpr int BlockWidths[4] = {540, 2010, 1110, 1110};
-
-const QColor NumberColor = bgr(0x00BB9CBC);
-const QColor QuestionTitleColor = bgr(0x00E1C8D1);
-const QColor CellColor = bgr(0x00FBEFE5);
-const QColor DateColor = bgr(0x00FBF7F3);
-const QColor DateTextColor = bgr(0x00404040);
-// The flat lines between the review's cells.
-const QColor LineColor = QColor(240, 240, 240);
 
 } // namespace
 
@@ -79,19 +72,19 @@ void frmCalendarDates_Fin::fillReview()
     g->setFontBold(true);
     g->setFontSize(12);
     g->setWordWrap(true);
-    g->setBackColor(CellColor);
+    g->setBackColor(palette::reviewCell);
     g->setForeColor(Qt::black);
     g->setBackColorBkg(Qt::white);
     g->setSheetBorder(Qt::white);
     g->setGridLines(CellGrid::GridFlat);
-    g->setGridColor(LineColor);
+    g->setGridColor(colors::reviewLine);
     g->setRows(ReviewRows);
     g->setCols(ReviewCols);
     g->setFixedRows(0);
     g->setFixedCols(0);
     g->setFontSize(11);
 
-    g->setCell(CellGrid::CellBackColor, 0, 0, 0, ReviewCols - 1, NumberColor);
+    g->setCell(CellGrid::CellBackColor, 0, 0, 0, ReviewCols - 1, colors::numberCell);
     g->setCell(CellGrid::CellFontSize, 0, 0, 0, ReviewCols - 1, 10);
     g->setColAlignment(-1, CellGrid::AlignCenterCenter);
     g->setMergeCells(CellGrid::MergeRowsOnly);
@@ -100,7 +93,7 @@ void frmCalendarDates_Fin::fillReview()
     const QString answer = getLanguageText(QStringLiteral("SettingsCaption5"));
     for (int c = 0; c < ReviewCols; c += 4) {
         g->setCell(CellGrid::CellText, 0, c, 0, c + 2, question);
-        g->setCell(CellGrid::CellBackColor, 0, c, 0, c + 2, QuestionTitleColor);
+        g->setCell(CellGrid::CellBackColor, 0, c, 0, c + 2, colors::questionTitle);
         g->setTextMatrix(0, c + 3, answer);
     }
     g->setMergeRow(0, true);
@@ -114,7 +107,7 @@ void frmCalendarDates_Fin::fillReview()
         const QString dogru = e.attribute(attr::dogrucevap);
         const QString cevap = e.attribute(attr::cevap);
         g->setTextMatrix(r, c, QString::number(n));
-        g->setCell(CellGrid::CellBackColor, r, c, NumberColor);
+        g->setCell(CellGrid::CellBackColor, r, c, colors::numberCell);
         g->setTextMatrix(r, c + 1, e.attribute(attr::soru));
         g->setTextMatrix(r, c + 2, dogru);
         if (cevap.isEmpty()) {
@@ -133,8 +126,8 @@ void frmCalendarDates_Fin::fillReview()
             g->setColWidth(c + k, BlockWidths[k]);
         g->setColComboList(c + 2, list);
         g->setColComboList(c + 3, list);
-        g->setCell(CellGrid::CellBackColor, 1, c + 1, ReviewRows - 1, c + 2, DateColor);
-        g->setCell(CellGrid::CellForeColor, 1, c + 1, ReviewRows - 1, c + 2, DateTextColor);
+        g->setCell(CellGrid::CellBackColor, 1, c + 1, ReviewRows - 1, c + 2, colors::dateCell);
+        g->setCell(CellGrid::CellForeColor, 1, c + 1, ReviewRows - 1, c + 2, palette::darkText);
     }
     g->setRedraw(true);
 }

@@ -1,5 +1,6 @@
 #include "categories/calendar/ui/frmCalendarDates_Main.h"
 
+#include "categories/calendar/ui/CalendarColors.h"
 #include "core/AppState.h"
 #include "core/Documents.h"
 #include "core/QuestionNames.h"
@@ -30,21 +31,7 @@ constexpr int ButtonHeight = 50;
 constexpr int LargeWidths[3] = {450, 1800, 870};
 constexpr int SmallWidths[3] = {330, 1470, 660};
 
-const QColor GridLineColor = bgr(0x00D2BDD2);
-const QColor NumberTextColor = bgr(0x00404040);
-const QColor DatePanelColor = bgr(0x00C9BBB1);
-
 } // namespace
-
-QColor frmCalendarDates_Main::numberColor()
-{
-    return bgr(0x00BB9CBC);
-}
-
-QColor frmCalendarDates_Main::highlightColor()
-{
-    return bgr(0x008CDDA0);
-}
 
 frmCalendarDates_Main::frmCalendarDates_Main(StageHost *host, QWidget *parent)
     : StageWindow(host, parent, CalendarDates, StageKind::Competition, QStringLiteral("StageCaption4"))
@@ -55,7 +42,7 @@ frmCalendarDates_Main::frmCalendarDates_Main(StageHost *host, QWidget *parent)
 
     pDatePanel = new PictureBox(this);
     pDatePanel->setObjectName(QStringLiteral("pDatePanel"));
-    pDatePanel->setBackColor(DatePanelColor);
+    pDatePanel->setBackColor(colors::datePanel);
     pDatePanel->setFocusPolicy(Qt::NoFocus);
 
     for (int k = 0; k < 7; ++k) {
@@ -105,8 +92,8 @@ void frmCalendarDates_Main::buildGrid()
     g->setBackColor(Qt::white);
     g->setForeColor(Qt::black);
     g->setBackColorBkg(Qt::white);
-    g->setSheetBorder(GridLineColor);
-    g->setGridColor(GridLineColor);
+    g->setSheetBorder(colors::gridLine);
+    g->setGridColor(colors::gridLine);
     g->setGridLines(CellGrid::GridSkipVertical);
     g->setMousePointer(CellGrid::PointerCustom);
 
@@ -121,8 +108,8 @@ void frmCalendarDates_Main::buildGrid()
         g->setColAlignment(c, CellGrid::AlignCenterCenter);
     }
     for (int c = 0; c < Cols; c += 3) {
-        g->setCell(CellGrid::CellBackColor, 0, c, Rows - 1, c, numberColor());
-        g->setCell(CellGrid::CellForeColor, 0, c, Rows - 1, c, NumberTextColor);
+        g->setCell(CellGrid::CellBackColor, 0, c, Rows - 1, c, colors::numberCell);
+        g->setCell(CellGrid::CellForeColor, 0, c, Rows - 1, c, palette::darkText);
     }
     const QDomElement questions = questionsElement();
     for (int q = 1; q <= QuestionCount; ++q) {
@@ -267,7 +254,7 @@ void frmCalendarDates_Main::showQuestion()
     const int r = rowOf(m_currentQuestion);
     const int c0 = blockColOf(m_currentQuestion);
     const int last = m_settings.highlightWholeRow ? c0 + 2 : c0;
-    gCevaplar->setCell(CellGrid::CellBackColor, r, c0, r, last, highlightColor());
+    gCevaplar->setCell(CellGrid::CellBackColor, r, c0, r, last, colors::currentQuestion);
 }
 
 void frmCalendarDates_Main::unmarkActiveQuestion()
@@ -276,7 +263,7 @@ void frmCalendarDates_Main::unmarkActiveQuestion()
         return;
     const int r = rowOf(m_currentQuestion);
     const int c0 = blockColOf(m_currentQuestion);
-    gCevaplar->setCell(CellGrid::CellBackColor, r, c0, numberColor());
+    gCevaplar->setCell(CellGrid::CellBackColor, r, c0, colors::numberCell);
     gCevaplar->setCell(CellGrid::CellBackColor, r, c0 + 1, r, c0 + 2, QColor());
 }
 

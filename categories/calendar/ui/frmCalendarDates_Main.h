@@ -57,10 +57,6 @@ public:
     // The weekday button of a weekday digit 0..6 (for the screenshot tool).
     SkinButton *weekdayButton(int weekday) const { return btnDates[weekday]; }
 
-    // Colours of the grid.
-    static QColor numberColor();    // number cells
-    static QColor highlightColor(); // the current question
-
 protected:
     void onFirstActivate() override;
     void finishStage() override;

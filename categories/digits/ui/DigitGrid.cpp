@@ -9,11 +9,6 @@ namespace tav::digits {
 
 namespace {
 
-QColor color(unsigned bbggrr)
-{
-    return bgr(bbggrr);
-}
-
 // The empty value: the cell goes back to the grid's default colour.
 const QVariant defaultColor;
 
@@ -28,8 +23,8 @@ void designDigitGrid(CellGrid *g, GridKind kind)
     g->setScrollBars(CellGrid::ScrollBoth);
     g->setMousePointer(CellGrid::PointerArrow);
     g->setBackColorBkg(Qt::white);
-    g->setSheetBorder(color(0xEDD6C5));
-    g->setBackColorFixed(color(0xC0C0C0));
+    g->setSheetBorder(palette::stageBack);
+    g->setBackColorFixed(palette::silver);
     g->setForeColorFixed(Qt::black);
     g->setGridLines(CellGrid::GridFlat);
     g->setGridLinesFixed(CellGrid::GridFlat);
@@ -37,10 +32,10 @@ void designDigitGrid(CellGrid *g, GridKind kind)
     switch (kind) {
     case GridKind::Memorization:
         g->setFontSize(15);
-        g->setBackColor(color(0xE9F4E6));
-        g->setForeColor(color(0x8FA08A));
+        g->setBackColor(colors::sheetBack);
+        g->setForeColor(colors::sheetFore);
         g->setGridColor(Qt::white);
-        g->setGridColorFixed(color(0xEFFFEA));
+        g->setGridColorFixed(colors::sheetLine);
         g->setFocusRect(0);
         g->setHighLight(CellGrid::HighLightNever);
         g->setEditable(CellGrid::EditNone);
@@ -48,12 +43,12 @@ void designDigitGrid(CellGrid *g, GridKind kind)
         break;
     case GridKind::Recall:
         g->setFontSize(15.75);
-        g->setBackColor(color(0xE9F4E6));
-        g->setForeColor(color(0x8FA08A));
-        g->setBackColorSel(color(0x80C0FF));
+        g->setBackColor(colors::sheetBack);
+        g->setForeColor(colors::sheetFore);
+        g->setBackColorSel(colors::recallCursor);
         g->setForeColorSel(Qt::white);
-        g->setGridColor(color(0xEFFFEA));
-        g->setGridColorFixed(color(0xEFFFEA));
+        g->setGridColor(colors::sheetLine);
+        g->setGridColorFixed(colors::sheetLine);
         g->setFocusRect(3);
         g->setHighLight(CellGrid::HighLightAlways);
         g->setEditable(CellGrid::EditKeyboardMouse);
@@ -61,11 +56,11 @@ void designDigitGrid(CellGrid *g, GridKind kind)
         break;
     case GridKind::Results:
         g->setFontSize(12.75);
-        g->setBackColor(color(0xFBEFE5));
+        g->setBackColor(palette::reviewCell);
         g->setForeColor(Qt::black);
-        g->setBackColorSel(color(0xC00000));
+        g->setBackColorSel(palette::strongBlue);
         g->setForeColorSel(Qt::white);
-        g->setGridColor(color(0x8080FF));
+        g->setGridColor(colors::resultsLine);
         g->setGridColorFixed(Qt::white);
         g->setFocusRect(3);
         g->setHighLight(CellGrid::HighLightAlways);
@@ -81,7 +76,7 @@ QString resultsCellText(const QString &soru, const QString &cevap)
     return soru + QStringLiteral("\r\n") + cevap;
 }
 
-unsigned resultsCellColor(const QString &soru, const QString &cevap)
+QColor resultsCellColor(const QString &soru, const QString &cevap)
 {
     if (soru == cevap)
         return colors::correctCell;
@@ -112,8 +107,8 @@ void buildMatrixGrid(CellGrid *g, const DigitGridGeometry &geom, const DigitSett
     }
     g->setColAlignment(-1, CellGrid::AlignCenterCenter);
     g->setMergeCells(CellGrid::MergeFree);
-    g->setCell(CellGrid::CellForeColor, 0, 2, geom.rows - 1, 2, color(colors::labelFore));
-    g->setCell(CellGrid::CellForeColor, 0, 0, geom.rows - 1, 0, color(colors::labelFore));
+    g->setCell(CellGrid::CellForeColor, 0, 2, geom.rows - 1, 2, colors::labelFore);
+    g->setCell(CellGrid::CellForeColor, 0, 0, geom.rows - 1, 0, colors::labelFore);
     g->setCell(CellGrid::CellBackColor, FR, 1, geom.rows - 1, 1, g->backColorFixed());
     if (FR > 0)
         g->setCell(CellGrid::CellBackColor, 0, 0, g->backColor());
@@ -124,15 +119,15 @@ void buildMatrixGrid(CellGrid *g, const DigitGridGeometry &geom, const DigitSett
     for (int r = FR; r < geom.rows; ++r) {
         if (geom.isPageRow(r)) {
             g->setCell(CellGrid::CellText, r, 2, r, last, pageCaption(r / GridRowsPerPage + 1));
-            g->setCell(CellGrid::CellBackColor, r, 2, r, last, color(colors::pageRowBack));
-            g->setCell(CellGrid::CellForeColor, r, 2, r, last, color(colors::labelFore));
+            g->setCell(CellGrid::CellBackColor, r, 2, r, last, colors::pageRowBack);
+            g->setCell(CellGrid::CellForeColor, r, 2, r, last, colors::labelFore);
             g->setCell(CellGrid::CellFontSize, r, 2, r, last, 13);
             g->setMergeRow(r, true);
             continue;
         }
         g->setTextMatrix(r, 0, QString::number(geom.pageOf(r)));
         g->setCell(CellGrid::CellFontSize, r, 0, 22);
-        g->setCell(CellGrid::CellBackColor, r, 2, color(colors::rowLabelBack));
+        g->setCell(CellGrid::CellBackColor, r, 2, colors::rowLabelBack);
         g->setCell(CellGrid::CellFontSize, r, 2, 13);
         g->setTextMatrix(r, 2, QString::number(rowLabel(geom, s, r)));
         if (withDigits) {
@@ -169,13 +164,13 @@ void buildResultsGrid(CellGrid *g, const DigitGridGeometry &geom, const DigitSet
         if (geom.isPageRow(r)) {
             g->setCell(CellGrid::CellText, r, FC, r, captionOverPoints ? points : points - 1,
                        pageCaption(r / GridRowsPerPage + 1));
-            g->setCell(CellGrid::CellBackColor, r, FC, r, points, color(colors::resultsPageRowBack));
-            g->setCell(CellGrid::CellForeColor, r, FC, r, points, color(pageFore));
+            g->setCell(CellGrid::CellBackColor, r, FC, r, points, colors::resultsPageRowBack);
+            g->setCell(CellGrid::CellForeColor, r, FC, r, points, bgr(pageFore));
             g->setMergeRow(r, true);
             continue;
         }
-        g->setCell(CellGrid::CellBackColor, r, FC, color(colors::resultsRowLabelBack));
-        g->setCell(CellGrid::CellForeColor, r, FC, color(colors::resultsRowLabelFore));
+        g->setCell(CellGrid::CellBackColor, r, FC, colors::resultsRowLabelBack);
+        g->setCell(CellGrid::CellForeColor, r, FC, colors::resultsRowLabelFore);
         g->setCell(CellGrid::CellFontSize, r, FC, 13);
         g->setTextMatrix(r, FC, QString::number(rowLabel(geom, s, r)));
         const QDomElement row = rows[std::size_t(geom.digitRowOf(r) - 1)];
@@ -186,7 +181,7 @@ void buildResultsGrid(CellGrid *g, const DigitGridGeometry &geom, const DigitSet
             const QString cevap = cell.attribute(attr::cevap);
             const int col = geom.gridColOf(c);
             g->setTextMatrix(r, col, resultsCellText(soru, cevap));
-            g->setCell(CellGrid::CellBackColor, r, col, color(resultsCellColor(soru, cevap)));
+            g->setCell(CellGrid::CellBackColor, r, col, resultsCellColor(soru, cevap));
         }
         g->setTextMatrix(r, points, row.attribute(attr::puan));
     }
@@ -204,7 +199,7 @@ void applyGroups(CellGrid *g, const DigitGridGeometry &geom, const GroupLayout &
     }
     if (!groups.bordered())
         return;
-    const QColor border = color(geom.isResults() ? colors::resultsGroupBorder : colors::groupBorder);
+    const QColor border = geom.isResults() ? colors::resultsGroupBorder : colors::groupBorder;
     const int width = geom.isResults() ? 2 : 1;
     const auto outline = [&](const GroupRect &r) {
         g->select(r.rowStart, r.colStart, r.rowEnd, r.colEnd);
@@ -238,14 +233,14 @@ void buildDigitGrid(CellGrid *g, const DigitCategorySpec &spec, const DigitGridG
     if (geom.isResults()) {
         g->setMergeCol(0, true);
         g->setCell(CellGrid::CellFontSize, 0, 0, last, 0, 13);
-        g->setCell(CellGrid::CellForeColor, 0, 0, last, 0, color(colors::bandLabelFore));
+        g->setCell(CellGrid::CellForeColor, 0, 0, last, 0, colors::bandLabelFore);
         g->setCell(CellGrid::CellBackColor, geom.fixedRows, geom.pointsCol(), last, geom.pointsCol(),
-                   color(colors::pointsBack));
+                   colors::pointsBack);
     } else {
         g->setMergeCol(0, true);
         g->setMergeCol(1, true);
         g->setCell(CellGrid::CellFontSize, 0, bandCol, last, bandCol, 13);
-        g->setCell(CellGrid::CellForeColor, 0, bandCol, last, bandCol, color(colors::bandLabelFore));
+        g->setCell(CellGrid::CellForeColor, 0, bandCol, last, bandCol, colors::bandLabelFore);
     }
     g->select(geom.fixedRows + 1, geom.firstDigitCol());
     g->setRedraw(true);
@@ -261,8 +256,8 @@ void markActiveGroup(CellGrid *g, const DigitGridGeometry &geom, const DigitSett
     const bool selects = geom.kind == GridKind::Memorization;
     const auto paint = [&](const GroupRect &r) {
         if (!results) {
-            g->setCell(CellGrid::CellBackColor, r.rowStart, r.colStart, r.rowEnd, r.colEnd, color(colors::activeBack));
-            g->setCell(CellGrid::CellForeColor, r.rowStart, r.colStart, r.rowEnd, r.colEnd, color(colors::activeFore));
+            g->setCell(CellGrid::CellBackColor, r.rowStart, r.colStart, r.rowEnd, r.colEnd, colors::activeBack);
+            g->setCell(CellGrid::CellForeColor, r.rowStart, r.colStart, r.rowEnd, r.colEnd, colors::activeFore);
             if (selects)
                 g->select(r.rowEnd, r.colEnd);
         }
@@ -277,7 +272,7 @@ void markActiveGroup(CellGrid *g, const DigitGridGeometry &geom, const DigitSett
         paint(*grp->alt);
         r2 = grp->alt->rowEnd;
     }
-    const QColor lit = color(colors::activeLabelBack);
+    const QColor lit = colors::activeLabelBack;
     if (geom.columnGroupsAligned) {
         g->setCell(CellGrid::CellBackColor, 0, grp->main.colStart, 0, grp->main.colEnd, lit);
         g->setCell(CellGrid::CellBackColor, r1, geom.rowLabelCol(), r2, geom.rowLabelCol(), lit);
@@ -287,7 +282,7 @@ void markActiveGroup(CellGrid *g, const DigitGridGeometry &geom, const DigitSett
     // Lit row labels across a page end took the first cell of the page caption
     // between them: it keeps its page colour.
     g->setCell(CellGrid::CellBackColor, geom.pageRowAbove(r2), geom.pageCaptionCol(),
-               color(results ? colors::resultsPageRowBack : colors::pageRowBack));
+               results ? colors::resultsPageRowBack : colors::pageRowBack);
 }
 
 void unmarkActiveGroup(CellGrid *g, const DigitGridGeometry &geom, const DigitSettings &s,
@@ -302,7 +297,7 @@ void unmarkActiveGroup(CellGrid *g, const DigitGridGeometry &geom, const DigitSe
             return;
         // White, not the grid's own colour: a group that has been active stays
         // white, groups not reached yet keep the grid's colour.
-        g->setCell(CellGrid::CellBackColor, r.rowStart, r.colStart, r.rowEnd, r.colEnd, color(colors::visitedBack));
+        g->setCell(CellGrid::CellBackColor, r.rowStart, r.colStart, r.rowEnd, r.colEnd, colors::visitedBack);
         g->setCell(CellGrid::CellForeColor, r.rowStart, r.colStart, r.rowEnd, r.colEnd, defaultColor);
     };
     paint(grp->main);
@@ -315,7 +310,7 @@ void unmarkActiveGroup(CellGrid *g, const DigitGridGeometry &geom, const DigitSe
     if (geom.columnGroupsAligned) {
         g->setCell(CellGrid::CellBackColor, 0, geom.firstDigitCol(), 0, geom.cols - 1, defaultColor);
         g->setCell(CellGrid::CellBackColor, r1, geom.rowLabelCol(), r2, geom.rowLabelCol(),
-                   color(results ? colors::resultsRowLabelBack : colors::rowLabelBack));
+                   results ? colors::resultsRowLabelBack : colors::rowLabelBack);
         if (s.groupRows > 1) {
             const int col = geom.bandLabelCol();
             if (results)
@@ -325,7 +320,7 @@ void unmarkActiveGroup(CellGrid *g, const DigitGridGeometry &geom, const DigitSe
         }
     }
     g->setCell(CellGrid::CellBackColor, geom.pageRowAbove(r2), geom.pageCaptionCol(),
-               color(results ? colors::resultsPageRowBack : colors::pageRowBack));
+               results ? colors::resultsPageRowBack : colors::pageRowBack);
 }
 
 void pageSnap(CellGrid *g, int oldTopRow, int newTopRow)

@@ -6,6 +6,7 @@
 // the memorization and recall grids.
 
 #include "categories/digits/model/DigitGroups.h"
+#include "categories/digits/ui/DigitColors.h"
 
 #include <QDomElement>
 
@@ -14,27 +15,6 @@ class CellGrid;
 }
 
 namespace tav::digits {
-
-// Colours of the matrix (&HBBGGRR).
-namespace colors {
-inline constexpr unsigned pageRowBack = 0xF8E5D7;        // memorization and recall page rows
-inline constexpr unsigned resultsPageRowBack = 0xBA858E;
-inline constexpr unsigned labelFore = 0x4F5E4B;          // page numbers, row labels, page captions
-inline constexpr unsigned rowLabelBack = 0xE3AB83;
-inline constexpr unsigned resultsRowLabelBack = 0xB3C6AD;
-inline constexpr unsigned resultsRowLabelFore = 0x000080;
-inline constexpr unsigned bandLabelFore = 0x010101;
-inline constexpr unsigned pointsBack = 0xDA8F58;
-inline constexpr unsigned activeBack = 0x94F9E5;         // the active group's digits
-inline constexpr unsigned activeFore = 0x000040;
-inline constexpr unsigned activeLabelBack = 0xC1EAAC;    // its header and label cells
-inline constexpr unsigned visitedBack = 0xFFFFFF;        // a group that has been active
-inline constexpr unsigned groupBorder = 0xB3C6AD;
-inline constexpr unsigned resultsGroupBorder = 0x000000;
-inline constexpr unsigned correctCell = 0x8CDDA0;
-inline constexpr unsigned wrongCell = 0x5959FF;
-inline constexpr unsigned blankCell = 0xB9B9FF;
-} // namespace colors
 
 // The grid's design properties for its stage (set before building).
 void designDigitGrid(CellGrid *g, GridKind kind);
@@ -50,7 +30,7 @@ void buildDigitGrid(CellGrid *g, const DigitCategorySpec &spec, const DigitGridG
 
 // The text and colour of a results cell.
 QString resultsCellText(const QString &soru, const QString &cevap);
-unsigned resultsCellColor(const QString &soru, const QString &cevap);
+QColor resultsCellColor(const QString &soru, const QString &cevap);
 
 // Paints group n as the active one and scrolls it into view (the memorization
 // grid also makes each rectangle's last cell the cursor cell); the results

@@ -40,8 +40,8 @@ int rowsHeight(const CellGrid *g)
 
 void outlineBlock(CellGrid *g, int r1, int c1, int r2, int c2)
 {
-    const QColor grey = bgr(GreyLine);
-    const QColor light = bgr(LightLine);
+    const QColor grey = palette::edgeDark;
+    const QColor light = palette::edgeLight;
     if (c1 > 0) {
         g->select(r1, c1 - 1, r2, c1 - 1);
         g->cellBorder(light, -1, -1, 1, -1, -1, -1);
@@ -149,10 +149,10 @@ void MentalCompetitionWindow::setupOverviewGrid(double fontSize)
     g->setScrollBars(CellGrid::ScrollNone);
     g->setFixedRows(0);
     g->setFixedCols(0);
-    g->setBackColor(bgr(GridBlue));
-    g->setBackColorBkg(bgr(GridBlue));
+    g->setBackColor(palette::gridBlue);
+    g->setBackColorBkg(palette::gridBlue);
     g->setSheetBorder(QColor());
-    g->setForeColor(bgr(OverviewText));
+    g->setForeColor(palette::darkText);
     g->setFontName(QStringLiteral("Tahoma"));
     g->setFontSize(fontSize);
     g->setFontBold(true);
@@ -173,8 +173,8 @@ void MentalCompetitionWindow::setupAnswerGrid(double fontSize, bool border)
     g->setTabBehavior(1);
     g->setFixedRows(0);
     g->setFixedCols(0);
-    g->setBackColor(bgr(GridBlue));
-    g->setBackColorBkg(bgr(GridBlue));
+    g->setBackColor(palette::gridBlue);
+    g->setBackColorBkg(palette::gridBlue);
     g->setSheetBorder(QColor());
     g->setForeColor(Qt::black);
     g->setFontName(QStringLiteral("Tahoma"));
@@ -278,13 +278,13 @@ void MentalCompetitionWindow::markActiveQuestion(bool unmark)
     const int c0 = (q - 1) % 5 * 5;
     CellGrid *g = gTumSorular;
     if (unmark) {
-        g->setCell(CellGrid::CellBackColor, r0 + 1, c0 + 1, r0 + H - 1, c0 + 4, bgr(Highlight));
+        g->setCell(CellGrid::CellBackColor, r0 + 1, c0 + 1, r0 + H - 1, c0 + 4, colors::highlight);
         g->setCell(CellGrid::CellForeColor, r0 + 1, c0 + 1, r0 + H - 1, c0 + 4, QVariant());
-        g->setCell(CellGrid::CellBackColor, r0 + H - 2, c0 + 2, r0 + H - 2, c0 + 3, bgr(MirrorRow));
+        g->setCell(CellGrid::CellBackColor, r0 + H - 2, c0 + 2, r0 + H - 2, c0 + 3, colors::mirrorRow);
     } else {
-        g->setCell(CellGrid::CellBackColor, r0 + 1, c0 + 1, r0 + H - 1, c0 + 4, bgr(ActiveBlock));
-        g->setCell(CellGrid::CellForeColor, r0 + 1, c0 + 1, r0 + H - 1, c0 + 4, bgr(ActiveText));
-        g->setCell(CellGrid::CellBackColor, r0 + H - 2, c0 + 2, r0 + H - 2, c0 + 3, bgr(MirrorRowActive));
+        g->setCell(CellGrid::CellBackColor, r0 + 1, c0 + 1, r0 + H - 1, c0 + 4, palette::activeBlock);
+        g->setCell(CellGrid::CellForeColor, r0 + 1, c0 + 1, r0 + H - 1, c0 + 4, palette::nearBlack);
+        g->setCell(CellGrid::CellBackColor, r0 + H - 2, c0 + 2, r0 + H - 2, c0 + 3, colors::mirrorRowActive);
         showQuestion();
     }
 }

@@ -18,6 +18,7 @@
 //  * the clock (600 or 900 seconds) and the single way out, finishStage,
 //    which stores used_time and hands over to the results.
 
+#include "categories/mental/ui/MentalColors.h"
 #include "kit/StageWindow.h"
 
 #include <QDomElement>
@@ -27,20 +28,6 @@ namespace tav {
 class CellGrid;
 
 namespace mental {
-
-// Colours of the papers' grids (&H00BBGGRR as the designs write them).
-inline constexpr unsigned GridBlue = 0x00EEBC97;       // grids' ground
-inline constexpr unsigned AnswerCell = 0x00EDD6C5;     // an answer cell (the window's background)
-inline constexpr unsigned Highlight = 0x00F8E5D7;      // typing highlight, block ground
-inline constexpr unsigned ActiveBlock = 0x0080F9E5;    // the current question's block
-inline constexpr unsigned MirrorRow = 0x00E3AB83;      // an answer mirror
-inline constexpr unsigned MirrorRowActive = 0x00D8FFF7;
-inline constexpr unsigned GreyLine = 0x00808080;
-inline constexpr unsigned LightLine = 0x00E0E0E0;
-inline constexpr unsigned ActiveText = 0x00010101;
-inline constexpr unsigned OverviewText = 0x00404040;
-inline constexpr unsigned ReviewAnswerRow = 0x00FBEFE5; // the review's answer row
-inline constexpr unsigned Red = 0x000000FF;
 
 // The pixels of a sum of twips, rounded half to even.
 int gridPixels(int twips);

@@ -54,8 +54,8 @@ void MentalResultsWindow::setupReviewGrid(double fontSize, const QColor &foreCol
     g->setBorderStyle(0);
     g->setFixedRows(0);
     g->setFixedCols(0);
-    g->setBackColor(bgr(GridBlue));
-    g->setBackColorBkg(bgr(GridBlue));
+    g->setBackColor(palette::gridBlue);
+    g->setBackColorBkg(palette::gridBlue);
     g->setSheetBorder(QColor());
     g->setForeColor(foreColor);
     g->setFontName(QStringLiteral("Tahoma"));

@@ -59,16 +59,16 @@ void frmMentalAddition_Fin::fillReview()
         const QDomElement e = question(paper, q);
         frameBlock(r0 + 1, c0 + 1, r0 + 16, c0 + 4);
         g->select(r0 + 12, c0 + 2, r0 + 12, c0 + 3);
-        g->cellBorder(bgr(GreyLine), -1, 1, -1, -1, -1, -1);
-        g->setCell(CellGrid::CellBackColor, r0 + 1, c0 + 1, r0 + 16, c0 + 4, bgr(Highlight));
+        g->cellBorder(palette::edgeDark, -1, 1, -1, -1, -1, -1);
+        g->setCell(CellGrid::CellBackColor, r0 + 1, c0 + 1, r0 + 16, c0 + 4, colors::highlight);
 
         const QString sum = e.attribute(attr::dogrucevap);
         g->setCell(CellGrid::CellText, r0 + 13, c0 + 2, r0 + 13, c0 + 3, sum);
-        g->setCell(CellGrid::CellBackColor, r0 + 13, c0 + 2, r0 + 13, c0 + 3, bgr(MirrorRow));
+        g->setCell(CellGrid::CellBackColor, r0 + 13, c0 + 2, r0 + 13, c0 + 3, colors::mirrorRow);
 
         const QString answer = e.attribute(attr::cevap);
-        g->setCell(CellGrid::CellBackColor, r0 + 15, c0 + 2, r0 + 15, c0 + 3, bgr(ReviewAnswerRow));
-        g->setCell(CellGrid::CellForeColor, r0 + 15, c0 + 2, r0 + 15, c0 + 3, bgr(Red));
+        g->setCell(CellGrid::CellBackColor, r0 + 15, c0 + 2, r0 + 15, c0 + 3, palette::reviewCell);
+        g->setCell(CellGrid::CellForeColor, r0 + 15, c0 + 2, r0 + 15, c0 + 3, palette::red);
         if (answer == sum) {
             g->setCell(CellGrid::CellPictureAlignment, r0 + 15, c0 + 2, r0 + 15, c0 + 3,
                        int(CellGrid::AlignCenterCenter));

@@ -74,9 +74,9 @@ void frmMentalAddition_Main::buildOverview()
         const int c0 = (q - 1) % 5 * 5;
         outlineBlock(g, r0 + 1, c0 + 1, r0 + 14, c0 + 4);
         g->select(r0 + 12, c0 + 2, r0 + 12, c0 + 3);
-        g->cellBorder(bgr(GreyLine), -1, 1, -1, -1, -1, -1);
-        g->setCell(CellGrid::CellBackColor, r0 + 1, c0 + 1, r0 + 14, c0 + 4, bgr(Highlight));
-        g->setCell(CellGrid::CellBackColor, r0 + 13, c0 + 2, r0 + 13, c0 + 3, bgr(MirrorRow));
+        g->cellBorder(palette::edgeDark, -1, 1, -1, -1, -1, -1);
+        g->setCell(CellGrid::CellBackColor, r0 + 1, c0 + 1, r0 + 14, c0 + 4, colors::highlight);
+        g->setCell(CellGrid::CellBackColor, r0 + 13, c0 + 2, r0 + 13, c0 + 3, colors::mirrorRow);
         g->setCell(CellGrid::CellData, r0 + 1, c0 + 1, r0 + 14, c0 + 4, q);
     }
     m_overviewGridWidth = gridPixels(columnsWidth(g));
@@ -98,11 +98,11 @@ void frmMentalAddition_Main::buildAnswerGrid()
     g->setTextMatrix(10, 1, QStringLiteral("+"));
     g->select(12, 1, 12, 11);
     g->cellBorder(Qt::black, -1, 1, -1, -1, -1, -1);
-    g->setCell(CellGrid::CellBackColor, AnswerRow, 1, AnswerRow, 11, bgr(AnswerCell));
+    g->setCell(CellGrid::CellBackColor, AnswerRow, 1, AnswerRow, 11, colors::answerCell);
     g->select(AnswerRow, 11);
     m_answerGridWidth = gridPixels(columnsWidth(g));
     m_answerGridHeight = gridPixels(rowsHeight(g));
-    pSoruAlt->setBackColor(bgr(Highlight));
+    pSoruAlt->setBackColor(colors::highlight);
 }
 
 void frmMentalAddition_Main::placeControls(int W, int H)
@@ -187,10 +187,10 @@ void frmMentalAddition_Main::gSoru_AfterRowColChange(int, int, int, int newCol)
 {
     CellGrid *g = gSoru;
     g->setCell(CellGrid::CellBackColor, 0, 0, g->rows() - 1, g->cols() - 1, QVariant());
-    g->setCell(CellGrid::CellBackColor, AnswerRow, 1, AnswerRow, 11, bgr(AnswerCell));
+    g->setCell(CellGrid::CellBackColor, AnswerRow, 1, AnswerRow, 11, colors::answerCell);
     for (int c : additionHighlightColumns(newCol, m_settings.highlightColumns, m_settings.typeRightToLeft))
         if (c >= 0 && c < g->cols())
-            g->setCell(CellGrid::CellBackColor, 1, c, AnswerRow, c, bgr(Highlight));
+            g->setCell(CellGrid::CellBackColor, 1, c, AnswerRow, c, colors::highlight);
     g->editCell();
 }
 

@@ -61,16 +61,16 @@ void frmMentalMultiplication_Fin::fillReview()
         const QDomElement e = question(paper, q);
         frameBlock(r0 + 1, c0 + 1, r0 + 8, c0 + 4);
         g->select(r0 + 4, c0 + 2, r0 + 4, c0 + 3);
-        g->cellBorder(bgr(GreyLine), -1, 1, -1, -1, -1, -1);
-        g->setCell(CellGrid::CellBackColor, r0 + 1, c0 + 1, r0 + 8, c0 + 4, bgr(Highlight));
+        g->cellBorder(palette::edgeDark, -1, 1, -1, -1, -1, -1);
+        g->setCell(CellGrid::CellBackColor, r0 + 1, c0 + 1, r0 + 8, c0 + 4, colors::highlight);
 
         const QString product = e.attribute(attr::dogrucevap);
         g->setCell(CellGrid::CellText, r0 + 5, c0 + 2, r0 + 5, c0 + 3, product);
-        g->setCell(CellGrid::CellBackColor, r0 + 5, c0 + 2, r0 + 5, c0 + 3, bgr(MirrorRow));
+        g->setCell(CellGrid::CellBackColor, r0 + 5, c0 + 2, r0 + 5, c0 + 3, colors::mirrorRow);
 
         const QString answer = e.attribute(attr::cevap);
-        g->setCell(CellGrid::CellBackColor, r0 + 7, c0 + 2, r0 + 7, c0 + 3, bgr(ReviewAnswerRow));
-        g->setCell(CellGrid::CellForeColor, r0 + 7, c0 + 2, r0 + 7, c0 + 3, bgr(Red));
+        g->setCell(CellGrid::CellBackColor, r0 + 7, c0 + 2, r0 + 7, c0 + 3, palette::reviewCell);
+        g->setCell(CellGrid::CellForeColor, r0 + 7, c0 + 2, r0 + 7, c0 + 3, palette::red);
         if (!answer.isEmpty() && answer == product) {
             g->setCell(CellGrid::CellPictureAlignment, r0 + 7, c0 + 2, r0 + 7, c0 + 3,
                        int(CellGrid::AlignCenterCenter));

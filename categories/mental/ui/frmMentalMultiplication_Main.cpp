@@ -43,7 +43,7 @@ bool frmMentalMultiplication_Main::isAnswerCell(int row, int col) const
 
 void frmMentalMultiplication_Main::createMarkers()
 {
-    pSoruAlt->setBackColor(bgr(AnswerCell));
+    pSoruAlt->setBackColor(colors::answerCell);
     for (int k = 0; k < 8; ++k) {
         auto *m = new ImageControl(pSoruAlt);
         m->setObjectName(QStringLiteral("pIsaret%1").arg(k));
@@ -91,7 +91,7 @@ void frmMentalMultiplication_Main::selectDigitOption(int idx)
 
 void frmMentalMultiplication_Main::paintMarkers()
 {
-    static const QColor yellow = bgr(ActiveBlock);
+    static const QColor yellow = palette::activeBlock;
     for (int k = 0; k < pIsaret.size(); ++k)
         pIsaret[k]->setPicture(markerBoxLook(QSize(32, 32), yellow,
                                              m_markers.digit[std::size_t(k)] ? &markerPicture() : nullptr));
@@ -102,13 +102,13 @@ void frmMentalMultiplication_Main::paintMarkers()
         g->setCell(CellGrid::CellBackColor, 1, 9, 2, 16, QVariant());
         for (int k = 0; k < 8; ++k)
             if (m_markers.digit[std::size_t(k)])
-                g->setCell(CellGrid::CellBackColor, 1, 16 - k, 2, 16 - k, bgr(Highlight));
+                g->setCell(CellGrid::CellBackColor, 1, 16 - k, 2, 16 - k, colors::highlight);
     } else {
         g->setCell(CellGrid::CellBackColor, 1, 1, 1, 17, QVariant());
         for (int k = 0; k < 8; ++k) {
             if (m_markers.digit[std::size_t(k)]) {
-                g->setCell(CellGrid::CellBackColor, 1, 8 - k, bgr(Highlight));
-                g->setCell(CellGrid::CellBackColor, 1, 17 - k, bgr(Highlight));
+                g->setCell(CellGrid::CellBackColor, 1, 8 - k, colors::highlight);
+                g->setCell(CellGrid::CellBackColor, 1, 17 - k, colors::highlight);
             }
         }
         paintOptions();
@@ -162,9 +162,9 @@ void frmMentalMultiplication_Main::buildOverview()
         const int c0 = 5 * ((q - 1) % 5);
         outlineBlock(g, r0 + 1, c0 + 1, r0 + 6, c0 + 4);
         g->select(r0 + 4, c0 + 2, r0 + 4, c0 + 3);
-        g->cellBorder(bgr(GreyLine), -1, 1, -1, -1, -1, -1);
-        g->setCell(CellGrid::CellBackColor, r0 + 1, c0 + 1, r0 + 6, c0 + 4, bgr(Highlight));
-        g->setCell(CellGrid::CellBackColor, r0 + 5, c0 + 2, r0 + 5, c0 + 3, bgr(MirrorRow));
+        g->cellBorder(palette::edgeDark, -1, 1, -1, -1, -1, -1);
+        g->setCell(CellGrid::CellBackColor, r0 + 1, c0 + 1, r0 + 6, c0 + 4, colors::highlight);
+        g->setCell(CellGrid::CellBackColor, r0 + 5, c0 + 2, r0 + 5, c0 + 3, colors::mirrorRow);
         g->setCell(CellGrid::CellData, r0 + 1, c0 + 1, r0 + 6, c0 + 4, q);
     }
     m_overviewGridWidth = gridPixels(columnsWidth(g));
@@ -187,7 +187,7 @@ void frmMentalMultiplication_Main::buildAnswerGrid()
         g->setTextMatrix(2, 1, QStringLiteral("x"));
         g->select(4, 1, 4, 16);
         g->cellBorder(Qt::black, -1, 1, -1, -1, -1, -1);
-        g->setCell(CellGrid::CellBackColor, 5, 1, 5, 16, bgr(AnswerCell));
+        g->setCell(CellGrid::CellBackColor, 5, 1, 5, 16, colors::answerCell);
     } else {
         g->setCols(36);
         g->setRows(3);
@@ -206,8 +206,8 @@ void frmMentalMultiplication_Main::buildAnswerGrid()
         g->setRowHeight(2, 90);
         g->setTextMatrix(1, 9, QStringLiteral("x"));
         g->setTextMatrix(1, 18, QStringLiteral("="));
-        g->setCell(CellGrid::CellBackColor, 1, 19, 1, 34, bgr(AnswerCell));
-        g->setCell(CellGrid::CellForeColor, 1, 9, bgr(Red));
+        g->setCell(CellGrid::CellBackColor, 1, 19, 1, 34, colors::answerCell);
+        g->setCell(CellGrid::CellForeColor, 1, 9, palette::red);
     }
     g->select(answerRow(), lastAnswerColumn());
     m_answerGridWidth = gridPixels(columnsWidth(g)) + 2;
@@ -340,8 +340,8 @@ void frmMentalMultiplication_Main::gSoru_AfterRowColChange(int, int, int, int ne
     if (!activated())
         return;
     const int row = answerRow();
-    gSoru->setCell(CellGrid::CellBackColor, row, firstAnswerColumn(), row, lastAnswerColumn(), bgr(AnswerCell));
-    gSoru->setCell(CellGrid::CellBackColor, row, newCol, bgr(Highlight));
+    gSoru->setCell(CellGrid::CellBackColor, row, firstAnswerColumn(), row, lastAnswerColumn(), colors::answerCell);
+    gSoru->setCell(CellGrid::CellBackColor, row, newCol, colors::highlight);
     gSoru->editCell();
 }
 

@@ -14,13 +14,11 @@ namespace tav {
 using namespace mental;
 
 namespace {
-const QColor HeaderLine = bgr(0x00C0C0C0);
-const QColor HeaderBack = bgr(0x00EEF0DD);
 
 void box(CellGrid *g, int r, int c)
 {
     g->select(r, c);
-    g->cellBorder(HeaderLine, 1, 1, 1, 1, 0, 0);
+    g->cellBorder(palette::silver, 1, 1, 1, 1, 0, 0);
 }
 } // namespace
 
@@ -36,7 +34,7 @@ PaperResult frmMentalSquareRoot_Fin::computeScore()
 
 void frmMentalSquareRoot_Fin::fillReview()
 {
-    setupReviewGrid(11.25, bgr(OverviewText));
+    setupReviewGrid(11.25, palette::darkText);
     CellGrid *g = gTumSorular;
     g->setRows(23);
     g->setCols(25);
@@ -63,7 +61,7 @@ void frmMentalSquareRoot_Fin::fillReview()
                 g->setCell(CellGrid::CellFontSize, 1, c, 9);
             g->setMergeCol(c, true);
             box(g, 1, c);
-            g->setCell(CellGrid::CellBackColor, 1, c, HeaderBack);
+            g->setCell(CellGrid::CellBackColor, 1, c, colors::rootHeader);
         }
     }
     g->setCell(CellGrid::CellAlignment, 1, 1, 1, g->cols() - 1, int(CellGrid::AlignCenterCenter));
@@ -97,7 +95,7 @@ void frmMentalSquareRoot_Fin::fillReview()
         const int r = 4 + 4 * ((q - 1) % 5);
         const int c = q <= 5 ? 2 : 14;
         frameBlock(r - 1, c - 1, r + 1, c + 9);
-        g->setCell(CellGrid::CellBackColor, r - 1, c - 1, r + 1, c + 9, bgr(Highlight));
+        g->setCell(CellGrid::CellBackColor, r - 1, c - 1, r + 1, c + 9, colors::highlight);
         for (int k : {2, 4, 6, 8})
             box(g, r, c + k);
     }

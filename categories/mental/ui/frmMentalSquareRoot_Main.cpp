@@ -42,7 +42,7 @@ void frmMentalSquareRoot_Main::generateQuestions()
 
 void frmMentalSquareRoot_Main::createMarkers()
 {
-    pSoruAlt->setBackColor(bgr(AnswerCell));
+    pSoruAlt->setBackColor(colors::answerCell);
     for (int i = 0; i < 6; ++i) {
         auto *m = new ImageControl(pSoruAlt);
         m->setObjectName(QStringLiteral("pIsaret%1").arg(i));
@@ -60,7 +60,7 @@ void frmMentalSquareRoot_Main::createMarkers()
 void frmMentalSquareRoot_Main::setMarker(int i, bool set)
 {
     m_marker[std::size_t(i)] = set;
-    pIsaret[i]->setPicture(markerBoxLook(QSize(32, 32), bgr(ActiveBlock), set ? &markerPicture() : nullptr));
+    pIsaret[i]->setPicture(markerBoxLook(QSize(32, 32), palette::activeBlock, set ? &markerPicture() : nullptr));
     if (m_answerGridWidth > 0)
         gSoru->setCell(CellGrid::CellPicture, AnswerRow, 7 - i, set ? overlineMarkedPicture() : overlinePicture());
 }
@@ -122,8 +122,8 @@ void frmMentalSquareRoot_Main::buildOverview()
     for (int q = 1; q <= QuestionCount; ++q) {
         const int r = blockRow(q), c = blockCol(q);
         outlineBlock(g, r - 1, c - 1, r + 1, c + 3);
-        g->setCell(CellGrid::CellBackColor, r - 1, c - 1, r + 1, c + 3, bgr(Highlight));
-        g->setCell(CellGrid::CellBackColor, r, c + 2, bgr(MirrorRow));
+        g->setCell(CellGrid::CellBackColor, r - 1, c - 1, r + 1, c + 3, colors::highlight);
+        g->setCell(CellGrid::CellBackColor, r, c + 2, colors::mirrorRow);
         g->setCell(CellGrid::CellData, r - 1, c - 1, r + 1, c + 3, q);
     }
     m_overviewGridWidth = gridPixels(columnsWidth(g));
@@ -154,7 +154,7 @@ void frmMentalSquareRoot_Main::buildAnswerGrid()
     g->setCell(CellGrid::CellPicture, AnswerRow, 1, rootSignPicture());
     for (int c = 2; c <= 7; ++c)
         g->setCell(CellGrid::CellPicture, AnswerRow, c, overlinePicture());
-    g->setCell(CellGrid::CellBackColor, AnswerRow, 9, AnswerRow, 17, bgr(AnswerCell));
+    g->setCell(CellGrid::CellBackColor, AnswerRow, 9, AnswerRow, 17, colors::answerCell);
     m_answerGridWidth = gridPixels(columnsWidth(g)) + 2;
     m_answerGridHeight = gridPixels(rowsHeight(g)) + 2;
 }
@@ -191,14 +191,14 @@ void frmMentalSquareRoot_Main::markActiveQuestion(bool unmark)
     const int r = blockRow(m_currentQuestion), c = blockCol(m_currentQuestion);
     CellGrid *g = gTumSorular;
     if (unmark) {
-        g->setCell(CellGrid::CellBackColor, r - 1, c - 1, r + 1, c + 3, bgr(Highlight));
+        g->setCell(CellGrid::CellBackColor, r - 1, c - 1, r + 1, c + 3, colors::highlight);
         g->setCell(CellGrid::CellForeColor, r - 1, c - 1, r + 1, c + 3, QVariant());
-        g->setCell(CellGrid::CellBackColor, r, c + 2, bgr(MirrorRow));
+        g->setCell(CellGrid::CellBackColor, r, c + 2, colors::mirrorRow);
         g->setCell(CellGrid::CellPicture, r, c, rootBlockPassivePicture());
     } else {
-        g->setCell(CellGrid::CellBackColor, r - 1, c - 1, r + 1, c + 3, bgr(ActiveBlock));
-        g->setCell(CellGrid::CellForeColor, r - 1, c - 1, r + 1, c + 3, bgr(ActiveText));
-        g->setCell(CellGrid::CellBackColor, r, c + 2, bgr(MirrorRowActive));
+        g->setCell(CellGrid::CellBackColor, r - 1, c - 1, r + 1, c + 3, palette::activeBlock);
+        g->setCell(CellGrid::CellForeColor, r - 1, c - 1, r + 1, c + 3, palette::nearBlack);
+        g->setCell(CellGrid::CellBackColor, r, c + 2, colors::mirrorRowActive);
         g->setCell(CellGrid::CellPicture, r, c, rootBlockActivePicture());
         showQuestion();
     }
@@ -269,8 +269,8 @@ void frmMentalSquareRoot_Main::gSoru_AfterRowColChange(int, int oldCol, int, int
         g->setCol(oldCol > PointColumn ? 11 : 13);
         return;
     }
-    g->setCell(CellGrid::CellBackColor, AnswerRow, 9, AnswerRow, 17, bgr(AnswerCell));
-    g->setCell(CellGrid::CellBackColor, AnswerRow, g->col(), bgr(Highlight));
+    g->setCell(CellGrid::CellBackColor, AnswerRow, 9, AnswerRow, 17, colors::answerCell);
+    g->setCell(CellGrid::CellBackColor, AnswerRow, g->col(), colors::highlight);
     g->editCell();
 }
 

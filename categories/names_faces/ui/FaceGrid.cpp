@@ -1,7 +1,9 @@
 #include "categories/names_faces/ui/FaceGrid.h"
 
 #include "categories/names_faces/model/NamesFacesModel.h"
+#include "categories/names_faces/ui/NamesFacesColors.h"
 #include "kit/CellGrid.h"
+#include "kit/Palette.h"
 #include "platform/Rounding.h"
 #include "platform/SkinRegions.h"
 #include "platform/ui/Composer.h"
@@ -9,30 +11,12 @@
 
 namespace tav::namesfaces {
 
-QColor blockColor()
-{
-    return bgr(0x00E3AB83);
-}
-
-QColor activeBlockColor()
-{
-    return bgr(0x0080F9E5);
-}
-
-QColor activeNameColor()
-{
-    return bgr(0x00D7FFFF);
-}
-
 int separatorTwips(bool wide)
 {
     return wide ? 840 : 480;
 }
 
 namespace {
-
-const QColor Dark = bgr(0x00808080);
-const QColor Light = bgr(0x00E0E0E0);
 
 // One edge of a strip: the strip is selected and only that edge is set; the
 // other outer edges stay as they are and the strip gets no inner lines.
@@ -72,18 +56,18 @@ void buildFaceGrid(CellGrid *g, bool wide)
     for (int f = 1; f <= FacesPerPage; ++f) {
         const int top = photoRow(f) - 1;
         const int left = photoCol(f) - 1;
-        g->setCell(CellGrid::CellBackColor, top, left, top + 5, left + 2, blockColor());
-        edge(g, top, left - 1, top + 5, left - 1, Right, Light);
-        edge(g, top, left, top + 5, left, Left, Dark);
-        edge(g, top, left + 3, top + 5, left + 3, Left, Light);
-        edge(g, top, left + 2, top + 5, left + 2, Right, Dark);
-        edge(g, top - 1, left, top - 1, left + 2, Bottom, Light);
-        edge(g, top, left, top, left + 2, Top, Dark);
-        edge(g, top + 6, left, top + 6, left + 2, Top, Light);
-        edge(g, top + 5, left, top + 5, left + 2, Bottom, Dark);
+        g->setCell(CellGrid::CellBackColor, top, left, top + 5, left + 2, palette::blockBlue);
+        edge(g, top, left - 1, top + 5, left - 1, Right, palette::edgeLight);
+        edge(g, top, left, top + 5, left, Left, palette::edgeDark);
+        edge(g, top, left + 3, top + 5, left + 3, Left, palette::edgeLight);
+        edge(g, top, left + 2, top + 5, left + 2, Right, palette::edgeDark);
+        edge(g, top - 1, left, top - 1, left + 2, Bottom, palette::edgeLight);
+        edge(g, top, left, top, left + 2, Top, palette::edgeDark);
+        edge(g, top + 6, left, top + 6, left + 2, Top, palette::edgeLight);
+        edge(g, top + 5, left, top + 5, left + 2, Bottom, palette::edgeDark);
         for (int r : {top + 2, top + 4}) {
             g->select(r, left + 1);
-            g->cellBorder(Dark, 1, 1, 1, 1, 0, 0);
+            g->cellBorder(palette::edgeDark, 1, 1, 1, 1, 0, 0);
             g->setCell(CellGrid::CellBackColor, r, left + 1, QColor(Qt::white));
         }
     }
@@ -114,13 +98,13 @@ void paintFaceBlock(CellGrid *g, int face, bool active)
         return;
     const int top = photoRow(face) - 1;
     const int left = photoCol(face) - 1;
-    g->setCell(CellGrid::CellBackColor, top, left, top + 5, left + 2, active ? activeBlockColor() : blockColor());
-    const QColor names = active ? activeNameColor() : QColor(Qt::white);
+    g->setCell(CellGrid::CellBackColor, top, left, top + 5, left + 2, active ? palette::activeBlock : palette::blockBlue);
+    const QColor names = active ? colors::activeName : QColor(Qt::white);
     g->setCell(CellGrid::CellBackColor, top + 2, left + 1, names);
     g->setCell(CellGrid::CellBackColor, top + 4, left + 1, names);
     // The grid's own text colour comes back with an empty value.
     g->setCell(CellGrid::CellForeColor, top, left, top + 5, left + 2,
-               active ? QVariant(QColor(1, 1, 1)) : QVariant(QString()));
+               active ? QVariant(palette::nearBlack) : QVariant(QString()));
 }
 
 // ---------------------------------------------------------------- pictures

@@ -34,12 +34,6 @@ inline constexpr bool isAnswerCol(int col) { return col >= 2 && col <= 18 && (co
 // Rows 3 and 10 take first names, rows 5 and 12 surnames.
 inline constexpr bool isFirstNameRow(int row) { return row == 3 || row == 10; }
 
-// Colours of the blocks: a face block, the highlighted one, and the name
-// cells of the highlighted face.
-QColor blockColor();
-QColor activeBlockColor();
-QColor activeNameColor();
-
 // Separator width in twips: 840 in the wide layout, 480 in the narrow one.
 int separatorTwips(bool wide);
 

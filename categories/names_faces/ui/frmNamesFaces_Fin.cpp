@@ -1,10 +1,12 @@
 #include "categories/names_faces/ui/frmNamesFaces_Fin.h"
 
 #include "categories/names_faces/model/NamesFacesModel.h"
+#include "categories/names_faces/ui/NamesFacesColors.h"
 #include "core/AppState.h"
 #include "core/QuestionNames.h"
 #include "kit/CellGrid.h"
 #include "kit/ControlFrame.h"
+#include "kit/Palette.h"
 #include "kit/ScorePanel.h"
 #include "platform/NumberText.h"
 #include "platform/Rounding.h"
@@ -18,26 +20,11 @@ using namespace namesfaces;
 
 namespace namesfaces {
 
-QColor emptyAnswerColor()
-{
-    return bgr(0x00E3E3FF);
-}
-
-QColor rightAnswerColor()
-{
-    return bgr(0x008CDDA0);
-}
-
-QColor wrongAnswerColor()
-{
-    return bgr(0x005959FF);
-}
-
 QColor verdictColor(const QString &answer, const QString &verdict)
 {
     if (answer.isEmpty())
-        return emptyAnswerColor();
-    return verdict == QLatin1String("1") ? rightAnswerColor() : wrongAnswerColor();
+        return colors::emptyAnswer;
+    return verdict == QLatin1String("1") ? palette::rightAnswer : palette::wrongAnswer;
 }
 
 } // namespace namesfaces
@@ -46,8 +33,6 @@ namespace {
 
 constexpr int ResultRows = 15;
 constexpr int ResultCols = 31;
-const QColor Dark = bgr(0x00808080);
-const QColor Light = bgr(0x00E0E0E0);
 
 enum Side { Left, Top, Right, Bottom };
 void edge(CellGrid *g, int r1, int c1, int r2, int c2, Side side, const QColor &color)
@@ -84,7 +69,7 @@ frmNamesFaces_Fin::frmNamesFaces_Fin(StageHost *host, QWidget *parent)
     g->setHighLight(CellGrid::HighLightNever);
     g->setScrollBars(CellGrid::ScrollBoth);
     g->setBorderStyle(0);
-    g->setBackColor(bgr(0x00FBEFE5));
+    g->setBackColor(palette::reviewCell);
     g->setForeColor(Qt::black);
     g->setFontName(QStringLiteral("Tahoma"));
     g->setFontBold(true);
@@ -136,20 +121,20 @@ void frmNamesFaces_Fin::buildResultsGrid(bool wide)
     for (int f = 1; f <= FacesPerPage; ++f) {
         const int r0 = resultPhotoRow(f) - 1;
         const int c0 = resultPhotoCol(f) - 1;
-        g->setCell(CellGrid::CellBackColor, r0, c0, r0 + 5, c0 + 4, blockColor());
+        g->setCell(CellGrid::CellBackColor, r0, c0, r0 + 5, c0 + 4, palette::blockBlue);
         // A sunken rim: a light line just outside a dark one on every side.
-        edge(g, r0, c0 - 1, r0 + 5, c0 - 1, Right, Light);
-        edge(g, r0, c0, r0 + 5, c0, Left, Dark);
-        edge(g, r0, c0 + 5, r0 + 5, c0 + 5, Left, Light);
-        edge(g, r0, c0 + 4, r0 + 5, c0 + 4, Right, Dark);
-        edge(g, r0 - 1, c0, r0 - 1, c0 + 4, Bottom, Light);
-        edge(g, r0, c0, r0, c0 + 4, Top, Dark);
-        edge(g, r0 + 6, c0, r0 + 6, c0 + 4, Top, Light);
-        edge(g, r0 + 5, c0, r0 + 5, c0 + 4, Bottom, Dark);
+        edge(g, r0, c0 - 1, r0 + 5, c0 - 1, Right, palette::edgeLight);
+        edge(g, r0, c0, r0 + 5, c0, Left, palette::edgeDark);
+        edge(g, r0, c0 + 5, r0 + 5, c0 + 5, Left, palette::edgeLight);
+        edge(g, r0, c0 + 4, r0 + 5, c0 + 4, Right, palette::edgeDark);
+        edge(g, r0 - 1, c0, r0 - 1, c0 + 4, Bottom, palette::edgeLight);
+        edge(g, r0, c0, r0, c0 + 4, Top, palette::edgeDark);
+        edge(g, r0 + 6, c0, r0 + 6, c0 + 4, Top, palette::edgeLight);
+        edge(g, r0 + 5, c0, r0 + 5, c0 + 4, Bottom, palette::edgeDark);
         for (int r : {r0 + 2, r0 + 4}) {
             for (int c : {c0 + 1, c0 + 3}) {
                 g->select(r, c);
-                g->cellBorder(Dark, 1, 1, 1, 1, 0, 0);
+                g->cellBorder(palette::edgeDark, 1, 1, 1, 1, 0, 0);
                 g->setCell(CellGrid::CellBackColor, r, c, QColor(Qt::white));
             }
         }
@@ -234,7 +219,7 @@ void frmNamesFaces_Fin::paintFace(int face, bool active)
 {
     if (face < 1 || face > FacesPerPage)
         return;
-    const QColor color = active ? activeBlockColor() : blockColor();
+    const QColor color = active ? palette::activeBlock : palette::blockBlue;
     const int r0 = resultPhotoRow(face) - 1;
     const int c0 = resultPhotoCol(face) - 1;
     CellGrid *g = gSoru;

@@ -18,10 +18,6 @@ namespace namesfaces {
 // photo cell (merged with the two to its right) and its first-name row.
 inline constexpr int resultPhotoRow(int face) { return (face - 1) / 5 * 7 + 2; }
 inline constexpr int resultPhotoCol(int face) { return (face - 1) % 5 * 6 + 2; }
-// Back colours of a typed answer: nothing typed, right, wrong.
-QColor emptyAnswerColor();
-QColor rightAnswerColor();
-QColor wrongAnswerColor();
 // The colour of a stored answer with its verdict ("1" right).
 QColor verdictColor(const QString &answer, const QString &verdict);
 } // namespace namesfaces

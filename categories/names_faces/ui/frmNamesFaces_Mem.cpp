@@ -6,6 +6,7 @@
 #include "kit/AttentionNotice.h"
 #include "kit/CellGrid.h"
 #include "kit/ControlFrame.h"
+#include "kit/Palette.h"
 #include "platform/Rounding.h"
 #include "platform/ui/Pictures.h"
 
@@ -23,8 +24,8 @@ frmNamesFaces_Mem::frmNamesFaces_Mem(StageHost *host, QWidget *parent)
     gSoru->setObjectName(QStringLiteral("gSoru"));
     // The keys belong to the window (Left / Right / Page Down / Page Up).
     gSoru->setFocusPolicy(Qt::NoFocus);
-    gSoru->setBackColor(bgr(0x00FBEFE5));
-    gSoru->setForeColor(bgr(0x00404040));
+    gSoru->setBackColor(palette::reviewCell);
+    gSoru->setForeColor(palette::darkText);
     gSoru->setGridLines(CellGrid::GridNone);
     gSoru->setGridLinesFixed(CellGrid::GridNone);
     gSoru->setScrollBars(CellGrid::ScrollBoth);

@@ -5,6 +5,7 @@
 #include "core/QuestionNames.h"
 #include "kit/CellGrid.h"
 #include "kit/ControlFrame.h"
+#include "kit/Palette.h"
 #include "platform/ui/Pictures.h"
 
 #include <QKeyEvent>
@@ -68,8 +69,8 @@ frmNamesFaces_Rec::frmNamesFaces_Rec(StageHost *host, QWidget *parent)
 {
     CellGrid *g = gSoru = new CellGrid(this);
     g->setObjectName(QStringLiteral("gSoru"));
-    g->setBackColor(bgr(0x00FBEFE5));
-    g->setForeColor(bgr(0x00404040));
+    g->setBackColor(palette::reviewCell);
+    g->setForeColor(palette::darkText);
     g->setGridLines(CellGrid::GridNone);
     g->setGridLinesFixed(CellGrid::GridNone);
     g->setScrollBars(CellGrid::ScrollBoth);

@@ -1,6 +1,7 @@
 #include "categories/speed_cards/ui/CardPictures.h"
 
 #include "categories/speed_cards/model/SpeedCardsModel.h"
+#include "kit/Palette.h"
 #include "platform/Rounding.h"
 #include "platform/SkinRegions.h"
 #include "platform/ui/Fonts.h"
@@ -44,7 +45,7 @@ QImage composeTile(const QImage &templ, int position, TileLook look, int code, i
     const double H = img.height();
     Composer c(img);
     c.setFont(boldTahoma(13));
-    c.setColor(look == TileLook::Current ? bgr(0x000000FF) : QColor(Qt::black));
+    c.setColor(look == TileLook::Current ? palette::red : QColor(Qt::black));
     const QString number = QString::number(position);
     c.printAt((31 - c.textWidth(number)) / 2, (31 - c.textHeight(number)) / 2, number);
     if (look == TileLook::Unopened || !isCardCode(code))

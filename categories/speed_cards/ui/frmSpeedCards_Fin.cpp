@@ -1,10 +1,12 @@
 #include "categories/speed_cards/ui/frmSpeedCards_Fin.h"
 
+#include "categories/speed_cards/ui/SpeedCardsColors.h"
 #include "core/AppState.h"
 #include "core/Documents.h"
 #include "core/QuestionNames.h"
 #include "kit/CellGrid.h"
 #include "kit/ControlFrame.h"
+#include "kit/Palette.h"
 #include "kit/ScorePanel.h"
 #include "platform/NumberText.h"
 #include "platform/Rounding.h"
@@ -15,8 +17,6 @@ namespace tav {
 using namespace speedcards;
 
 namespace {
-const QColor Red = bgr(0x000000FF);
-const QColor HeaderBlue = bgr(0x00E7BC9C);
 
 // Picture of a suit in the review (hearts, diamonds, spades, clubs).
 const QImage &suitPicture(int suit)
@@ -68,15 +68,15 @@ void frmSpeedCards_Fin::fillReview()
     g->setFontName(QStringLiteral("Tahoma"));
     g->setFontSize(15.75);
     g->setFontBold(true);
-    g->setBackColor(bgr(0x00FBEFE5));
-    g->setBackColorBkg(bgr(0x00EDD6C5));
+    g->setBackColor(palette::reviewCell);
+    g->setBackColorBkg(palette::stageBack);
     g->setRows(14);
     g->setCols(20);
     g->setFixedRows(0);
     g->setFixedCols(0);
 
     g->setColAlignment(-1, CellGrid::AlignCenterCenter);
-    g->setCell(CellGrid::CellBackColor, 0, 0, 0, 19, HeaderBlue);
+    g->setCell(CellGrid::CellBackColor, 0, 0, 0, 19, colors::reviewHeader);
     g->setCell(CellGrid::CellFontSize, 0, 0, 0, 19, 10);
     g->setRowHeight(-1, 540);
     g->setColWidth(-1, 600);
@@ -93,7 +93,7 @@ void frmSpeedCards_Fin::fillReview()
         g->select(1, c, 13, c);
         g->cellBorder(Qt::white, 0, 0, 1, 0, 0, 0);
         g->select(0, c + 1, 13, c + 1);
-        g->cellBorder(bgr(0x00E6AC81), 1, 0, 0, 0, 0, 0);
+        g->cellBorder(colors::answerLine, 1, 0, 0, 0, 0, 0);
         g->setColWidth(c, 750);
         g->setColAlignment(c, CellGrid::AlignLeftCenter);
         g->setColWidth(c + 2, 750);
@@ -107,7 +107,7 @@ void frmSpeedCards_Fin::fillReview()
         const int r = (p - 1) % 13 + 1;
         const int k = 5 * ((p - 1) / 13);
         g->setTextMatrix(r, k, QString::number(p));
-        g->setCell(CellGrid::CellBackColor, r, k, HeaderBlue);
+        g->setCell(CellGrid::CellBackColor, r, k, colors::reviewHeader);
 
         const QDomElement card = item(q, items::Kart, p);
         const QString soru = card.attribute(attr::soru);

@@ -8,6 +8,7 @@
 #include "kit/AttentionNotice.h"
 #include "kit/CellGrid.h"
 #include "kit/ControlFrame.h"
+#include "kit/Palette.h"
 #include "platform/Rounding.h"
 #include "platform/SkinRegions.h"
 #include "platform/ui/Fonts.h"
@@ -35,7 +36,7 @@ frmSpeedCards_Mem::frmSpeedCards_Mem(StageHost *host, QWidget *parent)
 {
     picAcilanKartlar = new PictureBox(this);
     picAcilanKartlar->setObjectName(QStringLiteral("picAcilanKartlar"));
-    picAcilanKartlar->setBackColor(bgr(0x00EDD6C5));
+    picAcilanKartlar->setBackColor(palette::stageBack);
     picAcilanKartlar->setFocusPolicy(Qt::NoFocus);
 
     createBackButton();

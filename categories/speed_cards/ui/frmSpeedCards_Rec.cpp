@@ -5,6 +5,7 @@
 #include "core/QuestionNames.h"
 #include "categories/speed_cards/model/SpeedCardsModel.h"
 #include "categories/speed_cards/ui/CardPictures.h"
+#include "kit/Palette.h"
 #include "platform/Rounding.h"
 #include "platform/SkinRegions.h"
 #include "platform/ui/Pictures.h"
@@ -101,11 +102,11 @@ frmSpeedCards_Rec::frmSpeedCards_Rec(StageHost *host, QWidget *parent)
 {
     picCevaplarAlt = new PictureBox(this);
     picCevaplarAlt->setObjectName(QStringLiteral("picCevaplarAlt"));
-    picCevaplarAlt->setBackColor(bgr(0x00EDD6C5));
+    picCevaplarAlt->setBackColor(palette::stageBack);
     picCevaplarAlt->setFocusPolicy(Qt::NoFocus);
     picListeAlt = new PictureBox(this);
     picListeAlt->setObjectName(QStringLiteral("picListeAlt"));
-    picListeAlt->setBackColor(bgr(0x00EDD6C5));
+    picListeAlt->setBackColor(palette::stageBack);
     picListeAlt->setFocusPolicy(Qt::NoFocus);
 
     pBosAlt = new QWidget(this);

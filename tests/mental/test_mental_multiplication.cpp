@@ -305,7 +305,7 @@ private slots:
         run.keypad(Qt::Key_Plus);
         QCOMPARE(setMarkers(w), QList<int>{});
         QCOMPARE(visibleOptions(w), QList<int>{});
-        QCOMPARE(run.back(control<CellGrid>(w, "gSoru"), 1, 6), bgr(GridBlue));
+        QCOMPARE(run.back(control<CellGrid>(w, "gSoru"), 1, 6), palette::gridBlue);
     }
 
     // A click on the current block keeps the markers; a switch clears them.

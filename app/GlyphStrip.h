@@ -18,7 +18,6 @@ public:
     // The glyph (1, 2 or 4) under a point of the strip, 0 for none; the third
     // glyph never reacts.
     static int hitTest(QPointF pos);
-    int hotIcon() const { return m_hot; }
     void pointerMoved(QPointF pos, Qt::MouseButtons buttons);
 
 signals:

@@ -148,12 +148,12 @@ void MainWindow::placeSettingsRows(const SettingsTable &t)
     case ColumnAnchor::FirstRowCentred: left = (W - (lw1 + t.centringWidth + 12)) / 2; break;
     case ColumnAnchor::RowCentred: {
         // The row's caption, gap and list centred in the window; a row too
-        // wide for that keeps 25 pixels on the left, its list narrowed.
+        // wide for that keeps the side margin on both sides, its list narrowed.
         const auto centredOn = [&](int row) {
             const double lw = lbSet[row]->width();
             int &cw = widths[row - 1];
-            if ((W - lw - cw - 12) / 2 < 25)
-                cw = nearestInt(W - lw - 50 - 12);
+            if ((W - lw - cw - 12) / 2 < kSideMargin)
+                cw = nearestInt(W - lw - 2 * kSideMargin - 12);
             return (W - lw - cw - 12) / 2 + lw - lw1;
         };
         left = centredOn(t.referenceRow);

@@ -124,7 +124,6 @@ public:
     // The answer grid that keeps the keyboard: whatever else of the window gets
     // the focus hands it straight on, so typing always lands in the grid.
     void setFocusKeeper(QWidget *target);
-    QWidget *focusKeeper() const { return m_focusKeeper; }
 
     // Draws, off screen, what every stage window draws first (the header's
     // captions, the clock's digits, a button face), so that the first window

@@ -44,15 +44,9 @@ public:
     void setBackColor(const QColor &c);
     QColor backColor() const { return m_backColor; }
     void setForeColor(const QColor &c) { m_foreColor = c; }
-    QColor foreColor() const { return m_foreColor; }
     // The drawing font (not the widget's own font()).
     void setDrawFont(const QFont &f) { m_drawFont = f; }
     const QFont &drawFont() const { return m_drawFont; }
-
-    double currentX() const { return m_currentX; }
-    double currentY() const { return m_currentY; }
-    void setCurrentX(double x) { m_currentX = x; }
-    void setCurrentY(double y) { m_currentY = y; }
 
     // Clears the current layer to the back colour; the drawing position goes to (0, 0).
     void cls();

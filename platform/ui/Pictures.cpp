@@ -131,11 +131,6 @@ void blit(QPainter &p, QPoint dst, const QImage &sheet, const QRect &src)
     p.setCompositionMode(old);
 }
 
-void blitSkin(QPainter &p, int x, int y, const QRect &src)
-{
-    blit(p, QPoint(x, y), pictures::skinSheet(), src);
-}
-
 void paintSkinFrame(QPainter &p, const QRect &area, const SkinFrame &f)
 {
     const QImage &sheet = pictures::skinSheet();

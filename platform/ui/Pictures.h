@@ -38,8 +38,6 @@ inline void blit(QPainter &p, int x, int y, const QImage &sheet, const QRect &sr
 {
     blit(p, QPoint(x, y), sheet, src);
 }
-// Copy from the skin sheet.
-void blitSkin(QPainter &p, int x, int y, const QRect &src);
 
 // Tiles a band piece along an extent: for i = 0, 1, ... while i < extent / step
 // (a real division), so a last partial piece is drawn and cut by the edge.

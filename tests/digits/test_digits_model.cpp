@@ -98,20 +98,12 @@ private slots:
     {
         const DigitCategorySpec &n = numbersMarathonSpec;
         const DigitCategorySpec &b = binaryDigitsSpec;
-        QCOMPARE(n.elementName(), QStringLiteral("NumbersMarathon"));
-        QCOMPARE(b.elementName(), QStringLiteral("BinaryDigits"));
         QCOMPARE(n.gridRowCount(), 130);
         QCOMPARE(b.gridRowCount(), 182);
         QCOMPARE(n.resultsGridRowCount(), 131);
         QCOMPARE(b.resultsGridRowCount(), 183);
         QCOMPARE(n.gridCols(), 43);
         QCOMPARE(b.gridCols(), 33);
-        QCOMPARE(n.lastDigitColumn(), 42);
-        QCOMPARE(b.lastDigitColumn(), 32);
-        QCOMPARE(n.resultsLastDigitColumn(), 41);
-        QCOMPARE(b.resultsLastDigitColumn(), 31);
-        QCOMPARE(n.maxScore(), 5000);
-        QCOMPARE(b.maxScore(), 5250);
         QCOMPARE(&digitSpec(NumbersMarathon), &n);
         QCOMPARE(&digitSpec(BinaryDigits), &b);
         // The start-up settings are the specs' defaults.

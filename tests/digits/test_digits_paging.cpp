@@ -60,7 +60,7 @@ private slots:
         else
             w = run.memorization(choices);
         QVERIFY(w);
-        CellGrid *g = w->matrixGrid();
+        CellGrid *g = control<CellGrid>(w, recall ? "gCevap" : "gSoru");
         QCOMPARE(g->fixedRows(), header ? 1 : 0);
         QCOMPARE(g->topRow(), g->fixedRows());
 

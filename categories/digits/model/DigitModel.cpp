@@ -16,7 +16,6 @@ namespace tav::digits {
 
 const DigitCategorySpec numbersMarathonSpec = {
     .categoryNumber = NumbersMarathon,
-    .categoryElement = u"NumbersMarathon",
     .digitRows = 125,
     .digitsPerRow = 40,
     .pageCount = 5,
@@ -32,7 +31,6 @@ const DigitCategorySpec numbersMarathonSpec = {
 
 const DigitCategorySpec binaryDigitsSpec = {
     .categoryNumber = BinaryDigits,
-    .categoryElement = u"BinaryDigits",
     .digitRows = 175,
     .digitsPerRow = 30,
     .pageCount = 7,

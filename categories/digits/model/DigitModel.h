@@ -22,7 +22,6 @@ inline constexpr int GridRowsPerPage = 26;
 
 struct DigitCategorySpec {
     int categoryNumber;            // currentCategory: 2 or 3
-    const char16_t *categoryElement; // element name in settingsDoc and questionDoc
     int digitRows;                 // Satir_1 .. Satir_digitRows
     int digitsPerRow;              // Soru_1 .. Soru_digitsPerRow
     int pageCount;                 // digitRows / 25
@@ -37,7 +36,6 @@ struct DigitCategorySpec {
     bool resultsPageCaptionOverPoints;
     unsigned resultsPageRowFore;   // &HBBGGRR
 
-    QString elementName() const { return QString::fromUtf16(categoryElement); }
     // Rows of the memorization and recall grids before the optional header row.
     int gridRowCount() const { return pageCount * GridRowsPerPage; }
     // Rows of the results grid, its header row included.
@@ -45,9 +43,6 @@ struct DigitCategorySpec {
     // Columns of every grid: three label columns (or two labels and the row
     // points on the results grid) beside the digits.
     int gridCols() const { return digitsPerRow + 3; }
-    int lastDigitColumn() const { return digitsPerRow + 2; }
-    int resultsLastDigitColumn() const { return digitsPerRow + 1; }
-    int maxScore() const { return digitRows * fullRowPoints; }
 };
 
 extern const DigitCategorySpec numbersMarathonSpec;

@@ -25,7 +25,6 @@ public:
     const DigitGridGeometry &geometry() const { return m_geometry; }
     const GroupLayout &groups() const { return m_groups; }
     // The grid of the matrix (gSoru, gCevap or gSonuclar).
-    CellGrid *matrixGrid() const { return m_grid; }
     int currentGroup() const { return m_currentGroup; }
 
 protected:

@@ -54,9 +54,7 @@ public:
     void moveToQuestion(int q);
     bool allQuestionsAnswered() const;
 
-    int overviewGridWidth() const { return m_overviewGridWidth; }
     int answerGridWidth() const { return m_answerGridWidth; }
-    int answerGridHeight() const { return m_answerGridHeight; }
 
     // The answer grid (for the screenshot tool and the benchmark).
     CellGrid *questionGrid() const { return gSoru; }

@@ -23,7 +23,6 @@ public:
 
     const mental::PaperResult &result() const { return m_result; }
     int reviewGridWidth() const { return m_reviewGridWidth; }
-    int reviewGridHeight() const { return m_reviewGridHeight; }
 
 protected:
     CellGrid *gScore = nullptr;      // the score panel

@@ -27,7 +27,6 @@ public:
     static constexpr int AnswerRow = 1;
     static constexpr int PointColumn = 12;
 
-    int overviewGridHeight() const { return m_overviewGridHeight; }
     // Marker i (0..5) stands over radicand column 7 - i.
     bool radicandMarker(int i) const { return i >= 0 && i < 6 && m_marker[std::size_t(i)]; }
     // 0..5 toggles that marker; -1 sets the leftmost clear one; -2 clears the

@@ -30,6 +30,20 @@ void edge(CellGrid *g, int r1, int c1, int r2, int c2, Side side, const QColor &
 
 } // namespace
 
+void paintSunkenBlock(CellGrid *g, int top, int left, int bottom, int right)
+{
+    g->setCell(CellGrid::CellBackColor, top, left, bottom, right, palette::blockBlue);
+    // A light line just outside a dark one on every side.
+    edge(g, top, left - 1, bottom, left - 1, Right, palette::edgeLight);
+    edge(g, top, left, bottom, left, Left, palette::edgeDark);
+    edge(g, top, right + 1, bottom, right + 1, Left, palette::edgeLight);
+    edge(g, top, right, bottom, right, Right, palette::edgeDark);
+    edge(g, top - 1, left, top - 1, right, Bottom, palette::edgeLight);
+    edge(g, top, left, top, right, Top, palette::edgeDark);
+    edge(g, bottom + 1, left, bottom + 1, right, Top, palette::edgeLight);
+    edge(g, bottom, left, bottom, right, Bottom, palette::edgeDark);
+}
+
 void buildFaceGrid(CellGrid *g, bool wide)
 {
     g->setRedraw(false);
@@ -56,15 +70,7 @@ void buildFaceGrid(CellGrid *g, bool wide)
     for (int f = 1; f <= FacesPerPage; ++f) {
         const int top = photoRow(f) - 1;
         const int left = photoCol(f) - 1;
-        g->setCell(CellGrid::CellBackColor, top, left, top + 5, left + 2, palette::blockBlue);
-        edge(g, top, left - 1, top + 5, left - 1, Right, palette::edgeLight);
-        edge(g, top, left, top + 5, left, Left, palette::edgeDark);
-        edge(g, top, left + 3, top + 5, left + 3, Left, palette::edgeLight);
-        edge(g, top, left + 2, top + 5, left + 2, Right, palette::edgeDark);
-        edge(g, top - 1, left, top - 1, left + 2, Bottom, palette::edgeLight);
-        edge(g, top, left, top, left + 2, Top, palette::edgeDark);
-        edge(g, top + 6, left, top + 6, left + 2, Top, palette::edgeLight);
-        edge(g, top + 5, left, top + 5, left + 2, Bottom, palette::edgeDark);
+        paintSunkenBlock(g, top, left, top + 5, left + 2);
         for (int r : {top + 2, top + 4}) {
             g->select(r, left + 1);
             g->cellBorder(palette::edgeDark, 1, 1, 1, 1, 0, 0);

@@ -46,6 +46,9 @@ void buildFaceGrid(CellGrid *g, bool wide);
 int gridPixelWidth(const CellGrid *g);
 int gridPixelHeight(const CellGrid *g);
 
+// A face block: blue cells from (top, left) to (bottom, right) in a sunken
+// rim drawn on the cell borders around them.
+void paintSunkenBlock(CellGrid *g, int top, int left, int bottom, int right);
 // Colours the block of face f as the highlighted face, or back as a plain one.
 void paintFaceBlock(CellGrid *g, int face, bool active);
 

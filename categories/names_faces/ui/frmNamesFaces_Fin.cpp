@@ -34,14 +34,6 @@ namespace {
 constexpr int ResultRows = 15;
 constexpr int ResultCols = 31;
 
-enum Side { Left, Top, Right, Bottom };
-void edge(CellGrid *g, int r1, int c1, int r2, int c2, Side side, const QColor &color)
-{
-    g->select(r1, c1, r2, c2);
-    g->cellBorder(color, side == Left ? 1 : -1, side == Top ? 1 : -1, side == Right ? 1 : -1,
-                  side == Bottom ? 1 : -1, 0, 0);
-}
-
 // The stored stage time as the panel shows it: read back as it was written
 // (a single-precision value), two decimals.
 QString storedTimeText(const QString &text)
@@ -121,16 +113,7 @@ void frmNamesFaces_Fin::buildResultsGrid(bool wide)
     for (int f = 1; f <= FacesPerPage; ++f) {
         const int r0 = resultPhotoRow(f) - 1;
         const int c0 = resultPhotoCol(f) - 1;
-        g->setCell(CellGrid::CellBackColor, r0, c0, r0 + 5, c0 + 4, palette::blockBlue);
-        // A sunken rim: a light line just outside a dark one on every side.
-        edge(g, r0, c0 - 1, r0 + 5, c0 - 1, Right, palette::edgeLight);
-        edge(g, r0, c0, r0 + 5, c0, Left, palette::edgeDark);
-        edge(g, r0, c0 + 5, r0 + 5, c0 + 5, Left, palette::edgeLight);
-        edge(g, r0, c0 + 4, r0 + 5, c0 + 4, Right, palette::edgeDark);
-        edge(g, r0 - 1, c0, r0 - 1, c0 + 4, Bottom, palette::edgeLight);
-        edge(g, r0, c0, r0, c0 + 4, Top, palette::edgeDark);
-        edge(g, r0 + 6, c0, r0 + 6, c0 + 4, Top, palette::edgeLight);
-        edge(g, r0 + 5, c0, r0 + 5, c0 + 4, Bottom, palette::edgeDark);
+        paintSunkenBlock(g, r0, c0, r0 + 5, c0 + 4);
         for (int r : {r0 + 2, r0 + 4}) {
             for (int c : {c0 + 1, c0 + 3}) {
                 g->select(r, c);

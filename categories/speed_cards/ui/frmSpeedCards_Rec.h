@@ -64,7 +64,6 @@ public:
     // drop (a slot that holds a card), 99 the hand (a slot that takes it).
     enum DragPointer { PointerDefault = 0, PointerNoDrop = 12, PointerHand = 99 };
     bool dragging() const { return m_dragIndex >= 0; }
-    int draggedCard() const { return m_dragIndex; }
     int dragPointer() const { return m_dragPointer; }
 
     int cursorSlot() const { return m_cursorSlot; }

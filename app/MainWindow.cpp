@@ -201,13 +201,13 @@ void MainWindow::ensureScreenControls()
     gAciklama->setObjectName(QStringLiteral("gIntroduction"));
     gAciklama->setFixedRows(0);
     gAciklama->setFixedCols(0);
-    gAciklama->setGridLines(CellGrid::GridNone);
-    gAciklama->setFocusRect(0);
-    gAciklama->setHighLight(CellGrid::HighLightNever);
-    gAciklama->setEditable(CellGrid::EditNone);
+    gAciklama->setGridLines(CellGrid::GridLines::None);
+    gAciklama->setFocusRect(CellGrid::FocusRect::None);
+    gAciklama->setHighLight(CellGrid::HighLight::Never);
+    gAciklama->setEditable(CellGrid::Editable::None);
     gAciklama->setWordWrap(true);
-    gAciklama->setBorderStyle(1);
-    gAciklama->setScrollBars(CellGrid::ScrollNone);
+    gAciklama->setBorderStyle(CellGrid::BorderStyle::Single);
+    gAciklama->setScrollBars(CellGrid::ScrollBars::None);
     gAciklama->setFontName(QStringLiteral("Tahoma"));
     gAciklama->setFontBold(false);
     gAciklama->setFontSize(8.25);
@@ -217,7 +217,8 @@ void MainWindow::ensureScreenControls()
     gAciklama->setFocusPolicy(Qt::NoFocus);
     gAciklama->hide();
     connect(gAciklama, &CellGrid::mouseMove, this, [this](Qt::MouseButtons, Qt::KeyboardModifiers, int, int) {
-        gAciklama->setMousePointer(gAciklama->mouseRow() == 8 ? CellGrid::PointerCustom : CellGrid::PointerDefault);
+        gAciklama->setMousePointer(gAciklama->mouseRow() == 8 ? CellGrid::MousePointer::Custom
+                                                              : CellGrid::MousePointer::Default);
     });
     connect(gAciklama, &CellGrid::mouseDown, this, [this](Qt::MouseButtons, Qt::KeyboardModifiers, int, int) {
         if (gAciklama->mouseRow() == 8)

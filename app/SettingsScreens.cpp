@@ -359,7 +359,7 @@ void MainWindow::arrangeIntroduction(Handover &h)
     g->setCell(CellGrid::CellFontBold, 1, 1, true);
     g->setCell(CellGrid::CellForeColor, 1, 1, palette::red);
     g->setCell(CellGrid::CellBackColor, 1, 1, palette::gridBlue);
-    g->setCell(CellGrid::CellAlignment, 1, 1, CellGrid::AlignCenterCenter);
+    g->setCell(CellGrid::CellAlignment, 1, 1, CellGrid::Alignment::CenterCenter);
     g->setCell(CellGrid::CellForeColor, 8, 1, bgr(0x00FF0000));
     g->setCell(CellGrid::CellFontUnderline, 8, 1, true);
     g->setCell(CellGrid::CellBackColor, 8, 1, bgr(0x00C0FFFF));
@@ -367,14 +367,14 @@ void MainWindow::arrangeIntroduction(Handover &h)
     g->setCell(CellGrid::CellBackColor, 9, 1, bgr(0x0000FFFF));
     g->setCell(CellGrid::CellFontSize, 10, 1, QVariant(8));
     g->setCell(CellGrid::CellBackColor, 10, 1, bgr(0x0000F2F2));
-    g->setCell(CellGrid::CellAlignment, 8, 1, 10, 1, CellGrid::AlignCenterCenter);
+    g->setCell(CellGrid::CellAlignment, 8, 1, 10, 1, CellGrid::Alignment::CenterCenter);
 
     g->select(8, 1, 10, 1);
     g->cellBorder(Qt::black, 2, 2, 2, 2, 0, 0);
     g->setColWidth(0, 120);
     g->setColWidth(1, 11730);
     g->setColWidth(2, 120);
-    g->setAutoSizeMode(1);
+    g->setAutoSizeMode(CellGrid::AutoSizeMode::RowHeights);
     g->autoSize(1, 1, 90);
     g->setRowHeight(0, 120);
     g->setRowHeight(7, 120);

@@ -43,7 +43,7 @@ void fillResults(CellGrid &g)
     g.setCols(33);
     g.setFixedRows(1);
     g.setFixedCols(1);
-    g.setColAlignment(-1, CellGrid::AlignCenterCenter);
+    g.setColAlignment(-1, CellGrid::Alignment::CenterCenter);
     g.setColWidth(-1, 405);
     g.setColWidth(0, 450);
     g.setColWidth(1, 600);
@@ -81,7 +81,7 @@ void renderSample(const QString &file)
     g->setBackColorBkg(bgr(0xFFFFFF));
     g->setSheetBorder(bgr(0xEDD6C5));
     g->setBackColorSel(bgr(0x80C0FF));
-    g->setColAlignment(-1, CellGrid::AlignCenterCenter);
+    g->setColAlignment(-1, CellGrid::Alignment::CenterCenter);
     g->setColWidth(-1, 480);
     g->setColWidth(0, 900);
     g->setRowHeight(-1, 420);
@@ -89,7 +89,7 @@ void renderSample(const QString &file)
         g->setCell(CellGrid::CellText, 0, c, c);
     g->setCell(CellGrid::CellFontSize, 0, 1, 0, 12, 13);
     // Page row: one caption merged across the row.
-    g->setMergeCells(CellGrid::MergeFree);
+    g->setMergeCells(CellGrid::MergeCells::Free);
     g->setMergeRow(1, true);
     g->setCell(CellGrid::CellText, 1, 1, 1, 12, QStringLiteral("Page 1"));
     g->setCell(CellGrid::CellBackColor, 1, 0, 1, 12, bgr(0xF8E5D7));
@@ -124,7 +124,7 @@ void renderSample(const QString &file)
     }
     g->setCell(CellGrid::CellText, 6, 8, QStringLiteral(" "));
     g->setCell(CellGrid::CellPicture, 6, 8, tick);
-    g->setCell(CellGrid::CellPictureAlignment, 6, 8, CellGrid::AlignCenterCenter);
+    g->setCell(CellGrid::CellPictureAlignment, 6, 8, CellGrid::Alignment::CenterCenter);
     g->select(3, 5);
     g->moveTo(20, 20, 680, 380);
     window.show();
@@ -174,7 +174,7 @@ double largeAutoSized(bool perRowHeights, double *heightsMs)
         *heightsMs = ms(h);
     } else {
         const double filled = ms(t);
-        g->setAutoSizeMode(1);
+        g->setAutoSizeMode(CellGrid::AutoSizeMode::RowHeights);
         g->autoSize(0, 42);
         if (qEnvironmentVariableIsSet("BENCH_SPLIT"))
             std::printf("  fill %.2f ms, autoSize %.2f ms\n", filled, ms(t) - filled);

@@ -11,13 +11,13 @@ namespace tav {
 int buildAttentionNotice(CellGrid *g)
 {
     g->setRedraw(false);
-    g->setEditable(CellGrid::EditNone);
-    g->setGridLines(CellGrid::GridNone);
-    g->setGridLinesFixed(CellGrid::GridNone);
-    g->setFocusRect(0);
-    g->setHighLight(CellGrid::HighLightNever);
+    g->setEditable(CellGrid::Editable::None);
+    g->setGridLines(CellGrid::GridLines::None);
+    g->setGridLinesFixed(CellGrid::GridLines::None);
+    g->setFocusRect(CellGrid::FocusRect::None);
+    g->setHighLight(CellGrid::HighLight::Never);
     g->setWordWrap(true);
-    g->setScrollBars(CellGrid::ScrollNone);
+    g->setScrollBars(CellGrid::ScrollBars::None);
     g->setBackColor(palette::lightPanel);
     g->setForeColor(Qt::black);
     g->setFontName(QStringLiteral("Tahoma"));
@@ -37,11 +37,11 @@ int buildAttentionNotice(CellGrid *g)
     g->setCell(CellGrid::CellForeColor, 1, 1, palette::red);
     g->setCell(CellGrid::CellFontBold, 1, 1, true);
     g->setCell(CellGrid::CellBackColor, 1, 1, palette::gridBlue);
-    g->setCell(CellGrid::CellAlignment, 1, 1, int(CellGrid::AlignCenterCenter));
+    g->setCell(CellGrid::CellAlignment, 1, 1, CellGrid::Alignment::CenterCenter);
     g->setColWidth(0, 120);
     g->setColWidth(1, 10230);
     g->setColWidth(2, 120);
-    g->setAutoSizeMode(1);
+    g->setAutoSizeMode(CellGrid::AutoSizeMode::RowHeights);
     g->autoSize(1, 1, 90);
     g->setRowHeight(0, 120);
     g->setRowHeight(7, 120);

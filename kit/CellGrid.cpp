@@ -40,7 +40,7 @@ CellGrid::CellGrid(QWidget *parent)
     viewport()->setMouseTracking(true);
     viewport()->setAutoFillBackground(false);
     viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
-    setBorderStyle(1);
+    setBorderStyle(BorderStyle::Single);
     verticalScrollBar()->setSingleStep(1);
     horizontalScrollBar()->setSingleStep(1);
 
@@ -89,7 +89,7 @@ void CellGrid::reshape(int rows, int cols)
     m_colWidth.resize(std::size_t(cols), -1);
     m_colHidden.resize(std::size_t(cols), 0);
     m_mergeCol.resize(std::size_t(cols), 0);
-    m_colAlign.resize(std::size_t(cols), std::int8_t(AlignGeneral));
+    m_colAlign.resize(std::size_t(cols), std::int8_t(Alignment::General));
     m_rowHeight.resize(std::size_t(rows), -1);
     m_rowHidden.resize(std::size_t(rows), 0);
     m_mergeRow.resize(std::size_t(rows), 0);
@@ -272,16 +272,15 @@ int CellGrid::rowPos(int r) const
     return int(t);
 }
 
-int CellGrid::colAlignment(int c) const
+CellGrid::Alignment CellGrid::colAlignment(int c) const
 {
     if (c == -1)
         c = 0;
-    return c >= 0 && c < m_cols ? int(m_colAlign[std::size_t(c)]) : int(AlignGeneral);
+    return c >= 0 && c < m_cols ? Alignment(m_colAlign[std::size_t(c)]) : Alignment::General;
 }
 
-void CellGrid::setColAlignment(int c, int alignment)
+void CellGrid::setColAlignment(int c, Alignment alignment)
 {
-    alignment = std::clamp(alignment, 0, 9);
     if (c == -1)
         std::fill(m_colAlign.begin(), m_colAlign.end(), std::int8_t(alignment));
     else if (c >= 0 && c < m_cols)
@@ -356,9 +355,9 @@ const QFont &CellGrid::cellFont(const Cell *cell) const
 
 // ==================================================================== merging
 
-void CellGrid::setMergeCells(int mode)
+void CellGrid::setMergeCells(MergeCells mode)
 {
-    m_mergeCells = std::clamp(mode, 0, 4);
+    m_mergeCells = mode;
     viewport()->update();
 }
 
@@ -392,13 +391,15 @@ void CellGrid::setMergeCol(int c, bool merge)
 
 bool CellGrid::mergesAcross(int r) const
 {
-    return (m_mergeCells == MergeFree || m_mergeCells == MergeRowsOnly || m_mergeCells == 4)
+    return (m_mergeCells == MergeCells::Free || m_mergeCells == MergeCells::RowsOnly
+            || m_mergeCells == MergeCells::RowsAndCols)
            && m_mergeRow[std::size_t(r)];
 }
 
 bool CellGrid::mergesDown(int c) const
 {
-    return (m_mergeCells == MergeFree || m_mergeCells == MergeColsOnly || m_mergeCells == 4)
+    return (m_mergeCells == MergeCells::Free || m_mergeCells == MergeCells::ColsOnly
+            || m_mergeCells == MergeCells::RowsAndCols)
            && m_mergeCol[std::size_t(c)];
 }
 
@@ -428,7 +429,7 @@ void CellGrid::horizontalRun(int r, int c, int &c1, int &c2) const
 CellGrid::Range CellGrid::mergedRange(int r, int c) const
 {
     Range rg{r, c, r, c};
-    if (m_mergeCells == MergeNever)
+    if (m_mergeCells == MergeCells::Never)
         return rg;
     horizontalRun(r, c, rg.c1, rg.c2);
     if (rg.c1 != rg.c2 || !mergesDown(c))
@@ -526,7 +527,8 @@ void CellGrid::relayout(bool emitScroll)
     const int w = std::max(0, width() - 2 * fw), h = std::max(0, height() - 2 * fw);
     const int vExt = verticalScrollBar()->sizeHint().width();
     const int hExt = horizontalScrollBar()->sizeHint().height();
-    const bool allowV = m_scrollBars & ScrollVertical, allowH = m_scrollBars & ScrollHorizontal;
+    const bool allowV = m_scrollBars == ScrollBars::Vertical || m_scrollBars == ScrollBars::Both;
+    const bool allowH = m_scrollBars == ScrollBars::Horizontal || m_scrollBars == ScrollBars::Both;
     bool needV = allowV && maxTopFor(h) > firstScrollRow();
     bool needH = allowH && maxLeftFor(w - (needV ? vExt : 0)) > firstScrollCol();
     if (needH && allowV && !needV)
@@ -905,7 +907,7 @@ void CellGrid::updateCellArea(int r1, int c1, int r2, int c2, bool textChanged)
     // flagged column the runs from its first to its last row. A new text can
     // join or split cells: the whole of a flagged row or column, and in a
     // flagged row it can also change how the flagged columns merge down.
-    if (m_mergeCells != MergeNever) {
+    if (m_mergeCells != MergeCells::Never) {
         bool textInFlaggedRow = false;
         for (int r = r1; r <= r2; ++r) {
             if (!mergesAcross(r))
@@ -1003,25 +1005,25 @@ void CellGrid::setGridColorFixed(const QColor &c)
 
 // ================================================================ behaviour
 
-void CellGrid::setGridLines(int style)
+void CellGrid::setGridLines(GridLines style)
 {
     m_gridLines = style;
     viewport()->update();
 }
 
-void CellGrid::setGridLinesFixed(int style)
+void CellGrid::setGridLinesFixed(GridLines style)
 {
     m_gridLinesFixed = style;
     viewport()->update();
 }
 
-void CellGrid::setHighLight(int mode)
+void CellGrid::setHighLight(HighLight mode)
 {
     m_highLight = mode;
     viewport()->update();
 }
 
-void CellGrid::setFocusRect(int style)
+void CellGrid::setFocusRect(FocusRect style)
 {
     m_focusRect = style;
     viewport()->update();
@@ -1033,16 +1035,16 @@ void CellGrid::setWordWrap(bool wrap)
     viewport()->update();
 }
 
-void CellGrid::setScrollBars(int mode)
+void CellGrid::setScrollBars(ScrollBars mode)
 {
-    m_scrollBars = std::clamp(mode, 0, 3);
+    m_scrollBars = mode;
     layOutLater();
 }
 
-void CellGrid::setBorderStyle(int style)
+void CellGrid::setBorderStyle(BorderStyle style)
 {
-    m_borderStyle = style ? 1 : 0;
-    if (m_borderStyle) {
+    m_borderStyle = style;
+    if (m_borderStyle != BorderStyle::None) {
         setFrameStyle(QFrame::Box | QFrame::Plain);
         setLineWidth(1);
         QPalette pal = palette();

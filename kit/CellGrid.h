@@ -88,24 +88,70 @@ public:
         CellData = 20             // any value kept with the cell; "" when none
     };
 
-    // Alignments of text and pictures: horizontal part left/centre/right, then
-    // vertical part top/centre/bottom. General puts numbers right, text left.
-    enum Alignment {
-        AlignLeftTop = 0, AlignLeftCenter = 1, AlignLeftBottom = 2,
-        AlignCenterTop = 3, AlignCenterCenter = 4, AlignCenterBottom = 5,
-        AlignRightTop = 6, AlignRightCenter = 7, AlignRightBottom = 8,
-        AlignGeneral = 9,
-        PictureStretch = 9        // picture alignment: fills the cell
+    // Alignments of text and pictures: the horizontal part (left, centre,
+    // right) times three plus the vertical part (top, centre, bottom). General
+    // puts numbers right and other text left.
+    enum class Alignment {
+        LeftTop = 0, LeftCenter = 1, LeftBottom = 2,
+        CenterTop = 3, CenterCenter = 4, CenterBottom = 5,
+        RightTop = 6, RightCenter = 7, RightBottom = 8,
+        General = 9,
+        Stretch = 9               // picture alignment: the picture fills the cell
     };
+    Q_ENUM(Alignment)
 
-    enum MergeMode { MergeNever = 0, MergeFree = 1, MergeRowsOnly = 2, MergeColsOnly = 3 };
-    enum HighLightMode { HighLightNever = 0, HighLightAlways = 1, HighLightWithFocus = 2 };
-    enum GridLineStyle { GridNone = 0, GridFlat = 1, GridInset = 2, GridRaised = 3,
-                         GridHorizontal = 4, GridSkipHorizontal = 7, GridSkipVertical = 8,
-                         GridVertical = 9 };
-    enum ScrollBarsMode { ScrollNone = 0, ScrollHorizontal = 1, ScrollVertical = 2, ScrollBoth = 3 };
-    enum EditableMode { EditNone = 0, EditKeyboard = 1, EditKeyboardMouse = 2 };
-    enum PointerShape { PointerDefault = 0, PointerArrow = 1, PointerCustom = 99 };
+    // Where equal neighbouring texts show as one cell: along the rows flagged
+    // with setMergeRow and down the columns flagged with setMergeCol.
+    enum class MergeCells {
+        Never = 0,
+        Free = 1,                 // along flagged rows and down flagged columns
+        RowsOnly = 2,             // along flagged rows only
+        ColsOnly = 3,             // down flagged columns only
+        RowsAndCols = 4           // the grid's fourth mode, both ways: merges as Free
+    };
+    Q_ENUM(MergeCells)
+
+    // When the selection shows in the selection colours.
+    enum class HighLight { Never = 0, Always = 1, WithFocus = 2 };
+    Q_ENUM(HighLight)
+
+    // Lines between cells. Inset and Raised draw as Flat; Horizontal and
+    // SkipVertical draw no lines between columns, Vertical and SkipHorizontal
+    // none between rows.
+    enum class GridLines {
+        None = 0, Flat = 1, Inset = 2, Raised = 3, Horizontal = 4,
+        SkipHorizontal = 7, SkipVertical = 8, Vertical = 9
+    };
+    Q_ENUM(GridLines)
+
+    // The rectangle around the cursor cell while the grid has the focus.
+    enum class FocusRect { None = 0, Light = 1, Heavy = 2, Solid = 3 };
+    Q_ENUM(FocusRect)
+
+    // The scroll bars a grid may show (each only while the cells overflow).
+    enum class ScrollBars { None = 0, Horizontal = 1, Vertical = 2, Both = 3 };
+    Q_ENUM(ScrollBars)
+
+    // The line around the cells.
+    enum class BorderStyle { None = 0, Single = 1 };
+    Q_ENUM(BorderStyle)
+
+    // What Tab does: moves to the next control or between cells.
+    enum class TabBehavior { Controls = 0, Cells = 1 };
+    Q_ENUM(TabBehavior)
+
+    // How the cells may be edited: not at all, by typing, or also by a click
+    // on the cursor cell.
+    enum class Editable { None = 0, Keyboard = 1, KeyboardMouse = 2 };
+    Q_ENUM(Editable)
+
+    // The pointer over the cells; Custom is mouseIcon(), the hand by default.
+    enum class MousePointer { Default = 0, Arrow = 1, Cross = 2, IBeam = 3, Wait = 11, Custom = 99 };
+    Q_ENUM(MousePointer)
+
+    // What autoSize() fits: the widths of columns or the heights of rows.
+    enum class AutoSizeMode { ColWidths = 0, RowHeights = 1 };
+    Q_ENUM(AutoSizeMode)
 
     static constexpr int DefaultColWidth = 960; // twips
 
@@ -134,8 +180,8 @@ public:
     // area, as shown now (a scrolled-away column lies to the left of 0).
     int colPos(int c) const;
     int rowPos(int r) const;
-    int colAlignment(int c) const;
-    void setColAlignment(int c, int alignment); // c -1: every column
+    Alignment colAlignment(int c) const;
+    void setColAlignment(int c, Alignment alignment); // c -1: every column
 
     // The grid's font: face ("Tahoma"), size in points, bold. Cells without
     // their own font settings use it.
@@ -146,16 +192,16 @@ public:
     bool fontBold() const { return m_fontBold; }
     void setFontBold(bool bold);
 
-    // Automatic sizing. Mode 1: autoSize() fits the heights of all rows to the
-    // word-wrapped texts of columns c1..c2 plus extraTwips. Mode 0: fits the
-    // widths of columns c1..c2 to their widest text plus extraTwips.
-    int autoSizeMode() const { return m_autoSizeMode; }
-    void setAutoSizeMode(int mode) { m_autoSizeMode = mode; }
+    // Automatic sizing. RowHeights: autoSize() fits the heights of all rows to
+    // the word-wrapped texts of columns c1..c2 plus extraTwips. ColWidths: fits
+    // the widths of columns c1..c2 to their widest text plus extraTwips.
+    AutoSizeMode autoSizeMode() const { return m_autoSizeMode; }
+    void setAutoSizeMode(AutoSizeMode mode) { m_autoSizeMode = mode; }
     void autoSize(int c1, int c2, int extraTwips = 0);
 
     // --------------------------------------------------------------- merging
-    int mergeCells() const { return m_mergeCells; }
-    void setMergeCells(int mode);
+    MergeCells mergeCells() const { return m_mergeCells; }
+    void setMergeCells(MergeCells mode);
     bool mergeRow(int r) const;
     void setMergeRow(int r, bool merge);       // r -1: every row
     bool mergeCol(int c) const;
@@ -169,6 +215,12 @@ public:
     // user's decimal separator.
     void setCell(CellSetting s, int r, int c, const QVariant &value);
     void setCell(CellSetting s, int r1, int c1, int r2, int c2, const QVariant &value);
+    // The alignment and the picture alignment by name (kept as their numbers).
+    void setCell(CellSetting s, int r, int c, Alignment a) { setCell(s, r, c, QVariant(int(a))); }
+    void setCell(CellSetting s, int r1, int c1, int r2, int c2, Alignment a)
+    {
+        setCell(s, r1, c1, r2, c2, QVariant(int(a)));
+    }
     // Reads one setting of one cell: the value in effect (the grid's default
     // when the cell has none of its own). Off the grid: "" for the text and the
     // data tag, an invalid QVariant otherwise.
@@ -212,14 +264,14 @@ public:
     // --------------------------------------------------------------- mouse
     int mouseRow() const { return m_mouseRow; } // -1 off the cells
     int mouseCol() const { return m_mouseCol; }
-    int mousePointer() const { return m_mousePointer; }
-    void setMousePointer(int shape);           // 0 default, 1 arrow, 99 mouseIcon
+    MousePointer mousePointer() const { return m_mousePointer; }
+    void setMousePointer(MousePointer shape);
     QCursor mouseIcon() const { return m_mouseIcon; }
     void setMouseIcon(const QCursor &c);       // the hand by default
 
     // -------------------------------------------------------------- editor
-    int editable() const { return m_editable; }
-    void setEditable(int mode);                // EditableMode; true counts as keyboard
+    Editable editable() const { return m_editable; }
+    void setEditable(Editable mode);
     // Opens the editor on the cursor cell (beforeEdit first); true when open.
     bool editCell();
     bool isEditing() const { return m_editRow >= 0; }
@@ -258,23 +310,23 @@ public:
     void setGridColorFixed(const QColor &c);
 
     // ------------------------------------------------------------ behaviour
-    int gridLines() const { return m_gridLines; }
-    void setGridLines(int style);
-    int gridLinesFixed() const { return m_gridLinesFixed; }
-    void setGridLinesFixed(int style);
-    int highLight() const { return m_highLight; }
-    void setHighLight(int mode);
-    int focusRect() const { return m_focusRect; } // 0 none, 1 light, 2 heavy, 3 solid
-    void setFocusRect(int style);
+    GridLines gridLines() const { return m_gridLines; }
+    void setGridLines(GridLines style);
+    GridLines gridLinesFixed() const { return m_gridLinesFixed; }
+    void setGridLinesFixed(GridLines style);
+    HighLight highLight() const { return m_highLight; }
+    void setHighLight(HighLight mode);
+    FocusRect focusRect() const { return m_focusRect; }
+    void setFocusRect(FocusRect style);
     bool wordWrap() const { return m_wordWrap; }
     void setWordWrap(bool wrap);
-    int scrollBars() const { return m_scrollBars; }
-    void setScrollBars(int mode);
-    int borderStyle() const { return m_borderStyle; } // 0 none, 1 single line
-    void setBorderStyle(int style);
-    // Tab moves between cells (1, the default) or to the next control (0).
-    int tabBehavior() const { return m_tabBehavior; }
-    void setTabBehavior(int behavior) { m_tabBehavior = behavior; }
+    ScrollBars scrollBars() const { return m_scrollBars; }
+    void setScrollBars(ScrollBars mode);
+    BorderStyle borderStyle() const { return m_borderStyle; }
+    void setBorderStyle(BorderStyle style);
+    // Tab moves between cells (the default) or to the next control.
+    TabBehavior tabBehavior() const { return m_tabBehavior; }
+    void setTabBehavior(TabBehavior behavior) { m_tabBehavior = behavior; }
     // Off: no repainting while a table is filled; on again repaints once.
     bool redraw() const { return m_redraw; }
     void setRedraw(bool on);
@@ -450,16 +502,19 @@ private:
     double m_fontSize = 8.25;
     bool m_fontBold = true;
     mutable QHash<quint32, QFont> m_fontCache;
-    int m_autoSizeMode = 1;
-    int m_mergeCells = 0;
+    AutoSizeMode m_autoSizeMode = AutoSizeMode::RowHeights;
+    MergeCells m_mergeCells = MergeCells::Never;
     bool m_picturesOver = false;
 
     QColor m_backColor, m_foreColor, m_backColorFixed, m_foreColorFixed, m_backColorSel,
         m_foreColorSel, m_backColorBkg, m_sheetBorder, m_gridColor, m_gridColorFixed;
-    int m_gridLines = GridFlat, m_gridLinesFixed = GridFlat;
-    int m_highLight = HighLightAlways, m_focusRect = 1;
+    GridLines m_gridLines = GridLines::Flat, m_gridLinesFixed = GridLines::Flat;
+    HighLight m_highLight = HighLight::Always;
+    FocusRect m_focusRect = FocusRect::Light;
     bool m_wordWrap = false;
-    int m_scrollBars = ScrollBoth, m_borderStyle = 1, m_tabBehavior = 1;
+    ScrollBars m_scrollBars = ScrollBars::Both;
+    BorderStyle m_borderStyle = BorderStyle::Single;
+    TabBehavior m_tabBehavior = TabBehavior::Cells;
     bool m_redraw = true;
 
     // Layout cache (pixels).
@@ -476,11 +531,11 @@ private:
     int m_topRow = 0, m_leftCol = 0;
 
     int m_mouseRow = -1, m_mouseCol = -1;
-    int m_mousePointer = PointerDefault;
+    MousePointer m_mousePointer = MousePointer::Default;
     QCursor m_mouseIcon;
     bool m_pressed = false;
 
-    int m_editable = EditNone;
+    Editable m_editable = Editable::None;
     QLineEdit *m_editor = nullptr;
     int m_editRow = -1, m_editCol = -1;
     quint64 m_editGen = 0;

@@ -330,7 +330,7 @@ QVariant CellGrid::cell(CellSetting s, int r, int c) const
     case CellPicture:
         return (cl->flags & HasPicture) ? m_pictures.value(key(r, c)) : QPixmap();
     case CellPictureAlignment:
-        return cl->picAlign >= 0 ? int(cl->picAlign) : int(AlignLeftCenter);
+        return cl->picAlign >= 0 ? int(cl->picAlign) : int(Alignment::LeftCenter);
     case CellBackColor:
         return effectiveBack(r, c);
     case CellForeColor:

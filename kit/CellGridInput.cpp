@@ -278,9 +278,11 @@ void CellGrid::placeEditor()
     if (rg.r1 != rg.r2 || rg.c1 != rg.c2)
         r = viewRect(rg);
     const bool fixed = isFixedCell(m_editRow, m_editCol);
-    const int lines = fixed ? m_gridLinesFixed : m_gridLines;
-    const bool vLines = lines != GridNone && lines != GridHorizontal && lines != GridSkipVertical;
-    const bool hLines = lines != GridNone && lines != GridVertical && lines != GridSkipHorizontal;
+    const GridLines lines = fixed ? m_gridLinesFixed : m_gridLines;
+    const bool vLines = lines != GridLines::None && lines != GridLines::Horizontal
+                        && lines != GridLines::SkipVertical;
+    const bool hLines = lines != GridLines::None && lines != GridLines::Vertical
+                        && lines != GridLines::SkipHorizontal;
     r.adjust(0, 0, vLines ? -1 : 0, hLines ? -1 : 0);
     // The cell's own border lines stay in view around the editor.
     if (const Cell *cell = cellAt(m_editRow, m_editCol); cell->border >= 0 && rg.r1 == rg.r2 && rg.c1 == rg.c2) {
@@ -314,10 +316,10 @@ void CellGrid::syncEditorLook()
         m_editorFore = fore.rgba();
     }
     int a = effectiveAlignment(m_editRow, m_editCol);
-    if (a == AlignGeneral) {
+    if (a == int(Alignment::General)) {
         bool number = false;
         cell->text.toDouble(&number);
-        a = number ? AlignRightCenter : AlignLeftCenter;
+        a = int(number ? Alignment::RightCenter : Alignment::LeftCenter);
     }
     Qt::Alignment al = a <= 2 ? Qt::AlignLeft : a <= 5 ? Qt::AlignHCenter : Qt::AlignRight;
     al |= (a % 3 == 0) ? Qt::AlignTop : (a % 3 == 1) ? Qt::AlignVCenter : Qt::AlignBottom;
@@ -549,7 +551,7 @@ bool CellGrid::navigate(int keyCode, Qt::KeyboardModifiers mods)
             r = nextVisibleRow(m_rows, -1);
         break;
     case keys::Tab: {
-        if (!m_tabBehavior)
+        if (m_tabBehavior == TabBehavior::Controls)
             return false;
         const bool back = mods & Qt::ShiftModifier;
         int n = nextVisibleCol(c, back ? -1 : 1);
@@ -621,7 +623,7 @@ void CellGrid::keyPressEvent(QKeyEvent *e)
             return;
         if (!self)
             return;
-        if (code == keys::F1 + 1 && m_editable != EditNone) { // F2 edits the cell as it is
+        if (code == keys::F1 + 1 && m_editable != Editable::None) { // F2 edits the cell as it is
             openEditor();
             if (self && isEditing())
                 m_editor->deselect(), m_editor->end(false);
@@ -634,7 +636,7 @@ void CellGrid::keyPressEvent(QKeyEvent *e)
     emit keyPress(ascii);
     if (!self || ascii == 0)
         return;
-    if (m_editable == EditNone || (ascii < 32 && ascii != 8))
+    if (m_editable == Editable::None || (ascii < 32 && ascii != 8))
         return;
     if (mods & (Qt::ControlModifier | Qt::AltModifier) && !(mods & Qt::KeypadModifier))
         return;
@@ -653,7 +655,8 @@ bool CellGrid::event(QEvent *e)
     // Tab belongs to the grid when it moves between cells: handle it before
     // the widget's focus chain takes it. (Only the key: when the grid is
     // hidden, the focus must still be able to move on.)
-    if (m_tabBehavior && (e->type() == QEvent::KeyPress || e->type() == QEvent::ShortcutOverride)) {
+    if (m_tabBehavior == TabBehavior::Cells
+        && (e->type() == QEvent::KeyPress || e->type() == QEvent::ShortcutOverride)) {
         auto *k = static_cast<QKeyEvent *>(e);
         if ((k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab)
             && !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
@@ -748,7 +751,7 @@ void CellGrid::hideEvent(QHideEvent *e)
 
 // ===================================================================== mouse
 
-void CellGrid::setMousePointer(int shape)
+void CellGrid::setMousePointer(MousePointer shape)
 {
     m_mousePointer = shape;
     applyPointer();
@@ -763,20 +766,20 @@ void CellGrid::setMouseIcon(const QCursor &c)
 void CellGrid::applyPointer()
 {
     switch (m_mousePointer) {
-    case PointerDefault: viewport()->unsetCursor(); break;
-    case PointerArrow: viewport()->setCursor(Qt::ArrowCursor); break;
-    case 2: viewport()->setCursor(Qt::CrossCursor); break;
-    case 3: viewport()->setCursor(Qt::IBeamCursor); break;
-    case 11: viewport()->setCursor(Qt::WaitCursor); break;
-    case PointerCustom: viewport()->setCursor(m_mouseIcon); break;
+    case MousePointer::Default: viewport()->unsetCursor(); break;
+    case MousePointer::Arrow: viewport()->setCursor(Qt::ArrowCursor); break;
+    case MousePointer::Cross: viewport()->setCursor(Qt::CrossCursor); break;
+    case MousePointer::IBeam: viewport()->setCursor(Qt::IBeamCursor); break;
+    case MousePointer::Wait: viewport()->setCursor(Qt::WaitCursor); break;
+    case MousePointer::Custom: viewport()->setCursor(m_mouseIcon); break;
     default: viewport()->unsetCursor(); break;
     }
 }
 
-void CellGrid::setEditable(int mode)
+void CellGrid::setEditable(Editable mode)
 {
-    m_editable = std::clamp(mode, 0, 2);
-    if (m_editable == EditNone)
+    m_editable = mode;
+    if (m_editable == Editable::None)
         closeEditor();
 }
 
@@ -799,7 +802,7 @@ void CellGrid::viewportMousePress(QMouseEvent *e)
         if (r == m_row && c == m_col) {
             m_selR1 = m_selR2 = r;
             m_selC1 = m_selC2 = c;
-            if (m_editable == EditKeyboardMouse && !isEditing())
+            if (m_editable == Editable::KeyboardMouse && !isEditing())
                 openEditor();
         } else if (moveCursor(r, c, r, c)) {
             if (self)

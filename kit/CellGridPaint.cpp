@@ -34,22 +34,22 @@ Qt::Alignment qtAlignment(int a)
     return al;
 }
 
-bool verticalLines(int style)
+bool verticalLines(CellGrid::GridLines style)
 {
-    return style != CellGrid::GridNone && style != CellGrid::GridHorizontal
-           && style != CellGrid::GridSkipVertical;
+    using GridLines = CellGrid::GridLines;
+    return style != GridLines::None && style != GridLines::Horizontal && style != GridLines::SkipVertical;
 }
 
-bool horizontalLines(int style)
+bool horizontalLines(CellGrid::GridLines style)
 {
-    return style != CellGrid::GridNone && style != CellGrid::GridVertical
-           && style != CellGrid::GridSkipHorizontal;
+    using GridLines = CellGrid::GridLines;
+    return style != GridLines::None && style != GridLines::Vertical && style != GridLines::SkipHorizontal;
 }
 
 // Where a picture of size s goes in rect r for a picture alignment.
 QRect pictureRect(const QRect &r, const QSize &s, int align)
 {
-    if (align == CellGrid::PictureStretch)
+    if (align == int(CellGrid::Alignment::Stretch))
         return r;
     int x = r.left(), y = r.top();
     const int h = align / 3; // 0 left, 1 centre, 2 right
@@ -139,7 +139,7 @@ void CellGrid::paintGrid(QPainter &p, const QRegion &dirty)
                         if (m_colHidden[std::size_t(c)])
                             continue;
                         Range rg{r, c, r, c};
-                        if (m_mergeCells != MergeNever
+                        if (m_mergeCells != MergeCells::Never
                             && (m_mergeRow[std::size_t(r)] || m_mergeCol[std::size_t(c)])) {
                             rg = mergedRange(r, c);
                             if (rg.r1 != rg.r2 || rg.c1 != rg.c2) {
@@ -176,8 +176,8 @@ void CellGrid::paintRange(QPainter &p, const Range &rg, const QRect &rect, const
     // Colours: the selection's when highlighted, else the cell's own or the grid's.
     QColor back, fore;
     bool selected = false;
-    if (!fixed && m_highLight != HighLightNever
-        && (m_highLight == HighLightAlways || m_focusWithin)) {
+    if (!fixed && m_highLight != HighLight::Never
+        && (m_highLight == HighLight::Always || m_focusWithin)) {
         const int sr1 = std::min(m_selR1, m_selR2), sr2 = std::max(m_selR1, m_selR2);
         const int sc1 = std::min(m_selC1, m_selC2), sc2 = std::max(m_selC1, m_selC2);
         selected = rg.r1 <= sr2 && rg.r2 >= sr1 && rg.c1 <= sc2 && rg.c2 >= sc1;
@@ -191,7 +191,7 @@ void CellGrid::paintRange(QPainter &p, const Range &rg, const QRect &rect, const
     }
     p.fillRect(rect, back);
 
-    const int lines = fixed ? m_gridLinesFixed : m_gridLines;
+    const GridLines lines = fixed ? m_gridLinesFixed : m_gridLines;
     const bool vLine = verticalLines(lines), hLine = horizontalLines(lines);
     QRect content = rect.adjusted(0, 0, vLine ? -1 : 0, hLine ? -1 : 0);
 
@@ -204,14 +204,14 @@ void CellGrid::paintRange(QPainter &p, const Range &rg, const QRect &rect, const
     if (cell->flags & HasPicture) {
         const QPixmap pm = m_pictures.value(key(r, c));
         if (!pm.isNull()) {
-            const int pa = cell->picAlign >= 0 ? int(cell->picAlign) : int(AlignLeftCenter);
+            const int pa = cell->picAlign >= 0 ? int(cell->picAlign) : int(Alignment::LeftCenter);
             const QSize size = pm.deviceIndependentSize().toSize();
             const QRect target = pictureRect(content, size, pa);
             p.save();
             p.setClipRect(content, Qt::IntersectClip);
             p.drawPixmap(target, pm);
             p.restore();
-            if (!m_picturesOver && pa != PictureStretch) {
+            if (!m_picturesOver && pa != int(Alignment::Stretch)) {
                 const int h = pa / 3;
                 if (h == 0)
                     textRect.setLeft(std::max(textRect.left(), target.right() + 1 + TextPadding));
@@ -226,10 +226,10 @@ void CellGrid::paintRange(QPainter &p, const Range &rg, const QRect &rect, const
         const QString text = displayText(r, c);
         if (!text.isEmpty()) {
             int a = cell->align >= 0 ? cell->align : m_colAlign[std::size_t(c)];
-            if (a == AlignGeneral) {
+            if (a == int(Alignment::General)) {
                 bool number = false;
                 text.toDouble(&number);
-                a = number ? AlignRightCenter : AlignLeftCenter;
+                a = int(number ? Alignment::RightCenter : Alignment::LeftCenter);
             }
             int flags = int(qtAlignment(a));
             if (m_wordWrap)
@@ -255,17 +255,17 @@ void CellGrid::paintRange(QPainter &p, const Range &rg, const QRect &rect, const
     paintBorders(p, rg, rect);
 
     // The cursor cell's focus rectangle.
-    if (m_focusRect != 0 && m_focusWithin && !isEditing() && m_row >= rg.r1 && m_row <= rg.r2
+    if (m_focusRect != FocusRect::None && m_focusWithin && !isEditing() && m_row >= rg.r1 && m_row <= rg.r2
         && m_col >= rg.c1 && m_col <= rg.c2) {
         const QRect fr = content.adjusted(0, 0, -1, -1);
         QPen pen(fore);
-        pen.setWidth(m_focusRect == 2 ? 2 : 1);
-        if (m_focusRect == 1)
+        pen.setWidth(m_focusRect == FocusRect::Heavy ? 2 : 1);
+        if (m_focusRect == FocusRect::Light)
             pen.setStyle(Qt::DotLine);
         p.save();
         p.setPen(pen);
         p.setBrush(Qt::NoBrush);
-        p.drawRect(m_focusRect == 2 ? fr.adjusted(1, 1, 0, 0) : fr);
+        p.drawRect(m_focusRect == FocusRect::Heavy ? fr.adjusted(1, 1, 0, 0) : fr);
         p.restore();
     }
 }
@@ -337,7 +337,7 @@ void CellGrid::autoSize(int c1, int c2, int extraTwips)
         const QRect br = metricsFor(cell).boundingRect(QRect(0, 0, w, 1 << 20), flags, text);
         return *byText.insert(text, height ? br.height() : br.width());
     };
-    if (m_autoSizeMode == 1) {
+    if (m_autoSizeMode == AutoSizeMode::RowHeights) {
         // Each row as high as the tallest wrapped text of the columns.
         const int gridFontHeight = metricsFor(nullptr).height();
         const int flags = m_wordWrap ? int(Qt::TextWordWrap) : 0;

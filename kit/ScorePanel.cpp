@@ -10,13 +10,13 @@ namespace tav {
 void makeDisplayGrid(CellGrid *g)
 {
     g->setFocusPolicy(Qt::NoFocus);
-    g->setEditable(CellGrid::EditNone);
-    g->setGridLines(CellGrid::GridNone);
-    g->setGridLinesFixed(CellGrid::GridNone);
-    g->setHighLight(CellGrid::HighLightNever);
-    g->setFocusRect(0);
-    g->setScrollBars(CellGrid::ScrollNone);
-    g->setMousePointer(CellGrid::PointerArrow);
+    g->setEditable(CellGrid::Editable::None);
+    g->setGridLines(CellGrid::GridLines::None);
+    g->setGridLinesFixed(CellGrid::GridLines::None);
+    g->setHighLight(CellGrid::HighLight::Never);
+    g->setFocusRect(CellGrid::FocusRect::None);
+    g->setScrollBars(CellGrid::ScrollBars::None);
+    g->setMousePointer(CellGrid::MousePointer::Arrow);
     g->setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
@@ -31,7 +31,7 @@ void fillScorePanel(CellGrid *g, const ScorePanelLayout &layout, const QString &
     g->setBackColorBkg(Qt::white);
     g->setSheetBorder(Qt::white);
     // The panel is exactly as large as its cells; its frame is drawn around it.
-    g->setBorderStyle(0);
+    g->setBorderStyle(CellGrid::BorderStyle::None);
     g->setRows(layout.rows);
     g->setCols(3);
     g->setFixedRows(0);
@@ -41,7 +41,7 @@ void fillScorePanel(CellGrid *g, const ScorePanelLayout &layout, const QString &
         g->setColAlignment(c, layout.alignments[c]);
         g->setColWidth(c, layout.colWidths[c]);
     }
-    g->setMergeCells(CellGrid::MergeColsOnly);
+    g->setMergeCells(CellGrid::MergeCells::ColsOnly);
     g->setRowHeight(-1, layout.rowHeight);
 
     const int half = layout.rows / 2;

@@ -16,8 +16,8 @@ struct ScorePanelLayout {
     double fontSize = 12.75;  // the panel font (Tahoma bold) for the captions and values
     int colWidths[3] = {4200, 5100, 1200}; // twips
     int rowHeight = 510;      // twips, every row
-    CellGrid::Alignment alignments[3] = {CellGrid::AlignCenterCenter, CellGrid::AlignRightCenter,
-                                         CellGrid::AlignLeftCenter}; // columns 0 to 2
+    CellGrid::Alignment alignments[3] = {CellGrid::Alignment::CenterCenter, CellGrid::Alignment::RightCenter,
+                                         CellGrid::Alignment::LeftCenter}; // columns 0 to 2
     double titleFontSize = 30;
     double scoreFontSize = 42;
     bool mergeEveryColumn = false; // else only column 0 merges its equal cells

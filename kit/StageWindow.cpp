@@ -217,7 +217,7 @@ void StageWindow::showHandOverTaggedCells(CellGrid *grid)
         const int r = grid->mouseRow();
         const int c = grid->mouseCol();
         const bool tagged = r >= 0 && c >= 0 && !grid->cell(CellGrid::CellData, r, c).toString().isEmpty();
-        grid->setMousePointer(tagged ? CellGrid::PointerCustom : CellGrid::PointerArrow);
+        grid->setMousePointer(tagged ? CellGrid::MousePointer::Custom : CellGrid::MousePointer::Arrow);
     });
 }
 

@@ -164,7 +164,7 @@ void TestCalendarFin::reviewShowsTickDashOrGivenDay()
                      ->cell(CellGrid::CellPictureAlignment, frmCalendarDates_Fin::reviewRowOf(n),
                             frmCalendarDates_Fin::reviewColOf(n) + 3)
                      .toInt(),
-                 int(CellGrid::AlignCenterCenter));
+                 int(CellGrid::Alignment::CenterCenter));
     }
     const QImage tick =
         control<CellGrid>(run.fin, "gSonuclar")->cell(CellGrid::CellPicture, 1, 3).value<QPixmap>().toImage();

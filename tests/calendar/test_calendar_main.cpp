@@ -568,7 +568,7 @@ void TestCalendarMain::gridClickAndPointer()
     QCOMPARE(run.w->currentQuestion(), 26);
     QCOMPARE(run.w->dateShown(), Run::soru(26, attr::soru));
     QCOMPARE(run.back(1, 0), colors::numberCell);
-    QCOMPARE(g->mousePointer(), int(CellGrid::PointerCustom));
+    QCOMPARE(g->mousePointer(), CellGrid::MousePointer::Custom);
     // A click on the current question shows it again; a right click does nothing.
     run.clickQuestion(26, 2);
     QCOMPARE(run.w->currentQuestion(), 26);

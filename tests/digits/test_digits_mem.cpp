@@ -89,7 +89,7 @@ private slots:
         QVERIFY(g->mergeRow(0));
         for (int c = 0; c < g->cols(); ++c)
             QCOMPARE(g->mergeCol(c), c <= 1);
-        QCOMPARE(g->mergeCells(), int(CellGrid::MergeFree));
+        QCOMPARE(g->mergeCells(), CellGrid::MergeCells::Free);
         // Group 1 and the last group carry their numbers in their cells.
         QCOMPARE(tagOf(g, 2, 3), 1);
         QCOMPARE(tagOf(g, 2, 2), 0);

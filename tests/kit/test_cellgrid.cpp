@@ -166,6 +166,10 @@ private slots:
     void mouseRowAndColOffTheCells();
     void mergingOnlyAlongFlaggedRowsAndColumns_data();
     void mergingOnlyAlongFlaggedRowsAndColumns();
+    void gridLineStylesDrawTheirLines_data();
+    void gridLineStylesDrawTheirLines();
+    void scrollBarsShowOnlyWhereAllowed_data();
+    void scrollBarsShowOnlyWhereAllowed();
     void changesRepaintOnlyWhereTheyCanShow_data();
     void changesRepaintOnlyWhereTheyCanShow();
     void cellBorderOnTheSelection();
@@ -269,7 +273,7 @@ void TestCellGrid::cancelKeepsTheCursor()
 {
     QFETCH(QString, how);
     Fixture f;
-    f.grid->setEditable(CellGrid::EditKeyboard);
+    f.grid->setEditable(CellGrid::Editable::Keyboard);
     f.grid->select(1, 1);
     f.typeText("9"); // an open editor stays open on a refused move
     QVERIFY(f.grid->isEditing());
@@ -321,7 +325,7 @@ void TestCellGrid::editorTextIsInTheCellBeforeTheCursorLeaves()
 {
     QFETCH(QString, how);
     Fixture f;
-    f.grid->setEditable(CellGrid::EditKeyboard);
+    f.grid->setEditable(CellGrid::Editable::Keyboard);
     f.grid->select(1, 1);
     f.typeText("12");
     QVERIFY(f.grid->isEditing());
@@ -354,7 +358,7 @@ void TestCellGrid::typedCharacterLandsWhereItWasTyped()
     // editor is reopened at every arrival, and the character handler moves
     // the cursor on while the digit is still on its way.
     Fixture f;
-    f.grid->setEditable(CellGrid::EditKeyboard);
+    f.grid->setEditable(CellGrid::Editable::Keyboard);
     f.grid->setTextMatrix(0, 2, QStringLiteral("5"));
     QObject::connect(f.grid, &CellGrid::beforeEdit, [&](int, int, bool &) { f.grid->setEditMaxLength(1); });
     QObject::connect(f.grid, &CellGrid::afterRowColChange, [&](int, int, int, int) { f.grid->editCell(); });
@@ -389,7 +393,7 @@ void TestCellGrid::typedCharacterLandsWhereItWasTyped()
 void TestCellGrid::keyPressEditZeroDropsTheCharacter()
 {
     Fixture f;
-    f.grid->setEditable(CellGrid::EditKeyboard);
+    f.grid->setEditable(CellGrid::Editable::Keyboard);
     QObject::connect(f.grid, &CellGrid::keyPressEdit, [](int, int, int &k) {
         if (k < '0' || k > '1')
             k = 0;
@@ -417,7 +421,7 @@ void TestCellGrid::firstKeyOpensTheEditorThroughKeyPressEdit()
     QVERIFY(!f.grid->isEditing());
     QCOMPARE(f.grid->textMatrix(1, 1), QStringLiteral("old"));
 
-    f.grid->setEditable(CellGrid::EditKeyboard);
+    f.grid->setEditable(CellGrid::Editable::Keyboard);
     f.log.clear();
     f.typeText("7");
     QCOMPARE(f.log, (QStringList{"beforeEdit 1,1", "keyPressEdit 1,1 55", "change"}));
@@ -456,7 +460,7 @@ void TestCellGrid::keyDownZeroDropsTheKey()
     QFETCH(int, col);
     for (const bool drop : {true, false}) {
         Fixture f(20, 5);
-        f.grid->setEditable(CellGrid::EditKeyboard);
+        f.grid->setEditable(CellGrid::Editable::Keyboard);
         f.grid->select(1, 1);
         int seen = -1;
         QObject::connect(f.grid, &CellGrid::keyDown, [&](int &k, Qt::KeyboardModifiers) {
@@ -471,7 +475,7 @@ void TestCellGrid::keyDownZeroDropsTheKey()
     }
     // A dropped character key does not open the editor either.
     Fixture f;
-    f.grid->setEditable(CellGrid::EditKeyboard);
+    f.grid->setEditable(CellGrid::Editable::Keyboard);
     QObject::connect(f.grid, &CellGrid::keyDown, [](int &k, Qt::KeyboardModifiers) { k = 0; });
     f.typeText("5");
     QVERIFY(!f.grid->isEditing());
@@ -483,7 +487,7 @@ void TestCellGrid::keyDownEditHandlerThatMovesActsAlone()
     // Numeric-pad + goes to the next question in the editor's key handler;
     // the grid must neither type the "+" nor act on the key once more.
     Fixture f;
-    f.grid->setEditable(CellGrid::EditKeyboard);
+    f.grid->setEditable(CellGrid::Editable::Keyboard);
     QObject::connect(f.grid, &CellGrid::afterRowColChange, [&](int, int, int, int) { f.grid->editCell(); });
     QObject::connect(f.grid, &CellGrid::keyDownEdit, [&](int, int, int &code, Qt::KeyboardModifiers) {
         if (code == tav::keys::Add)
@@ -512,7 +516,7 @@ void TestCellGrid::keyDownEditHandlerThatMovesActsAlone()
 void TestCellGrid::leftAndRightLeaveTheEditorOnlyAtItsEnds()
 {
     Fixture f;
-    f.grid->setEditable(CellGrid::EditKeyboard);
+    f.grid->setEditable(CellGrid::Editable::Keyboard);
     f.grid->select(1, 2);
     f.typeText("ab");
     QCOMPARE(f.grid->editSelStart(), 2);
@@ -529,7 +533,7 @@ void TestCellGrid::leftAndRightLeaveTheEditorOnlyAtItsEnds()
 void TestCellGrid::focusLeavingEndsTheEditorAndComingBackRaisesGotFocus()
 {
     Fixture f;
-    f.grid->setEditable(CellGrid::EditKeyboard);
+    f.grid->setEditable(CellGrid::Editable::Keyboard);
     f.other->setFocus();
     QTRY_VERIFY(f.other->hasFocus());
     f.log.clear();
@@ -557,7 +561,7 @@ void TestCellGrid::focusLeavingEndsTheEditorAndComingBackRaisesGotFocus()
 void TestCellGrid::tabStaysInTheGrid()
 {
     Fixture f;
-    f.grid->setEditable(CellGrid::EditKeyboard);
+    f.grid->setEditable(CellGrid::Editable::Keyboard);
     f.grid->select(1, 4);
     int code = 0;
     QObject::connect(f.grid, &CellGrid::keyDown, [&](int &k, Qt::KeyboardModifiers) { code = k; });
@@ -583,8 +587,8 @@ void TestCellGrid::tabStaysInTheGrid()
 void TestCellGrid::editorLeavesTheCellBorderInView()
 {
     Fixture f;
-    f.grid->setGridLines(CellGrid::GridNone);
-    f.grid->setEditable(CellGrid::EditKeyboard);
+    f.grid->setGridLines(CellGrid::GridLines::None);
+    f.grid->setEditable(CellGrid::Editable::Keyboard);
     f.grid->select(1, 1);
     f.grid->cellBorder(QColor(128, 128, 128), 1, 2, 1, 1, 0, 0);
     f.grid->select(2, 2);
@@ -606,7 +610,7 @@ void TestCellGrid::editorLeavesTheCellBorderInView()
 void TestCellGrid::keyThatMovesOnNeverShowsTheEditor()
 {
     Fixture f;
-    f.grid->setEditable(CellGrid::EditKeyboard);
+    f.grid->setEditable(CellGrid::Editable::Keyboard);
     f.grid->select(1, 1);
     QVERIFY(f.grid->editCell()); // the editor exists from here on
     f.grid->commitEdit();
@@ -699,7 +703,7 @@ void TestCellGrid::scrollingShowsWhatAFullRepaintShows()
     f.grid->setFixedCols(1);
     f.grid->setRowHeight(-1, 348); // 23.2 pixels: rows round differently
     f.grid->setColWidth(-1, 700);
-    f.grid->setMergeCells(CellGrid::MergeFree);
+    f.grid->setMergeCells(CellGrid::MergeCells::Free);
     f.grid->setMergeCol(1, true);
     f.grid->setMergeRow(8, true);
     for (int r = 0; r < 60; ++r)
@@ -710,7 +714,7 @@ void TestCellGrid::scrollingShowsWhatAFullRepaintShows()
     f.grid->setCell(CellGrid::CellBackColor, 3, 3, 6, 5, QColor(Qt::yellow));
     f.grid->select(5, 4);
     f.grid->cellBorder(QColor(Qt::blue), -1, -1, 2, 2, 0, 0);
-    f.grid->setEditable(CellGrid::EditKeyboard);
+    f.grid->setEditable(CellGrid::Editable::Keyboard);
     QApplication::processEvents();
     QCOMPARE(shownOnScreen(f.grid), repaintedOnScreen(f.grid));
     const QList<QPoint> steps{{3, 1}, {4, 1}, {9, 1}, {2, 1}, {2, 3}, {2, 2}, {7, 4}, {1, 1}};
@@ -734,7 +738,7 @@ void TestCellGrid::fixedCellsChangeWhileScrolled()
     Fixture f(60, 12);
     f.grid->setFixedRows(1);
     f.grid->setFixedCols(1);
-    f.grid->setBorderStyle(0);
+    f.grid->setBorderStyle(CellGrid::BorderStyle::None);
     f.grid->setTopRow(20);
     f.grid->setLeftCol(4);
     QApplication::processEvents();
@@ -876,6 +880,8 @@ void TestCellGrid::mergingOnlyAlongFlaggedRowsAndColumns_data()
     QTest::newRow("rows only, columns flagged") << 2 << false << true << false << false;
     QTest::newRow("columns only, both flagged") << 3 << true << true << false << true;
     QTest::newRow("columns only, rows flagged") << 3 << true << false << false << false;
+    QTest::newRow("rows and columns, rows flagged") << 4 << true << false << true << false;
+    QTest::newRow("rows and columns, columns flagged") << 4 << false << true << false << true;
 }
 
 void TestCellGrid::mergingOnlyAlongFlaggedRowsAndColumns()
@@ -886,15 +892,15 @@ void TestCellGrid::mergingOnlyAlongFlaggedRowsAndColumns()
     QFETCH(bool, across);
     QFETCH(bool, down);
     Fixture f;
-    f.grid->setHighLight(CellGrid::HighLightNever);
-    f.grid->setFocusRect(0);
+    f.grid->setHighLight(CellGrid::HighLight::Never);
+    f.grid->setFocusRect(CellGrid::FocusRect::None);
     f.grid->setGridColor(Qt::black);
-    f.grid->setColAlignment(-1, CellGrid::AlignLeftTop);
+    f.grid->setColAlignment(-1, CellGrid::Alignment::LeftTop);
     // Equal digits in a 2 x 2 block (rows 1-2, columns 1-2), and in row 4,
     // which is never flagged.
     f.grid->setCell(CellGrid::CellText, 1, 1, 2, 2, QStringLiteral("1"));
     f.grid->setCell(CellGrid::CellText, 4, 1, 4, 2, QStringLiteral("1"));
-    f.grid->setMergeCells(mode);
+    f.grid->setMergeCells(CellGrid::MergeCells(mode));
     f.grid->setMergeRow(1, flagRows);
     f.grid->setMergeRow(2, flagRows);
     f.grid->setMergeCol(1, flagCols);
@@ -911,6 +917,86 @@ void TestCellGrid::mergingOnlyAlongFlaggedRowsAndColumns()
     // The unflagged row 4 never merges.
     QVERIFY(dark(img.pixel(79, 90)));
     QVERIFY(anyDark(img, QRect(81, 81, 15, 12)));
+}
+
+// Each grid-line style by its number: which lines it draws between columns
+// and between rows, on the scrolling cells (gridLines) and on the fixed ones
+// (gridLinesFixed), and the editor, which covers the cell inside its lines.
+void TestCellGrid::gridLineStylesDrawTheirLines_data()
+{
+    QTest::addColumn<int>("style");
+    QTest::addColumn<bool>("betweenColumns");
+    QTest::addColumn<bool>("betweenRows");
+    QTest::newRow("0 none") << 0 << false << false;
+    QTest::newRow("1 flat") << 1 << true << true;
+    QTest::newRow("2 inset") << 2 << true << true;
+    QTest::newRow("3 raised") << 3 << true << true;
+    QTest::newRow("4 horizontal") << 4 << false << true;
+    QTest::newRow("7 skip horizontal") << 7 << true << false;
+    QTest::newRow("8 skip vertical") << 8 << false << true;
+    QTest::newRow("9 vertical") << 9 << true << false;
+}
+
+void TestCellGrid::gridLineStylesDrawTheirLines()
+{
+    QFETCH(int, style);
+    QFETCH(bool, betweenColumns);
+    QFETCH(bool, betweenRows);
+    const auto lines = CellGrid::GridLines(style);
+    Fixture f;
+    f.grid->setHighLight(CellGrid::HighLight::Never);
+    f.grid->setFocusRect(CellGrid::FocusRect::None);
+    f.grid->setGridColor(Qt::black);
+    f.grid->setGridColorFixed(Qt::black);
+    f.grid->setFixedRows(1);
+    f.grid->setGridLines(lines);
+    f.grid->setGridLinesFixed(CellGrid::GridLines::None);
+    // Cell (1, 1): x 40..79, y 20..39.
+    QImage img = f.image();
+    QCOMPARE(dark(img.pixel(79, 30)), betweenColumns);
+    QCOMPARE(dark(img.pixel(60, 39)), betweenRows);
+    QVERIFY(!dark(img.pixel(79, 10)) && !dark(img.pixel(60, 19)));
+
+    // The same style on the fixed row 0 (y 0..19) only.
+    f.grid->setGridLines(CellGrid::GridLines::None);
+    f.grid->setGridLinesFixed(lines);
+    img = f.image();
+    QCOMPARE(dark(img.pixel(79, 10)), betweenColumns);
+    QCOMPARE(dark(img.pixel(60, 19)), betweenRows);
+    QVERIFY(!dark(img.pixel(79, 30)) && !dark(img.pixel(60, 39)));
+
+    // The editor on cell (2, 2), x 80..119, y 40..59, leaves its lines in view.
+    f.grid->setGridLines(lines);
+    f.grid->setEditable(CellGrid::Editable::Keyboard);
+    f.grid->select(2, 2);
+    QVERIFY(f.grid->editCell());
+    QCOMPARE(f.grid->editorWidget()->geometry(),
+             QRect(80, 40, betweenColumns ? 39 : 40, betweenRows ? 19 : 20));
+}
+
+// Each scroll-bar setting by its number, on cells that overflow the grid both
+// ways: a bar shows only where the setting allows it.
+void TestCellGrid::scrollBarsShowOnlyWhereAllowed_data()
+{
+    QTest::addColumn<int>("bars");
+    QTest::addColumn<bool>("horizontal");
+    QTest::addColumn<bool>("vertical");
+    QTest::newRow("0 none") << 0 << false << false;
+    QTest::newRow("1 horizontal") << 1 << true << false;
+    QTest::newRow("2 vertical") << 2 << false << true;
+    QTest::newRow("3 both") << 3 << true << true;
+}
+
+void TestCellGrid::scrollBarsShowOnlyWhereAllowed()
+{
+    QFETCH(int, bars);
+    QFETCH(bool, horizontal);
+    QFETCH(bool, vertical);
+    Fixture f(30, 20); // 800 x 600 pixels of cells in a 300 x 200 grid
+    f.grid->setScrollBars(CellGrid::ScrollBars(bars));
+    QApplication::processEvents();
+    QCOMPARE(f.grid->horizontalScrollBar()->isVisible(), horizontal);
+    QCOMPARE(f.grid->verticalScrollBar()->isVisible(), vertical);
 }
 
 // A change is repainted where it can show: its own cells and the merged cells
@@ -945,10 +1031,10 @@ void TestCellGrid::changesRepaintOnlyWhereTheyCanShow()
     QFETCH(int, col);
     QFETCH(QList<QRect>, dirty);
     Fixture f;
-    f.grid->setBorderStyle(0);
-    f.grid->setScrollBars(CellGrid::ScrollNone);
+    f.grid->setBorderStyle(CellGrid::BorderStyle::None);
+    f.grid->setScrollBars(CellGrid::ScrollBars::None);
     f.grid->setGeometry(10, 10, 200, 120);
-    f.grid->setMergeCells(CellGrid::MergeFree);
+    f.grid->setMergeCells(CellGrid::MergeCells::Free);
     f.grid->setMergeRow(1, true);
     f.grid->setMergeCol(3, true);
     f.grid->setCell(CellGrid::CellText, 1, 0, 1, 2, QStringLiteral("m"));
@@ -981,9 +1067,9 @@ void TestCellGrid::changesRepaintOnlyWhereTheyCanShow()
 void TestCellGrid::cellBorderOnTheSelection()
 {
     Fixture f;
-    f.grid->setGridLines(CellGrid::GridNone);
-    f.grid->setHighLight(CellGrid::HighLightNever);
-    f.grid->setFocusRect(0);
+    f.grid->setGridLines(CellGrid::GridLines::None);
+    f.grid->setHighLight(CellGrid::HighLight::Never);
+    f.grid->setFocusRect(CellGrid::FocusRect::None);
     const QColor red(255, 0, 0), blue(0, 0, 255), white(255, 255, 255);
     const auto at = [&](const QImage &img, int x, int y) { return QColor(img.pixel(x, y)); };
 
@@ -1030,7 +1116,7 @@ void TestCellGrid::cellBorderOnTheSelection()
 void TestCellGrid::emptyColourRestoresTheDefault()
 {
     Fixture f;
-    f.grid->setHighLight(CellGrid::HighLightNever);
+    f.grid->setHighLight(CellGrid::HighLight::Never);
     f.grid->setBackColor(QColor(0xE6, 0xF4, 0xE9));
     const QPoint p = f.centre(1, 1) + QPoint(10, 0);
     for (const QVariant &empty : {QVariant(QColor()), QVariant(QString()), QVariant()}) {
@@ -1052,9 +1138,9 @@ void TestCellGrid::colComboListShowsTheTextOfTheValue()
 {
     Fixture mapped, plain;
     for (Fixture *f : {&mapped, &plain}) {
-        f->grid->setHighLight(CellGrid::HighLightNever);
-        f->grid->setFocusRect(0);
-        f->grid->setColAlignment(-1, CellGrid::AlignCenterCenter);
+        f->grid->setHighLight(CellGrid::HighLight::Never);
+        f->grid->setFocusRect(CellGrid::FocusRect::None);
+        f->grid->setColAlignment(-1, CellGrid::Alignment::CenterCenter);
     }
     mapped.grid->setColComboList(2, QStringLiteral("#-1; |#0;MON|#1;TUE|#2;WED|#3;THU"));
     mapped.grid->setTextMatrix(0, 2, QStringLiteral("3"));
@@ -1087,13 +1173,13 @@ void TestCellGrid::numbersShowAsTheirShortestText()
 void TestCellGrid::pictureDrawnAtItsAlignment()
 {
     Fixture f;
-    f.grid->setHighLight(CellGrid::HighLightNever);
+    f.grid->setHighLight(CellGrid::HighLight::Never);
     QImage pic(8, 8, QImage::Format_RGB32);
     pic.fill(Qt::green);
     f.grid->setCell(CellGrid::CellPicture, 1, 1, pic);
-    f.grid->setCell(CellGrid::CellPictureAlignment, 1, 1, CellGrid::AlignCenterCenter);
+    f.grid->setCell(CellGrid::CellPictureAlignment, 1, 1, CellGrid::Alignment::CenterCenter);
     f.grid->setCell(CellGrid::CellPicture, 1, 3, QPixmap::fromImage(pic));
-    f.grid->setCell(CellGrid::CellPictureAlignment, 1, 3, CellGrid::AlignRightBottom);
+    f.grid->setCell(CellGrid::CellPictureAlignment, 1, 3, CellGrid::Alignment::RightBottom);
     const QImage img = f.image();
     // Cell (1, 1): x 40..78, y 20..38 inside its grid lines.
     QCOMPARE(QColor(img.pixel(59, 29)), QColor(Qt::green));
@@ -1113,7 +1199,7 @@ void TestCellGrid::autoSizeFitsWrappedTextPlusExtra()
     f.grid->setColWidth(1, 1500); // 100 pixels
     f.grid->setTextMatrix(0, 1, QStringLiteral("One line"));
     f.grid->setTextMatrix(1, 1, QStringLiteral("A much longer sentence that cannot fit on one line of the cell"));
-    f.grid->setAutoSizeMode(1);
+    f.grid->setAutoSizeMode(CellGrid::AutoSizeMode::RowHeights);
     f.grid->autoSize(1, 1, 90);
     const int one = f.grid->rowHeight(0);
     const int many = f.grid->rowHeight(1);
@@ -1134,7 +1220,7 @@ void TestCellGrid::autoSizeMeasuresRepeatedTextsPerFont()
         for (int c = 0; c < 3; ++c)
             f.grid->setTextMatrix(r, c, QStringLiteral("4\n7"));
     f.grid->setCell(CellGrid::CellFontSize, 1, 0, 1, 2, 20);
-    f.grid->setAutoSizeMode(1);
+    f.grid->setAutoSizeMode(CellGrid::AutoSizeMode::RowHeights);
     f.grid->autoSize(0, 2);
     QCOMPARE(f.grid->rowHeight(2), f.grid->rowHeight(0));
     QVERIFY(f.grid->rowHeight(1) > f.grid->rowHeight(0));

@@ -418,11 +418,11 @@ private slots:
         const QPoint tagged(g.colPos(1) / 15 + 5, g.rowPos(1) / 15 + 5);
         const QPoint plain(g.colPos(0) / 15 + 5, g.rowPos(0) / 15 + 5);
         QTest::mouseMove(g.viewport(), tagged);
-        QCOMPARE(g.mousePointer(), int(CellGrid::PointerCustom));
+        QCOMPARE(g.mousePointer(), CellGrid::MousePointer::Custom);
         QTest::mouseMove(g.viewport(), plain);
-        QCOMPARE(g.mousePointer(), int(CellGrid::PointerArrow));
+        QCOMPARE(g.mousePointer(), CellGrid::MousePointer::Arrow);
         QTest::mouseMove(g.viewport(), QPoint(390, 190)); // beyond the cells
-        QCOMPARE(g.mousePointer(), int(CellGrid::PointerArrow));
+        QCOMPARE(g.mousePointer(), CellGrid::MousePointer::Arrow);
     }
 
     void focusStaysInTheAnswerGrid()

@@ -67,7 +67,7 @@ void frmCalendarDates_Fin::fillReview()
 {
     CellGrid *g = gSonuclar;
     g->setRedraw(false);
-    g->setBorderStyle(0);
+    g->setBorderStyle(CellGrid::BorderStyle::None);
     g->setFontName(QStringLiteral("Tahoma"));
     g->setFontBold(true);
     g->setFontSize(12);
@@ -76,7 +76,7 @@ void frmCalendarDates_Fin::fillReview()
     g->setForeColor(Qt::black);
     g->setBackColorBkg(Qt::white);
     g->setSheetBorder(Qt::white);
-    g->setGridLines(CellGrid::GridFlat);
+    g->setGridLines(CellGrid::GridLines::Flat);
     g->setGridColor(colors::reviewLine);
     g->setRows(ReviewRows);
     g->setCols(ReviewCols);
@@ -86,8 +86,8 @@ void frmCalendarDates_Fin::fillReview()
 
     g->setCell(CellGrid::CellBackColor, 0, 0, 0, ReviewCols - 1, colors::numberCell);
     g->setCell(CellGrid::CellFontSize, 0, 0, 0, ReviewCols - 1, 10);
-    g->setColAlignment(-1, CellGrid::AlignCenterCenter);
-    g->setMergeCells(CellGrid::MergeRowsOnly);
+    g->setColAlignment(-1, CellGrid::Alignment::CenterCenter);
+    g->setMergeCells(CellGrid::MergeCells::RowsOnly);
 
     const QString question = getLanguageText(QStringLiteral("SettingsCaption4"));
     const QString answer = getLanguageText(QStringLiteral("SettingsCaption5"));
@@ -113,7 +113,7 @@ void frmCalendarDates_Fin::fillReview()
         if (cevap.isEmpty()) {
             g->setTextMatrix(r, c + 3, QStringLiteral("-"));
         } else if (cevap == dogru) {
-            g->setCell(CellGrid::CellPictureAlignment, r, c + 3, int(CellGrid::AlignCenterCenter));
+            g->setCell(CellGrid::CellPictureAlignment, r, c + 3, CellGrid::Alignment::CenterCenter);
             g->setCell(CellGrid::CellPicture, r, c + 3, tick);
         } else {
             g->setTextMatrix(r, c + 3, cevap);

@@ -81,11 +81,11 @@ void frmCalendarDates_Main::buildGrid()
 {
     CellGrid *g = gCevaplar;
     g->setRedraw(false);
-    g->setEditable(CellGrid::EditNone);
-    g->setBorderStyle(0);
-    g->setScrollBars(CellGrid::ScrollNone);
-    g->setFocusRect(0);
-    g->setHighLight(CellGrid::HighLightNever);
+    g->setEditable(CellGrid::Editable::None);
+    g->setBorderStyle(CellGrid::BorderStyle::None);
+    g->setScrollBars(CellGrid::ScrollBars::None);
+    g->setFocusRect(CellGrid::FocusRect::None);
+    g->setHighLight(CellGrid::HighLight::Never);
     g->setWordWrap(false);
     g->setFontName(QStringLiteral("Tahoma"));
     g->setFontBold(true);
@@ -94,8 +94,8 @@ void frmCalendarDates_Main::buildGrid()
     g->setBackColorBkg(Qt::white);
     g->setSheetBorder(colors::gridLine);
     g->setGridColor(colors::gridLine);
-    g->setGridLines(CellGrid::GridSkipVertical);
-    g->setMousePointer(CellGrid::PointerCustom);
+    g->setGridLines(CellGrid::GridLines::SkipVertical);
+    g->setMousePointer(CellGrid::MousePointer::Custom);
 
     g->setRows(Rows);
     g->setCols(Cols);
@@ -105,7 +105,7 @@ void frmCalendarDates_Main::buildGrid()
     const int *widths = largeLayout() ? LargeWidths : SmallWidths;
     for (int c = 0; c < Cols; ++c) {
         g->setColWidth(c, widths[c % 3]);
-        g->setColAlignment(c, CellGrid::AlignCenterCenter);
+        g->setColAlignment(c, CellGrid::Alignment::CenterCenter);
     }
     for (int c = 0; c < Cols; c += 3) {
         g->setCell(CellGrid::CellBackColor, 0, c, Rows - 1, c, colors::numberCell);
@@ -135,7 +135,7 @@ void frmCalendarDates_Main::buildGrid()
         if (c < 0 || c >= Cols || r < 0 || r >= Rows)
             return;
         const bool question = !g->textMatrix(r, (c / 3) * 3 + 1).isEmpty();
-        g->setMousePointer(question ? CellGrid::PointerCustom : CellGrid::PointerArrow);
+        g->setMousePointer(question ? CellGrid::MousePointer::Custom : CellGrid::MousePointer::Arrow);
     });
     g->setRedraw(true);
 }

@@ -19,16 +19,16 @@ void designDigitGrid(CellGrid *g, GridKind kind)
     g->setRedraw(false);
     g->setFontName(QStringLiteral("Tahoma"));
     g->setFontBold(true);
-    g->setBorderStyle(0); // the window frames the grid itself
-    g->setScrollBars(CellGrid::ScrollBoth);
-    g->setMousePointer(CellGrid::PointerArrow);
+    g->setBorderStyle(CellGrid::BorderStyle::None); // the window frames the grid itself
+    g->setScrollBars(CellGrid::ScrollBars::Both);
+    g->setMousePointer(CellGrid::MousePointer::Arrow);
     g->setBackColorBkg(Qt::white);
     g->setSheetBorder(palette::stageBack);
     g->setBackColorFixed(palette::silver);
     g->setForeColorFixed(Qt::black);
-    g->setGridLines(CellGrid::GridFlat);
-    g->setGridLinesFixed(CellGrid::GridFlat);
-    g->setMergeCells(CellGrid::MergeNever);
+    g->setGridLines(CellGrid::GridLines::Flat);
+    g->setGridLinesFixed(CellGrid::GridLines::Flat);
+    g->setMergeCells(CellGrid::MergeCells::Never);
     switch (kind) {
     case GridKind::Memorization:
         g->setFontSize(15);
@@ -36,9 +36,9 @@ void designDigitGrid(CellGrid *g, GridKind kind)
         g->setForeColor(colors::sheetFore);
         g->setGridColor(Qt::white);
         g->setGridColorFixed(colors::sheetLine);
-        g->setFocusRect(0);
-        g->setHighLight(CellGrid::HighLightNever);
-        g->setEditable(CellGrid::EditNone);
+        g->setFocusRect(CellGrid::FocusRect::None);
+        g->setHighLight(CellGrid::HighLight::Never);
+        g->setEditable(CellGrid::Editable::None);
         g->setWordWrap(false);
         break;
     case GridKind::Recall:
@@ -49,9 +49,9 @@ void designDigitGrid(CellGrid *g, GridKind kind)
         g->setForeColorSel(Qt::white);
         g->setGridColor(colors::sheetLine);
         g->setGridColorFixed(colors::sheetLine);
-        g->setFocusRect(3);
-        g->setHighLight(CellGrid::HighLightAlways);
-        g->setEditable(CellGrid::EditKeyboardMouse);
+        g->setFocusRect(CellGrid::FocusRect::Solid);
+        g->setHighLight(CellGrid::HighLight::Always);
+        g->setEditable(CellGrid::Editable::KeyboardMouse);
         g->setWordWrap(false);
         break;
     case GridKind::Results:
@@ -62,9 +62,9 @@ void designDigitGrid(CellGrid *g, GridKind kind)
         g->setForeColorSel(Qt::white);
         g->setGridColor(colors::resultsLine);
         g->setGridColorFixed(Qt::white);
-        g->setFocusRect(3);
-        g->setHighLight(CellGrid::HighLightAlways);
-        g->setEditable(CellGrid::EditNone);
+        g->setFocusRect(CellGrid::FocusRect::Solid);
+        g->setHighLight(CellGrid::HighLight::Always);
+        g->setEditable(CellGrid::Editable::None);
         g->setWordWrap(true);
         break;
     }
@@ -105,8 +105,8 @@ void buildMatrixGrid(CellGrid *g, const DigitGridGeometry &geom, const DigitSett
         g->setCell(CellGrid::CellFontSize, 0, geom.firstDigitCol(), 0, last, 13);
         g->setMergeRow(0, true);
     }
-    g->setColAlignment(-1, CellGrid::AlignCenterCenter);
-    g->setMergeCells(CellGrid::MergeFree);
+    g->setColAlignment(-1, CellGrid::Alignment::CenterCenter);
+    g->setMergeCells(CellGrid::MergeCells::Free);
     g->setCell(CellGrid::CellForeColor, 0, 2, geom.rows - 1, 2, colors::labelFore);
     g->setCell(CellGrid::CellForeColor, 0, 0, geom.rows - 1, 0, colors::labelFore);
     g->setCell(CellGrid::CellBackColor, FR, 1, geom.rows - 1, 1, g->backColorFixed());
@@ -148,8 +148,8 @@ void buildResultsGrid(CellGrid *g, const DigitGridGeometry &geom, const DigitSet
     g->setCols(geom.cols);
     g->setFixedRows(FR);
     g->setFixedCols(FC);
-    g->setColAlignment(-1, CellGrid::AlignCenterCenter);
-    g->setMergeCells(CellGrid::MergeFree);
+    g->setColAlignment(-1, CellGrid::Alignment::CenterCenter);
+    g->setMergeCells(CellGrid::MergeCells::Free);
     if (geom.columnGroupsAligned) {
         for (const HeaderSpan &span : headerSpans(geom, s))
             g->setCell(CellGrid::CellText, 0, span.first, 0, span.last, QString::number(span.number));

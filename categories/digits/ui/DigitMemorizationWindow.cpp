@@ -52,8 +52,8 @@ void DigitMemorizationWindow::buildNotice()
     m_noticeHeight = buildAttentionNotice(gAciklama);
     // This notice sits on the window without a border of its own, under the
     // arrow pointer.
-    gAciklama->setBorderStyle(0);
-    gAciklama->setMousePointer(CellGrid::PointerArrow);
+    gAciklama->setBorderStyle(CellGrid::BorderStyle::None);
+    gAciklama->setMousePointer(CellGrid::MousePointer::Arrow);
 }
 
 // ---------------------------------------------------------------- layout

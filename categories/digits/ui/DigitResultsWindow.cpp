@@ -67,9 +67,9 @@ void DigitResultsWindow::fillScorePanel()
     layout.colWidths[1] = 4800;
     layout.colWidths[2] = 1500;
     layout.rowHeight = 510;
-    layout.alignments[0] = CellGrid::AlignCenterCenter;
-    layout.alignments[1] = CellGrid::AlignRightCenter;
-    layout.alignments[2] = CellGrid::AlignCenterCenter;
+    layout.alignments[0] = CellGrid::Alignment::CenterCenter;
+    layout.alignments[1] = CellGrid::Alignment::RightCenter;
+    layout.alignments[2] = CellGrid::Alignment::CenterCenter;
     layout.titleFontSize = 30;
     layout.scoreFontSize = 42;
     layout.mergeEveryColumn = true;

@@ -140,13 +140,13 @@ void MentalCompetitionWindow::setupOverviewGrid(double fontSize)
 {
     CellGrid *g = gTumSorular;
     g->setFocusPolicy(Qt::NoFocus);
-    g->setEditable(CellGrid::EditNone);
-    g->setBorderStyle(0);
-    g->setGridLines(CellGrid::GridNone);
-    g->setGridLinesFixed(CellGrid::GridNone);
-    g->setHighLight(CellGrid::HighLightNever);
-    g->setFocusRect(0);
-    g->setScrollBars(CellGrid::ScrollNone);
+    g->setEditable(CellGrid::Editable::None);
+    g->setBorderStyle(CellGrid::BorderStyle::None);
+    g->setGridLines(CellGrid::GridLines::None);
+    g->setGridLinesFixed(CellGrid::GridLines::None);
+    g->setHighLight(CellGrid::HighLight::Never);
+    g->setFocusRect(CellGrid::FocusRect::None);
+    g->setScrollBars(CellGrid::ScrollBars::None);
     g->setFixedRows(0);
     g->setFixedCols(0);
     g->setBackColor(palette::gridBlue);
@@ -156,21 +156,21 @@ void MentalCompetitionWindow::setupOverviewGrid(double fontSize)
     g->setFontName(QStringLiteral("Tahoma"));
     g->setFontSize(fontSize);
     g->setFontBold(true);
-    g->setMousePointer(CellGrid::PointerArrow);
+    g->setMousePointer(CellGrid::MousePointer::Arrow);
 }
 
 void MentalCompetitionWindow::setupAnswerGrid(double fontSize, bool border)
 {
     CellGrid *g = gSoru;
     g->setFocusPolicy(Qt::StrongFocus);
-    g->setEditable(CellGrid::EditKeyboardMouse);
-    g->setBorderStyle(border ? 1 : 0);
-    g->setGridLines(CellGrid::GridNone);
-    g->setGridLinesFixed(CellGrid::GridNone);
-    g->setHighLight(CellGrid::HighLightNever);
-    g->setFocusRect(0);
-    g->setScrollBars(CellGrid::ScrollNone);
-    g->setTabBehavior(1);
+    g->setEditable(CellGrid::Editable::KeyboardMouse);
+    g->setBorderStyle(border ? CellGrid::BorderStyle::Single : CellGrid::BorderStyle::None);
+    g->setGridLines(CellGrid::GridLines::None);
+    g->setGridLinesFixed(CellGrid::GridLines::None);
+    g->setHighLight(CellGrid::HighLight::Never);
+    g->setFocusRect(CellGrid::FocusRect::None);
+    g->setScrollBars(CellGrid::ScrollBars::None);
+    g->setTabBehavior(CellGrid::TabBehavior::Cells);
     g->setFixedRows(0);
     g->setFixedCols(0);
     g->setBackColor(palette::gridBlue);
@@ -180,7 +180,7 @@ void MentalCompetitionWindow::setupAnswerGrid(double fontSize, bool border)
     g->setFontName(QStringLiteral("Tahoma"));
     g->setFontSize(fontSize);
     g->setFontBold(true);
-    g->setMousePointer(CellGrid::PointerArrow);
+    g->setMousePointer(CellGrid::MousePointer::Arrow);
 }
 
 // ---------------------------------------------------------------- layout

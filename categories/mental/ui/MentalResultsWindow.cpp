@@ -51,7 +51,7 @@ void MentalResultsWindow::fillScorePanel()
 void MentalResultsWindow::setupReviewGrid(double fontSize, const QColor &foreColor)
 {
     CellGrid *g = gTumSorular;
-    g->setBorderStyle(0);
+    g->setBorderStyle(CellGrid::BorderStyle::None);
     g->setFixedRows(0);
     g->setFixedCols(0);
     g->setBackColor(palette::gridBlue);

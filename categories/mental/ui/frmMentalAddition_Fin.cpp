@@ -28,8 +28,8 @@ void frmMentalAddition_Fin::fillReview()
     CellGrid *g = gTumSorular;
     g->setRows(35);
     g->setCols(26);
-    g->setColAlignment(-1, CellGrid::AlignRightCenter);
-    g->setMergeCells(CellGrid::MergeRowsOnly);
+    g->setColAlignment(-1, CellGrid::Alignment::RightCenter);
+    g->setMergeCells(CellGrid::MergeCells::RowsOnly);
     g->setRowHeight(-1, 300);
     for (int c = 0; c < g->cols(); ++c) {
         static const int widths[5] = {180, 90, 360, 1680, 90};
@@ -50,7 +50,7 @@ void frmMentalAddition_Fin::fillReview()
         for (int j = 1; j <= AdditionNumbers; ++j)
             g->setTextMatrix(r0 + 1 + j, c0 + 3, e.attribute(attr::sayi + QString::number(j)));
         g->setTextMatrix(r0 + 11, c0 + 2, QStringLiteral("+"));
-        g->setCell(CellGrid::CellAlignment, r0 + 11, c0 + 2, int(CellGrid::AlignCenterBottom));
+        g->setCell(CellGrid::CellAlignment, r0 + 11, c0 + 2, CellGrid::Alignment::CenterBottom);
     }
     const QImage &tick = tickPicture();
     for (int q = 1; q <= QuestionCount; ++q) {
@@ -71,7 +71,7 @@ void frmMentalAddition_Fin::fillReview()
         g->setCell(CellGrid::CellForeColor, r0 + 15, c0 + 2, r0 + 15, c0 + 3, palette::red);
         if (answer == sum) {
             g->setCell(CellGrid::CellPictureAlignment, r0 + 15, c0 + 2, r0 + 15, c0 + 3,
-                       int(CellGrid::AlignCenterCenter));
+                       CellGrid::Alignment::CenterCenter);
             g->setCell(CellGrid::CellText, r0 + 15, c0 + 2, r0 + 15, c0 + 3, QStringLiteral(" "));
             g->setCell(CellGrid::CellPicture, r0 + 15, c0 + 2, tick);
         } else {

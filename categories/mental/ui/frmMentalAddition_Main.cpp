@@ -44,8 +44,8 @@ void frmMentalAddition_Main::buildOverview()
     CellGrid *g = gTumSorular;
     g->setRows(31);
     g->setCols(26);
-    g->setColAlignment(-1, CellGrid::AlignRightCenter);
-    g->setMergeCells(CellGrid::MergeRowsOnly);
+    g->setColAlignment(-1, CellGrid::Alignment::RightCenter);
+    g->setMergeCells(CellGrid::MergeCells::RowsOnly);
     g->setRowHeight(-1, 315);
     for (int r : {0, 1, 14, 16, 29, 30})
         g->setRowHeight(r, 90);
@@ -67,7 +67,7 @@ void frmMentalAddition_Main::buildOverview()
         for (int j = 1; j <= AdditionNumbers; ++j)
             g->setTextMatrix(r0 + 1 + j, c0 + 3, e.attribute(attr::sayi + QString::number(j)));
         g->setTextMatrix(r0 + 11, c0 + 2, QStringLiteral("+"));
-        g->setCell(CellGrid::CellAlignment, r0 + 11, c0 + 2, int(CellGrid::AlignCenterBottom));
+        g->setCell(CellGrid::CellAlignment, r0 + 11, c0 + 2, CellGrid::Alignment::CenterBottom);
     }
     for (int q = 1; q <= QuestionCount; ++q) {
         const int r0 = (q - 1) / 5 * 15;
@@ -88,7 +88,7 @@ void frmMentalAddition_Main::buildAnswerGrid()
     CellGrid *g = gSoru;
     g->setRows(15);
     g->setCols(13);
-    g->setColAlignment(-1, CellGrid::AlignCenterCenter);
+    g->setColAlignment(-1, CellGrid::Alignment::CenterCenter);
     g->setColWidth(-1, largeLayout() ? 450 : 345);
     g->setColWidth(0, 90);
     g->setColWidth(12, 90);

@@ -29,8 +29,8 @@ void frmMentalMultiplication_Fin::fillReview()
     CellGrid *g = gTumSorular;
     g->setRows(19);
     g->setCols(26);
-    g->setColAlignment(-1, CellGrid::AlignRightCenter);
-    g->setMergeCells(CellGrid::MergeRowsOnly);
+    g->setColAlignment(-1, CellGrid::Alignment::RightCenter);
+    g->setMergeCells(CellGrid::MergeCells::RowsOnly);
     g->setRowHeight(-1, 300);
     const int N = largeLayout() ? 2190 : 1800;
     for (int c = 0; c < g->cols(); ++c) {
@@ -52,7 +52,7 @@ void frmMentalMultiplication_Fin::fillReview()
         g->setTextMatrix(r0 + 2, c0 + 3, e.attribute(attr::sayi + QString::number(1)));
         g->setTextMatrix(r0 + 3, c0 + 3, e.attribute(attr::sayi + QString::number(2)));
         g->setTextMatrix(r0 + 3, c0 + 2, QStringLiteral("x"));
-        g->setCell(CellGrid::CellAlignment, r0 + 3, c0 + 2, int(CellGrid::AlignCenterBottom));
+        g->setCell(CellGrid::CellAlignment, r0 + 3, c0 + 2, CellGrid::Alignment::CenterBottom);
     }
     const QImage &tick = tickPicture();
     for (int q = 1; q <= QuestionCount; ++q) {
@@ -73,7 +73,7 @@ void frmMentalMultiplication_Fin::fillReview()
         g->setCell(CellGrid::CellForeColor, r0 + 7, c0 + 2, r0 + 7, c0 + 3, palette::red);
         if (!answer.isEmpty() && answer == product) {
             g->setCell(CellGrid::CellPictureAlignment, r0 + 7, c0 + 2, r0 + 7, c0 + 3,
-                       int(CellGrid::AlignCenterCenter));
+                       CellGrid::Alignment::CenterCenter);
             g->setCell(CellGrid::CellText, r0 + 7, c0 + 2, r0 + 7, c0 + 3, QStringLiteral(" "));
             g->setCell(CellGrid::CellPicture, r0 + 7, c0 + 2, tick);
         } else {

@@ -133,8 +133,8 @@ void frmMentalMultiplication_Main::buildOverview()
     CellGrid *g = gTumSorular;
     g->setRows(15);
     g->setCols(26);
-    g->setColAlignment(-1, CellGrid::AlignRightCenter);
-    g->setMergeCells(CellGrid::MergeRowsOnly);
+    g->setColAlignment(-1, CellGrid::Alignment::RightCenter);
+    g->setMergeCells(CellGrid::MergeCells::RowsOnly);
     g->setRowHeight(-1, 315);
     for (int c = 0; c < g->cols(); ++c) {
         static const int widths[5] = {180, 90, 360, 2190, 90};
@@ -154,7 +154,7 @@ void frmMentalMultiplication_Main::buildOverview()
         const QDomElement e = question(paper, q);
         g->setTextMatrix(r0 + 2, c0 + 3, e.attribute(attr::sayi + QString::number(1)));
         g->setTextMatrix(r0 + 3, c0 + 3, e.attribute(attr::sayi + QString::number(2)));
-        g->setCell(CellGrid::CellAlignment, r0 + 3, c0 + 2, int(CellGrid::AlignCenterBottom));
+        g->setCell(CellGrid::CellAlignment, r0 + 3, c0 + 2, CellGrid::Alignment::CenterBottom);
         g->setTextMatrix(r0 + 3, c0 + 2, QStringLiteral("x"));
     }
     for (int q = 1; q <= QuestionCount; ++q) {
@@ -177,7 +177,7 @@ void frmMentalMultiplication_Main::buildAnswerGrid()
     if (questionFormat() == 1) {
         g->setCols(18);
         g->setRows(7);
-        g->setColAlignment(-1, CellGrid::AlignCenterCenter);
+        g->setColAlignment(-1, CellGrid::Alignment::CenterCenter);
         g->setColWidth(-1, 510);
         g->setRowHeight(-1, 510);
         g->setColWidth(0, 90);
@@ -191,7 +191,7 @@ void frmMentalMultiplication_Main::buildAnswerGrid()
     } else {
         g->setCols(36);
         g->setRows(3);
-        g->setColAlignment(-1, CellGrid::AlignCenterCenter);
+        g->setColAlignment(-1, CellGrid::Alignment::CenterCenter);
         g->setColWidth(-1, 510);
         g->setRowHeight(-1, 510);
         if (!largeLayout()) {

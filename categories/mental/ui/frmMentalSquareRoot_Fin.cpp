@@ -39,8 +39,8 @@ void frmMentalSquareRoot_Fin::fillReview()
     g->setRows(23);
     g->setCols(25);
     g->setWordWrap(true);
-    g->setColAlignment(-1, CellGrid::AlignCenterCenter);
-    g->setMergeCells(CellGrid::MergeFree);
+    g->setColAlignment(-1, CellGrid::Alignment::CenterCenter);
+    g->setMergeCells(CellGrid::MergeCells::Free);
     g->setPicturesOver(true);
     g->setRowHeight(-1, 420);
 
@@ -54,7 +54,7 @@ void frmMentalSquareRoot_Fin::fillReview()
         const int m = c % 12;
         g->setColWidth(c, widths[m]);
         if (m == 6)
-            g->setColAlignment(c, CellGrid::AlignRightCenter);
+            g->setColAlignment(c, CellGrid::Alignment::RightCenter);
         if (m >= 2 && m <= 10 && m % 2 == 0) {
             g->setTextMatrix(1, c, headers[m / 2 - 1]);
             if (m == 8 && app().languageIndex >= 2 && app().languageIndex <= 5)
@@ -64,7 +64,7 @@ void frmMentalSquareRoot_Fin::fillReview()
             g->setCell(CellGrid::CellBackColor, 1, c, colors::rootHeader);
         }
     }
-    g->setCell(CellGrid::CellAlignment, 1, 1, 1, g->cols() - 1, int(CellGrid::AlignCenterCenter));
+    g->setCell(CellGrid::CellAlignment, 1, 1, 1, g->cols() - 1, CellGrid::Alignment::CenterCenter);
     for (int i = 0; i <= g->rows() - 4; ++i) {
         static const int heights[4] = {345, 90, 0, 90};
         if (i % 4 != 2)

@@ -92,15 +92,15 @@ void frmMentalSquareRoot_Main::buildOverview()
     CellGrid *g = gTumSorular;
     g->setRows(21);
     g->setCols(13);
-    g->setColAlignment(-1, CellGrid::AlignCenterCenter);
+    g->setColAlignment(-1, CellGrid::Alignment::CenterCenter);
     g->setPicturesOver(true);
-    g->setMergeCells(CellGrid::MergeRowsOnly);
+    g->setMergeCells(CellGrid::MergeCells::RowsOnly);
     g->setRowHeight(-1, 420);
     for (int i = 0; i < g->cols(); ++i) {
         static const int widths[6] = {1200, 90, 1350, 360, 1500, 90};
         g->setColWidth(i, widths[i % 6]);
         if (i % 6 == 4)
-            g->setColAlignment(i, CellGrid::AlignLeftCenter);
+            g->setColAlignment(i, CellGrid::Alignment::LeftCenter);
     }
     for (int i = 0; i < g->rows(); ++i) {
         static const int heights[4] = {345, 90, 0, 90};
@@ -136,7 +136,7 @@ void frmMentalSquareRoot_Main::buildAnswerGrid()
     CellGrid *g = gSoru;
     g->setRows(3);
     g->setCols(19);
-    g->setColAlignment(-1, CellGrid::AlignCenterCenter);
+    g->setColAlignment(-1, CellGrid::Alignment::CenterCenter);
     g->setPicturesOver(true);
     g->setColWidth(-1, 510);
     g->setRowHeight(-1, 660);

@@ -51,7 +51,7 @@ void buildFaceGrid(CellGrid *g, bool wide)
     g->setRows(FaceGridRows);
     g->setFixedRows(0);
     g->setFixedCols(0);
-    g->setColAlignment(-1, CellGrid::AlignCenterCenter);
+    g->setColAlignment(-1, CellGrid::Alignment::CenterCenter);
     g->setRowHeight(-1, 360);
     g->setFontSize(14);
 
@@ -78,7 +78,7 @@ void buildFaceGrid(CellGrid *g, bool wide)
         }
     }
     g->setCell(CellGrid::CellPictureAlignment, 0, 0, FaceGridRows - 1, FaceGridCols - 1,
-               int(CellGrid::AlignCenterCenter));
+               CellGrid::Alignment::CenterCenter);
     g->setRedraw(true);
 }
 

@@ -54,13 +54,13 @@ frmNamesFaces_Fin::frmNamesFaces_Fin(StageHost *host, QWidget *parent)
     g->setObjectName(QStringLiteral("gSoru"));
     // The keys belong to the window; a click picks a face.
     g->setFocusPolicy(Qt::NoFocus);
-    g->setEditable(CellGrid::EditNone);
-    g->setGridLines(CellGrid::GridNone);
-    g->setGridLinesFixed(CellGrid::GridNone);
-    g->setFocusRect(0);
-    g->setHighLight(CellGrid::HighLightNever);
-    g->setScrollBars(CellGrid::ScrollBoth);
-    g->setBorderStyle(0);
+    g->setEditable(CellGrid::Editable::None);
+    g->setGridLines(CellGrid::GridLines::None);
+    g->setGridLinesFixed(CellGrid::GridLines::None);
+    g->setFocusRect(CellGrid::FocusRect::None);
+    g->setHighLight(CellGrid::HighLight::Never);
+    g->setScrollBars(CellGrid::ScrollBars::Both);
+    g->setBorderStyle(CellGrid::BorderStyle::None);
     g->setBackColor(palette::reviewCell);
     g->setForeColor(Qt::black);
     g->setFontName(QStringLiteral("Tahoma"));
@@ -88,9 +88,9 @@ void frmNamesFaces_Fin::buildResultsGrid(bool wide)
     g->setRows(ResultRows);
     g->setFixedRows(0);
     g->setFixedCols(0);
-    g->setColAlignment(-1, CellGrid::AlignCenterCenter);
+    g->setColAlignment(-1, CellGrid::Alignment::CenterCenter);
     g->setRowHeight(-1, 360);
-    g->setMergeCells(CellGrid::MergeRowsOnly);
+    g->setMergeCells(CellGrid::MergeCells::RowsOnly);
     g->setFontSize(wide ? 11 : 9);
 
     // Widths by column mod 6 and heights by row mod 7, wide and narrow.
@@ -127,7 +127,7 @@ void frmNamesFaces_Fin::buildResultsGrid(bool wide)
     g->setMergeRow(resultPhotoRow(1), true);
     g->setMergeRow(resultPhotoRow(6), true);
     g->setCell(CellGrid::CellPictureAlignment, 0, 0, ResultRows - 1, ResultCols - 1,
-               int(CellGrid::AlignCenterCenter));
+               CellGrid::Alignment::CenterCenter);
     g->select(0, 0);
     m_gridWidthPx = gridPixelWidth(g);
     m_gridHeightPx = gridPixelHeight(g);
@@ -143,9 +143,9 @@ void frmNamesFaces_Fin::fillScorePanel()
     layout.colWidths[1] = 4800;
     layout.colWidths[2] = 1500;
     layout.rowHeight = 450;
-    layout.alignments[0] = CellGrid::AlignCenterCenter;
-    layout.alignments[1] = CellGrid::AlignRightCenter;
-    layout.alignments[2] = CellGrid::AlignLeftCenter;
+    layout.alignments[0] = CellGrid::Alignment::CenterCenter;
+    layout.alignments[1] = CellGrid::Alignment::RightCenter;
+    layout.alignments[2] = CellGrid::Alignment::LeftCenter;
     layout.titleFontSize = 30;
     layout.scoreFontSize = 42;
     layout.mergeEveryColumn = true;

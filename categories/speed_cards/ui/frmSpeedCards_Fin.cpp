@@ -75,14 +75,14 @@ void frmSpeedCards_Fin::fillReview()
     g->setFixedRows(0);
     g->setFixedCols(0);
 
-    g->setColAlignment(-1, CellGrid::AlignCenterCenter);
+    g->setColAlignment(-1, CellGrid::Alignment::CenterCenter);
     g->setCell(CellGrid::CellBackColor, 0, 0, 0, 19, colors::reviewHeader);
     g->setCell(CellGrid::CellFontSize, 0, 0, 0, 19, 10);
     g->setRowHeight(-1, 540);
     g->setColWidth(-1, 600);
     g->setRowHeight(0, 450);
-    g->setCell(CellGrid::CellPictureAlignment, 0, 0, 13, 19, int(CellGrid::AlignCenterCenter));
-    g->setMergeCells(CellGrid::MergeRowsOnly);
+    g->setCell(CellGrid::CellPictureAlignment, 0, 0, 13, 19, CellGrid::Alignment::CenterCenter);
+    g->setMergeCells(CellGrid::MergeCells::RowsOnly);
 
     const QString question = getLanguageText(QStringLiteral("SettingsCaption4"));
     const QString answer = getLanguageText(QStringLiteral("SettingsCaption5"));
@@ -95,9 +95,9 @@ void frmSpeedCards_Fin::fillReview()
         g->select(0, c + 1, 13, c + 1);
         g->cellBorder(colors::answerLine, 1, 0, 0, 0, 0, 0);
         g->setColWidth(c, 750);
-        g->setColAlignment(c, CellGrid::AlignLeftCenter);
+        g->setColAlignment(c, CellGrid::Alignment::LeftCenter);
         g->setColWidth(c + 2, 750);
-        g->setColAlignment(c + 2, CellGrid::AlignLeftCenter);
+        g->setColAlignment(c + 2, CellGrid::Alignment::LeftCenter);
     }
     g->select(0, 0);
 

@@ -663,9 +663,11 @@ void MainWindow::giveBackRunMemory()
     m_giveBackPending = false;
     // The settings and start screens keep none of the layers the stage
     // windows left for the next window, nor the style's cached drawings of
-    // their controls; the freed memory goes back to the system.
+    // their controls, nor the skin pieces only the stages paint; the freed
+    // memory goes back to the system.
     PictureBox::releaseSurfaces();
     QPixmapCache::clear();
+    pictures::dropSkinPages();
     returnFreedMemory();
 }
 

@@ -25,6 +25,7 @@
 #include "kit/CaretRest.h"
 #include "kit/StageWindow.h"
 #include "platform/NumberText.h"
+#include "platform/ui/Pictures.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -34,9 +35,14 @@
 #include <QStyleHints>
 #include <QTimer>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdio>
+#include <cmath>
 #include <ctime>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -87,6 +93,65 @@ void debugMemory(const char *when)
                 when, residentMb(), statusField("RssFile"), statusField("RssAnon"), mi.uordblks / 1048576.0,
                 mi.fordblks / 1048576.0, mi.hblkhd / 1048576.0);
 #endif
+}
+
+// Resident kilobytes by mapping: each file by name; anonymous mappings by
+// their name ([heap], [stack]) or together as "anonymous". For the debug
+// listing of what a session leaves resident over a fresh start.
+std::map<QString, double> residentByMapping()
+{
+    std::map<QString, double> kb;
+    QFile f(QStringLiteral("/proc/self/smaps"));
+    if (!f.open(QIODevice::ReadOnly))
+        return kb;
+    QString current;
+    for (const QByteArray &line : f.readAll().split('\n')) {
+        const QList<QByteArray> words = line.simplified().split(' ');
+        if (words.size() >= 5 && words[0].contains('-') && !words[0].endsWith(':'))
+            current = words.size() >= 6 ? QString::fromLocal8Bit(words[5]) : QStringLiteral("anonymous");
+        else if (words.size() >= 2 && words[0] == "Rss:")
+            kb[current] += words[1].toDouble();
+    }
+    return kb;
+}
+
+// Kilobytes of the skin sheet's pixels resident in the process: the sheet is
+// painted from where it lies in the program file, so only the pages of the
+// pieces painted so far are read in.
+double skinSheetResidentKb()
+{
+    const QImage &sheet = pictures::skinSheet();
+    const long page = sysconf(_SC_PAGESIZE);
+    const auto begin = quintptr(sheet.constBits()) / page;
+    const auto end = (quintptr(sheet.constBits()) + quintptr(sheet.sizeInBytes()) + page - 1) / page;
+    const int fd = open("/proc/self/pagemap", O_RDONLY);
+    if (fd < 0)
+        return -1;
+    double kb = 0;
+    for (quintptr p = begin; p < end; ++p) {
+        quint64 entry = 0;
+        if (pread(fd, &entry, sizeof entry, off_t(p * sizeof entry)) == sizeof entry && (entry >> 63))
+            kb += page / 1024.0;
+    }
+    close(fd);
+    return kb;
+}
+
+void debugMappingGrowth(const std::map<QString, double> &before)
+{
+    if (!debugOn())
+        return;
+    std::printf("      skin sheet resident: %.0f kB\n", skinSheetResidentKb());
+    std::vector<std::pair<double, QString>> grown;
+    for (const auto &[name, kb] : residentByMapping()) {
+        const auto it = before.find(name);
+        const double delta = kb - (it == before.end() ? 0.0 : it->second);
+        if (std::abs(delta) >= 64)
+            grown.emplace_back(delta, name);
+    }
+    std::sort(grown.rbegin(), grown.rend());
+    for (const auto &[delta, name] : grown)
+        std::printf("      %+8.0f kB  %s\n", delta, qPrintable(name));
 }
 
 // The peak of resident memory since the last resetPeak() (the kernel's high
@@ -241,6 +306,34 @@ public:
     QHash<QString, int> byReceiver;
 };
 
+// The main thread's processor time spent in each kind of event it handles
+// (outermost events only: a paint inside an update request counts with the
+// request), for the debug listing of what an idle stage spends its time on.
+QHash<QString, double> *g_eventCpu = nullptr;
+
+class TimingApplication : public QApplication {
+public:
+    using QApplication::QApplication;
+    bool notify(QObject *receiver, QEvent *event) override
+    {
+        if (!g_eventCpu || m_depth > 0 || receiver->thread() != thread())
+            return QApplication::notify(receiver, event);
+        ++m_depth;
+        // Named first: the event may delete its receiver.
+        const QString key = QStringLiteral("event %1 to %2")
+                                .arg(int(event->type()))
+                                .arg(QString::fromLatin1(receiver->metaObject()->className()));
+        const double c0 = cpuSeconds(CLOCK_THREAD_CPUTIME_ID);
+        const bool done = QApplication::notify(receiver, event);
+        (*g_eventCpu)[key] += cpuSeconds(CLOCK_THREAD_CPUTIME_ID) - c0;
+        --m_depth;
+        return done;
+    }
+
+private:
+    int m_depth = 0;
+};
+
 struct IdleFigure {
     double cpuPercent = 0;
     double timersPerSecond = 0;
@@ -253,6 +346,10 @@ IdleFigure idleFigure(double seconds)
 {
     WakeCounter counter;
     qApp->installEventFilter(&counter);
+    QHash<QString, double> eventCpu;
+    if (debugOn())
+        g_eventCpu = &eventCpu;
+    const double thread0 = cpuSeconds(CLOCK_THREAD_CPUTIME_ID);
     const double switches0 = statusField("voluntary_ctxt_switches", 1.0);
     QElapsedTimer wall;
     wall.start();
@@ -264,7 +361,17 @@ IdleFigure idleFigure(double seconds)
     f.wakesPerSecond = (statusField("voluntary_ctxt_switches", 1.0) - switches0) / elapsed;
     f.timersPerSecond = counter.timers / elapsed;
     qApp->removeEventFilter(&counter);
+    g_eventCpu = nullptr;
     if (debugOn()) {
+        const double threadTotal = cpuSeconds(CLOCK_THREAD_CPUTIME_ID) - thread0;
+        double inEvents = 0;
+        for (auto it = eventCpu.cbegin(); it != eventCpu.cend(); ++it) {
+            inEvents += it.value();
+            if (it.value() / elapsed >= 20e-6)
+                std::printf("      %6.3f ms/s  %s\n", 1000 * it.value() / elapsed, qPrintable(it.key()));
+        }
+        std::printf("      main thread %.3f ms/s, of which %.3f ms/s in events; whole process %.3f ms/s\n",
+                    1000 * threadTotal / elapsed, 1000 * inEvents / elapsed, 10 * f.cpuPercent);
         std::vector<std::pair<int, QString>> who;
         for (auto it = counter.byReceiver.cbegin(); it != counter.byReceiver.cend(); ++it)
             who.emplace_back(it.value(), it.key());
@@ -328,6 +435,9 @@ void memoryFigures()
     idle();
     const double fresh = residentMb();
     debugMemory("fresh start screen");
+    const std::map<QString, double> freshMappings = residentByMapping();
+    if (debugOn())
+        std::printf("      skin sheet resident: %.0f kB\n", skinSheetResidentKb());
     std::printf("  fresh start screen:    %7.1f MB (aim < 50)\n", fresh);
 
     std::printf("  one session, all eight categories, each through every stage\n");
@@ -365,6 +475,7 @@ void memoryFigures()
     std::printf("  most kept by one run:  %+7.1f MB (aim < 3)\n", worstKept);
     const double end = residentMb();
     debugMemory("start screen after the session");
+    debugMappingGrowth(freshMappings);
     std::printf("  start screen after the session: %7.1f MB, %+5.1f MB over the fresh start "
                 "(aim: within 5 MB, and < 50)\n",
                 end, end - fresh);
@@ -409,7 +520,7 @@ int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication qapp(argc, argv);
+    TimingApplication qapp(argc, argv);
     double idleSeconds = 20;
     bool memory = true;
     for (int i = 1; i < argc; ++i) {

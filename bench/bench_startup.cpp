@@ -1,12 +1,15 @@
 // Start-up benchmark: time from process start until the start screen has been
 // painted, next to an empty Qt window program built the same way (the same
-// executable in another mode). Runs alternate (program, empty, program, ...)
+// executable in another mode). Runs alternate (program, empty, text, program, ...)
 // so that a change of load on the machine falls on both alike; each figure is
 // the median over the runs. Besides the wall time, each child reports the
 // processor time it used up to its first paint: its main thread, and all its
 // threads together (workers included), which shared machines disturb less.
+// A third program, the same empty window with one line of text on it, shows
+// what the font machinery alone costs: the empty window never reads the
+// font configuration before its first paint, any window with text must.
 //
-//   bench_startup [pairs]        (default 40; runs offscreen unless a display is set)
+//   bench_startup [rounds]       (default 40; runs offscreen unless a display is set)
 
 #include "BenchUtil.h"
 #include "app/BackdropWindow.h"
@@ -15,6 +18,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QProcess>
 #include <QTimer>
 #include <QWidget>
@@ -56,13 +60,15 @@ private:
     bool m_done = false;
 };
 
-int child(int argc, char **argv, bool program)
+enum class Child { Program, Empty, Text };
+
+int child(int argc, char **argv, Child kind)
 {
     QApplication app(argc, argv);
     FirstPaint watcher;
     std::unique_ptr<QWidget> empty;
     tav::Program p;
-    if (program) {
+    if (kind == Child::Program) {
         // The offscreen screen is smaller than the start-up check allows.
         tav::MainWindow::setScreenSizeOverride(QSize(1280, 800));
         app.installEventFilter(&watcher);
@@ -73,6 +79,8 @@ int child(int argc, char **argv, bool program)
         empty = std::make_unique<QWidget>();
         empty->resize(1280, 800);
         empty->installEventFilter(&watcher);
+        if (kind == Child::Text)
+            (new QLabel(QStringLiteral("Mental sports trainer"), empty.get()))->move(20, 20);
         empty->show();
     }
     return app.exec();
@@ -124,20 +132,28 @@ int main(int argc, char **argv)
         && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     if (argc > 1 && QByteArray(argv[1]) == "child-app")
-        return child(argc, argv, true);
+        return child(argc, argv, Child::Program);
     if (argc > 1 && QByteArray(argv[1]) == "child-empty")
-        return child(argc, argv, false);
+        return child(argc, argv, Child::Empty);
+    if (argc > 1 && QByteArray(argv[1]) == "child-text")
+        return child(argc, argv, Child::Text);
 
     QCoreApplication app(argc, argv);
     const int pairs = argc > 1 ? std::max(3, QByteArray(argv[1]).toInt()) : 40;
     const QString self = QCoreApplication::applicationFilePath();
     const double loadBefore = loadAverage();
     std::vector<double> appWall, emptyWall, appMain, emptyMain, appAll, emptyAll, ratios;
+    std::vector<double> textWall, textMain, textAll;
     runOnce(self, "child-app"); // warm the file cache
     runOnce(self, "child-empty");
+    runOnce(self, "child-text");
     for (int i = 0; i < pairs; ++i) {
         const Run a = runOnce(self, "child-app");
         const Run e = runOnce(self, "child-empty");
+        const Run x = runOnce(self, "child-text");
+        textWall.push_back(x.wallMs);
+        textMain.push_back(x.mainCpuMs);
+        textAll.push_back(x.allCpuMs);
         appWall.push_back(a.wallMs);
         emptyWall.push_back(e.wallMs);
         appMain.push_back(a.mainCpuMs);
@@ -150,13 +166,18 @@ int main(int argc, char **argv)
     auto line = [](const char *what, double a, double e) {
         std::printf("  %-34s %8.1f ms %8.1f ms %7.2f\n", what, a, e, e > 0 ? a / e : 0.0);
     };
-    std::printf("start-up to the first painted start screen, median of %d alternating pairs (%s; load %.1f -> %.1f)\n",
+    std::printf("start-up to the first painted start screen, median of %d alternating rounds of the three programs (%s; load %.1f -> %.1f)\n",
                 pairs, qgetenv("QT_QPA_PLATFORM").isEmpty() ? "display" : qgetenv("QT_QPA_PLATFORM").constData(),
                 loadBefore, loadAverage());
     std::printf("  %-34s %11s %11s %7s\n", "", "Tavrelon", "empty Qt", "ratio");
     line("wall time", median(appWall), median(emptyWall));
     line("processor time, main thread", median(appMain), median(emptyMain));
     line("processor time, all threads", median(appAll), median(emptyAll));
+    std::printf("  against the same empty window with one line of text (the fonts configured, one face loaded):\n");
+    std::printf("  %-34s %11s %11s %7s\n", "", "Tavrelon", "with text", "ratio");
+    line("wall time", median(appWall), median(textWall));
+    line("processor time, main thread", median(appMain), median(textMain));
+    line("processor time, all threads", median(appAll), median(textAll));
     std::printf("  wall-time ratio: median %.2f of the pairs' own ratios, %.2f of the medians (aim: 1.3 or less)\n",
                 median(ratios), median(emptyWall) > 0 ? median(appWall) / median(emptyWall) : 0.0);
     return 0;

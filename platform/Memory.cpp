@@ -1,11 +1,16 @@
 #include "platform/Memory.h"
 
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <vector>
 
 #if defined(__GLIBC__)
 #include <malloc.h>
+#endif
+#if defined(__unix__)
+#include <sys/mman.h>
+#include <unistd.h>
 #endif
 
 namespace tav {
@@ -41,6 +46,23 @@ void returnFreedMemory()
 {
 #if defined(__GLIBC__)
     malloc_trim(0);
+#endif
+}
+
+void dropReadPages(const void *data, long long size)
+{
+#if defined(__unix__)
+    const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+    const auto start = reinterpret_cast<std::uintptr_t>(data);
+    const std::uintptr_t first = (start + page - 1) / page * page;
+    const std::uintptr_t last = (start + static_cast<std::uintptr_t>(size)) / page * page;
+    // The data is never written, so nothing is lost: a dropped page is read
+    // in again from the file on its next use.
+    if (data && size > 0 && last > first)
+        madvise(reinterpret_cast<void *>(first), last - first, MADV_DONTNEED);
+#else
+    (void)data;
+    (void)size;
 #endif
 }
 

@@ -17,4 +17,10 @@ void prepareSmallBlocks(int megabytes);
 // Gives freed memory of the heap back to the system.
 void returnFreedMemory();
 
+// Lets the system take back the pages of read-only data carried in the
+// program file (embedded pictures) that have been read: they stay in the
+// system's file cache and are read in again when next used. Only the whole
+// pages inside the range go.
+void dropReadPages(const void *data, long long size);
+
 } // namespace tav

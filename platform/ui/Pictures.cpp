@@ -1,5 +1,6 @@
 #include "platform/ui/Pictures.h"
 
+#include "platform/Memory.h"
 #include "platform/SkinRegions.h"
 #include "platform/ui/RawSheet.h"
 
@@ -37,11 +38,18 @@ QImage decode(const QString &name)
     // skin sheet is stored uncompressed and painted from where it lies.
     const QResource raw(QStringLiteral(":/pictures/") + rawSheetName(name));
     if (raw.isValid()) {
-        const QImage img = raw.compressionAlgorithm() == QResource::NoCompression
-            ? rawSheetInPlace(raw.data(), raw.size())
-            : decodeRawSheet(raw.uncompressedData());
-        if (!img.isNull())
-            return img;
+        if (raw.compressionAlgorithm() == QResource::NoCompression) {
+            const QImage img = rawSheetInPlace(raw.data(), raw.size());
+            if (!img.isNull())
+                return img;
+        } else {
+            const QImage img = decodeRawSheet(raw.uncompressedData());
+            // The packed bytes are not read again until the sheet is decoded
+            // again: their pages need not stay with the program.
+            dropReadPages(raw.data(), raw.size());
+            if (!img.isNull())
+                return img;
+        }
     }
     return programPixels(QImage(QStringLiteral(":/pictures/") + name));
 }
@@ -92,6 +100,12 @@ void release(const QString &name)
 const QImage &skinSheet()
 {
     return picture(QStringLiteral("skin.png"));
+}
+
+void dropSkinPages()
+{
+    const QImage &sheet = skinSheet();
+    dropReadPages(sheet.constBits(), sheet.sizeInBytes());
 }
 
 const QImage &previewSheet()

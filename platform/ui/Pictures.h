@@ -14,6 +14,11 @@ namespace tav {
 namespace pictures {
 // The 1280 x 800 skin sheet: frames, bands, buttons, glyphs, tiles.
 const QImage &skinSheet();
+// The skin sheet is painted from where it lies in the program file, and only
+// the pages of the pieces painted so far are read in. This lets those pages
+// go back to the system (when a run is over, its stage pieces are not painted
+// again for a while); the next paint reads in what it needs.
+void dropSkinPages();
 // The 1200 x 900 sheet of category previews (3 x 3 cells of 400 x 300).
 const QImage &previewSheet();
 // Any other embedded picture by file name, e.g. "cards1.png" (null when missing).

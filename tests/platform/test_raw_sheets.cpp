@@ -1,6 +1,8 @@
 // The embedded form of the large picture sheets: what the generator writes
 // reads back to the same pixels, the uncompressed skin sheet is painted from
 // where it lies in the program, and bytes that are not a sheet give nothing.
+// The pages of the embedded sheets can go back to the system without losing a
+// pixel.
 
 #include "platform/ui/Pictures.h"
 #include "platform/ui/RawSheet.h"
@@ -91,6 +93,31 @@ private slots:
         QVERIFY(res.isValid());
         QCOMPARE(res.compressionAlgorithm(), QResource::NoCompression);
         QCOMPARE(skin.constBits(), rawSheetInPlace(res.data(), res.size()).constBits());
+    }
+
+    // The skin sheet's pages go when a run ends and a packed sheet's bytes go
+    // once it is decoded: what is read afterwards is what was there before.
+    void droppedPagesReadBackTheSame()
+    {
+        const QImage &skin = pictures::skinSheet();
+        const QByteArray before(reinterpret_cast<const char *>(skin.constBits()), skin.sizeInBytes());
+        pictures::dropSkinPages();
+        QVERIFY(std::memcmp(skin.constBits(), before.constData(), size_t(before.size())) == 0);
+
+        int packedSheets = 0;
+        for (const char *name : {"cards1.png", "cards2.png", "faces.png", "previews.png"}) {
+            const QString packed = QString::fromLatin1(name);
+            if (QResource(QStringLiteral(":/pictures/") + rawSheetName(packed)).compressionAlgorithm()
+                == QResource::NoCompression)
+                continue;
+            ++packedSheets;
+            const QImage first = pictures::picture(packed);
+            QVERIFY(!first.isNull());
+            pictures::release(packed);
+            QCOMPARE(pictures::picture(packed), first);
+            pictures::release(packed);
+        }
+        QVERIFY(packedSheets > 0);
     }
 };
 

@@ -105,7 +105,14 @@ const QImage &skinSheet()
 void dropSkinPages()
 {
     const QImage &sheet = skinSheet();
-    dropReadPages(sheet.constBits(), sheet.sizeInBytes());
+    // Only pages of the program file may go: a sheet decoded onto the heap
+    // (no raw sheet embedded) would lose its pixels.
+    const QResource raw(QStringLiteral(":/pictures/") + rawSheetName(QStringLiteral("skin.png")));
+    const auto *from = raw.data();
+    const auto *bits = sheet.constBits();
+    if (raw.isValid() && raw.compressionAlgorithm() == QResource::NoCompression && from && bits >= from
+        && bits + sheet.sizeInBytes() <= from + raw.size())
+        dropReadPages(bits, sheet.sizeInBytes());
 }
 
 const QImage &previewSheet()

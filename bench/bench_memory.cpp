@@ -42,6 +42,7 @@
 #include <cstdio>
 #include <cmath>
 #include <ctime>
+#include <limits>
 #include <map>
 #include <string>
 #include <utility>
@@ -442,7 +443,7 @@ void memoryFigures()
 
     std::printf("  one session, all eight categories, each through every stage\n");
     std::vector<StagePeak> all;
-    double worstKept = 0;
+    double worstKept = -std::numeric_limits<double>::infinity();
     for (int c = 1; c <= 8; ++c) {
         openSettings(f, c);
         debugMemory("settings screen before the run");

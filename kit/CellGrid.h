@@ -403,6 +403,13 @@ private:
     void setCellText(int r, int c, const QString &text);
     Borders &bordersOf(Cell *cell);
     int effectiveAlignment(int r, int c) const;
+    // Whether a grid-line style draws the lines between columns (vertical)
+    // or between rows (horizontal): a cell's right and bottom pixel.
+    static bool verticalLines(GridLines style);
+    static bool horizontalLines(GridLines style);
+    // Where a cell's text goes for an alignment number; General puts numbers
+    // on the right and other text on the left.
+    static Qt::Alignment textAlignment(int alignment, const QString &text);
     QColor effectiveBack(int r, int c) const;
     QColor effectiveFore(int r, int c) const;
     bool isFixedCell(int r, int c) const { return r < m_fixedRows || c < m_fixedCols; }

@@ -279,11 +279,7 @@ void CellGrid::placeEditor()
         r = viewRect(rg);
     const bool fixed = isFixedCell(m_editRow, m_editCol);
     const GridLines lines = fixed ? m_gridLinesFixed : m_gridLines;
-    const bool vLines = lines != GridLines::None && lines != GridLines::Horizontal
-                        && lines != GridLines::SkipVertical;
-    const bool hLines = lines != GridLines::None && lines != GridLines::Vertical
-                        && lines != GridLines::SkipHorizontal;
-    r.adjust(0, 0, vLines ? -1 : 0, hLines ? -1 : 0);
+    r.adjust(0, 0, verticalLines(lines) ? -1 : 0, horizontalLines(lines) ? -1 : 0);
     // The cell's own border lines stay in view around the editor.
     if (const Cell *cell = cellAt(m_editRow, m_editCol); cell->border >= 0 && rg.r1 == rg.r2 && rg.c1 == rg.c2) {
         const Borders &b = m_borders[std::size_t(cell->border)];
@@ -315,14 +311,7 @@ void CellGrid::syncEditorLook()
         m_editorBack = back.rgba();
         m_editorFore = fore.rgba();
     }
-    int a = effectiveAlignment(m_editRow, m_editCol);
-    if (a == int(Alignment::General)) {
-        bool number = false;
-        cell->text.toDouble(&number);
-        a = int(number ? Alignment::RightCenter : Alignment::LeftCenter);
-    }
-    Qt::Alignment al = a <= 2 ? Qt::AlignLeft : a <= 5 ? Qt::AlignHCenter : Qt::AlignRight;
-    al |= (a % 3 == 0) ? Qt::AlignTop : (a % 3 == 1) ? Qt::AlignVCenter : Qt::AlignBottom;
+    const Qt::Alignment al = textAlignment(effectiveAlignment(m_editRow, m_editCol), cell->text);
     if (m_editor->alignment() != al)
         m_editor->setAlignment(al);
 }

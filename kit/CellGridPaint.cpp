@@ -27,25 +27,6 @@ namespace {
 
 constexpr int TextPadding = 2; // pixels left and right of a cell's text
 
-Qt::Alignment qtAlignment(int a)
-{
-    Qt::Alignment al = a <= 2 ? Qt::AlignLeft : a <= 5 ? Qt::AlignHCenter : Qt::AlignRight;
-    al |= (a % 3 == 0) ? Qt::AlignTop : (a % 3 == 1) ? Qt::AlignVCenter : Qt::AlignBottom;
-    return al;
-}
-
-bool verticalLines(CellGrid::GridLines style)
-{
-    using GridLines = CellGrid::GridLines;
-    return style != GridLines::None && style != GridLines::Horizontal && style != GridLines::SkipVertical;
-}
-
-bool horizontalLines(CellGrid::GridLines style)
-{
-    using GridLines = CellGrid::GridLines;
-    return style != GridLines::None && style != GridLines::Vertical && style != GridLines::SkipHorizontal;
-}
-
 // Where a picture of size s goes in rect r for a picture alignment.
 QRect pictureRect(const QRect &r, const QSize &s, int align)
 {
@@ -66,6 +47,28 @@ QRect pictureRect(const QRect &r, const QSize &s, int align)
 }
 
 } // namespace
+
+bool CellGrid::verticalLines(GridLines style)
+{
+    return style != GridLines::None && style != GridLines::Horizontal && style != GridLines::SkipVertical;
+}
+
+bool CellGrid::horizontalLines(GridLines style)
+{
+    return style != GridLines::None && style != GridLines::Vertical && style != GridLines::SkipHorizontal;
+}
+
+Qt::Alignment CellGrid::textAlignment(int a, const QString &text)
+{
+    if (a == int(Alignment::General)) {
+        bool number = false;
+        text.toDouble(&number);
+        a = int(number ? Alignment::RightCenter : Alignment::LeftCenter);
+    }
+    Qt::Alignment al = a <= 2 ? Qt::AlignLeft : a <= 5 ? Qt::AlignHCenter : Qt::AlignRight;
+    al |= (a % 3 == 0) ? Qt::AlignTop : (a % 3 == 1) ? Qt::AlignVCenter : Qt::AlignBottom;
+    return al;
+}
 
 void CellGrid::paintEvent(QPaintEvent *e)
 {
@@ -225,13 +228,8 @@ void CellGrid::paintRange(QPainter &p, const Range &rg, const QRect &rect, const
     if (!editingHere && !cell->text.isEmpty() && textRect.width() > 0) {
         const QString text = displayText(r, c);
         if (!text.isEmpty()) {
-            int a = cell->align >= 0 ? cell->align : m_colAlign[std::size_t(c)];
-            if (a == int(Alignment::General)) {
-                bool number = false;
-                text.toDouble(&number);
-                a = int(number ? Alignment::RightCenter : Alignment::LeftCenter);
-            }
-            int flags = int(qtAlignment(a));
+            const int a = cell->align >= 0 ? cell->align : m_colAlign[std::size_t(c)];
+            int flags = int(textAlignment(a, text));
             if (m_wordWrap)
                 flags |= Qt::TextWordWrap;
             p.setFont(cellFont(cell));

@@ -78,13 +78,7 @@ void useSettings(int category, const QString &cols, const QString &rows)
 // Resident memory of the process in kilobytes (0 where unknown).
 long residentKb()
 {
-    QFile f(QStringLiteral("/proc/self/status"));
-    if (!f.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray &line : f.readAll().split('\n'))
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLong();
-    return 0;
+    return std::max(0L, long(tav::bench::statusField("VmRSS", 1)));
 }
 
 // Bytes the process has allocated on its heap now (glibc's count).

@@ -54,26 +54,15 @@
 
 using namespace tav;
 using namespace tav::test;
+using tav::bench::cpuSeconds;
 using tav::bench::ms;
+using tav::bench::statusField;
 
 namespace {
 
 bool debugOn()
 {
     return qEnvironmentVariableIsSet("BENCH_DEBUG");
-}
-
-// A field of /proc/self/status: kB fields in megabytes, counts as they are.
-double statusField(const char *name, double divisor = 1024.0)
-{
-    QFile f(QStringLiteral("/proc/self/status"));
-    if (!f.open(QIODevice::ReadOnly))
-        return -1;
-    const QByteArray key = QByteArray(name) + ':';
-    for (const QByteArray &line : f.readAll().split('\n'))
-        if (line.startsWith(key))
-            return line.mid(key.size()).trimmed().split(' ').value(0).toDouble() / divisor;
-    return -1;
 }
 
 double residentMb()
@@ -166,14 +155,6 @@ void resetPeak()
 double peakMb()
 {
     return g_peakResets ? statusField("VmHWM") : residentMb();
-}
-
-// Processor seconds used by the process (or the calling thread) so far.
-double cpuSeconds(clockid_t clock = CLOCK_PROCESS_CPUTIME_ID)
-{
-    timespec ts{};
-    clock_gettime(clock, &ts);
-    return double(ts.tv_sec) + double(ts.tv_nsec) / 1e9;
 }
 
 const char *stageName(int screen)

@@ -28,16 +28,10 @@
 #include <ctime>
 #include <vector>
 
+using tav::bench::cpuSeconds;
 using tav::bench::median;
 
 namespace {
-
-double cpuMs(clockid_t id)
-{
-    timespec ts{};
-    clock_gettime(id, &ts);
-    return double(ts.tv_sec) * 1e3 + double(ts.tv_nsec) / 1e6;
-}
 
 // Reports the first paint of a window and the processor time used until then,
 // then ends the process.
@@ -48,7 +42,7 @@ public:
         if (e->type() == QEvent::Paint && !m_done) {
             m_done = true;
             QTimer::singleShot(0, [] {
-                std::printf("painted %.3f %.3f\n", cpuMs(CLOCK_THREAD_CPUTIME_ID), cpuMs(CLOCK_PROCESS_CPUTIME_ID));
+                std::printf("painted %.3f %.3f\n", cpuSeconds(CLOCK_THREAD_CPUTIME_ID) * 1e3, cpuSeconds() * 1e3);
                 std::fflush(stdout);
                 QCoreApplication::exit(0);
             });

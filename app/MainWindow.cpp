@@ -637,12 +637,13 @@ void MainWindow::followRun(int category, int screen)
 void MainWindow::endRun()
 {
     // The run is over (its results handed over, or it was called off): its
-    // sheets are let go, and its questions and answers with them, since
-    // nothing reads them after the last stage; a new run builds them afresh.
+    // sheets are let go. Its questions, answers and times stay in the
+    // question document until the category's next run overwrites them (the
+    // next set of dates is drawn against them, and a run called off keeps the
+    // set it generated).
     for (const QString &name : std::as_const(m_heldSheets))
         pictures::release(name);
     m_heldSheets.clear();
-    dropQuestionElement(m_runCategory);
     m_runCategory = 0;
     m_giveBackPending = true;
     giveBackRunMemory();

@@ -4,12 +4,15 @@
 //  * resident memory on a fresh start screen;
 //  * a session that runs all eight categories one after the other, each
 //    through every stage: resident memory on the settings screen before and
-//    after each run (what a run keeps), every stage's peak, and the start
-//    screen at the end of the session against the fresh start;
+//    after each run, every stage's peak, and the start screen at the end of
+//    the session against the fresh start;
 //  * Speed Cards run five times more: resident memory after each round;
+//  * the question document: each category's element, which keeps its last
+//    run until the category's next run; the memory aims allow for it;
 //  * processor time and wake-ups of the main thread while the countdown runs
 //    and while each kind of stage waits for input, with the real clock.
-// Every figure prints its aim beside it.
+// Every figure prints its aim beside it (the memory aims after the document's
+// figure, which they allow for).
 //
 //   bench_memory [--idle-seconds N] [--idle-only]
 //       N: seconds of each idle figure (default 20; 0 skips them);
@@ -142,6 +145,28 @@ void debugMappingGrowth(const std::map<QString, double> &before)
     std::sort(grown.rbegin(), grown.rend());
     for (const auto &[delta, name] : grown)
         std::printf("      %+8.0f kB  %s\n", delta, qPrintable(name));
+}
+
+// What a category's element of the question document holds now, in MB of
+// heap: its last run's questions, answers and times, kept until the
+// category's next run overwrites them (0 before its first run). Measured as
+// the heap a deep copy of the element takes, so it disturbs the heap: measure
+// after the other figures.
+double elementMb(int category)
+{
+#if defined(__GLIBC__)
+    const QDomElement e =
+        app().questionDoc.documentElement().firstChildElement(categoryElementName(category));
+    if (e.isNull())
+        return 0.0;
+    const size_t before = mallinfo2().uordblks;
+    const QDomNode copy = e.cloneNode(true);
+    const size_t after = mallinfo2().uordblks;
+    return after > before ? double(after - before) / 1048576.0 : 0.0;
+#else
+    (void)category;
+    return 0.0;
+#endif
 }
 
 // The peak of resident memory since the last resetPeak() (the kernel's high
@@ -422,9 +447,13 @@ void memoryFigures()
         std::printf("      skin sheet resident: %.0f kB\n", skinSheetResidentKb());
     std::printf("  fresh start screen:    %7.1f MB (aim < 50)\n", fresh);
 
+    // A run's element stays in the question document until the category's
+    // next run (the digit categories' elements are the large ones), so the
+    // aims allow for what the document holds. Its size is measured at the end,
+    // where measuring disturbs no other figure; the verdicts follow it.
     std::printf("  one session, all eight categories, each through every stage\n");
     std::vector<StagePeak> all;
-    double worstKept = -std::numeric_limits<double>::infinity();
+    std::map<int, double> keptByRun; // resident after the run - before it
     for (int c = 1; c <= 8; ++c) {
         openSettings(f, c);
         debugMemory("settings screen before the run");
@@ -433,13 +462,12 @@ void memoryFigures()
         const std::vector<StagePeak> stages = runCategory(f, c, &openMs, &startMs);
         idle();
         const double after = residentMb();
-        worstKept = std::max(worstKept, after - before);
+        keptByRun[c] = after - before;
         std::printf("  %s\n", qPrintable(categoryElementName(c)));
         for (const StagePeak &s : stages)
-            std::printf("    %-20s %7.1f MB, peak %7.1f MB (aim < %d)\n", stageName(s.screen), s.at, s.peak,
-                        c == NamesFaces ? 100 : 85);
-        std::printf("    settings screen      %7.1f MB before the run, %7.1f MB after: kept %+5.1f MB (aim < 3)\n",
-                    before, after, after - before);
+            std::printf("    %-20s %7.1f MB, peak %7.1f MB\n", stageName(s.screen), s.at, s.peak);
+        std::printf("    settings screen      %7.1f MB before the run, %7.1f MB after: %+5.1f MB\n", before, after,
+                    after - before);
         std::printf("    START until the countdown shows and the first stage is made ready: %.1f ms of the "
                     "main thread's processor time\n",
                     startMs);
@@ -447,34 +475,72 @@ void memoryFigures()
         all.insert(all.end(), stages.begin(), stages.end());
         backToStart(f);
     }
-    // The highest peak measured against its own aim (Names and Faces may use 15 MB more).
-    auto overAim = [](const StagePeak &s) { return s.peak - (s.category == NamesFaces ? 100 : 85); };
-    const auto worst = std::max_element(all.begin(), all.end(),
-                                        [&](const StagePeak &a, const StagePeak &b) { return overAim(a) < overAim(b); });
-    if (worst != all.end())
-        std::printf("  highest stage peak for its aim: %7.1f MB, %s %s (aim < 85, Names and Faces < 100)\n",
-                    worst->peak, qPrintable(categoryElementName(worst->category)), stageName(worst->screen));
-    std::printf("  most kept by one run:  %+7.1f MB (aim < 3)\n", worstKept);
     const double end = residentMb();
     debugMemory("start screen after the session");
     debugMappingGrowth(freshMappings);
-    std::printf("  start screen after the session: %7.1f MB, %+5.1f MB over the fresh start "
-                "(aim: within 5 MB, and < 50)\n",
-                end, end - fresh);
+    std::printf("  start screen after the session: %7.1f MB, %+5.1f MB over the fresh start\n", end, end - fresh);
 
-    std::printf("  Speed Cards, five more rounds (aim: every stage < 85 MB, no growth)\n");
+    std::printf("  Speed Cards, five more rounds\n");
     openSettings(f, SpeedCards);
+    std::vector<double> roundPeaks, roundSettled;
     for (int round = 1; round <= 5; ++round) {
         double openMs = 0;
         double peak = 0;
         for (const StagePeak &s : runCategory(f, SpeedCards, &openMs))
             peak = std::max(peak, s.peak);
+        roundPeaks.push_back(peak);
+        roundSettled.push_back(residentMb());
         std::printf("    round %d: peak %7.1f MB, back on the settings screen %7.1f MB; "
                     "memorization opened in %.1f ms (aim < 15)\n",
-                    round, peak, residentMb(), openMs);
+                    round, peak, roundSettled.back(), openMs);
         if (debugOn())
             std::printf("      widgets alive: %d\n", int(QApplication::allWidgets().size()));
     }
+
+    // What the question document holds: each category's element with its
+    // last run, and what the document held when each run of the session began.
+    std::map<int, double> element;
+    double document = 0;
+    std::printf("  the question document (heap of each category's element, its last run kept):");
+    for (int c = 1; c <= 8; ++c) {
+        element[c] = elementMb(c);
+        document += element[c];
+        std::printf("%s %s %.1f MB", c == 1 ? "" : ",", qPrintable(categoryElementName(c)), element[c]);
+    }
+    std::printf("; in all %.1f MB\n", document);
+    auto documentBefore = [&element](int category) {
+        double d = 0;
+        for (int c = 1; c < category; ++c)
+            d += element[c];
+        return d;
+    };
+    // The highest peak measured against its own aim (Names and Faces may use
+    // 15 MB more), beyond what the document held when the run began.
+    auto aimOf = [&](const StagePeak &s) { return (s.category == NamesFaces ? 100 : 85) + documentBefore(s.category); };
+    const auto worst = std::max_element(all.begin(), all.end(), [&](const StagePeak &a, const StagePeak &b) {
+        return a.peak - aimOf(a) < b.peak - aimOf(b);
+    });
+    if (worst != all.end())
+        std::printf("  highest stage peak for its aim: %7.1f MB, %s %s (aim < %.1f: 85, Names and Faces 100, "
+                    "+ the document when the run began)\n",
+                    worst->peak, qPrintable(categoryElementName(worst->category)), stageName(worst->screen),
+                    aimOf(*worst));
+    double worstKept = -std::numeric_limits<double>::infinity();
+    int worstKeptBy = 0;
+    for (const auto &[c, kept] : keptByRun)
+        if (kept - element[c] > worstKept) {
+            worstKept = kept - element[c];
+            worstKeptBy = c;
+        }
+    std::printf("  most kept by one run beyond its element: %+7.1f MB, %s (aim < 3)\n", worstKept,
+                qPrintable(categoryElementName(worstKeptBy)));
+    std::printf("  start screen after the session: %+5.1f MB over the fresh start, %+5.1f MB beyond the document "
+                "(aim: within 5 MB of the fresh start + the document, and < %.1f: 50 + the document)\n",
+                end - fresh, end - fresh - document, 50 + document);
+    std::printf("  Speed Cards rounds: highest peak %.1f MB (aim < %.1f: 85 + the document), settings screen "
+                "%.1f to %.1f MB (aim: no growth)\n",
+                *std::max_element(roundPeaks.begin(), roundPeaks.end()), 85 + document, roundSettled.front(),
+                roundSettled.back());
 }
 
 void idleFigures(double seconds)

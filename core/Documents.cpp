@@ -180,17 +180,6 @@ QDomElement questionElement(int category)
     return e;
 }
 
-void dropQuestionElement(int category)
-{
-    QDomElement root = app().questionDoc.firstChildElement(QStringLiteral("Tavrelon"));
-    const QString name = categoryElementName(category);
-    if (name.isEmpty())
-        return;
-    const QDomElement e = root.firstChildElement(name);
-    if (!e.isNull())
-        root.removeChild(e);
-}
-
 QString setting(int category, int n)
 {
     return settingsElement(category).attribute(settingName(n));

@@ -1,7 +1,8 @@
 #pragma once
 // The two in-memory documents: settingsDoc (every category's settings, written
 // by START on the settings screen, read by the stage windows) and questionDoc
-// (the current run's questions, answers and times).
+// (each category's questions, answers and times, kept from one run of the
+// category until the next run overwrites them).
 
 #include "core/SettingsTable.h"
 
@@ -38,11 +39,6 @@ void ensureQuestionDocument();
 // The category's element of the program-wide settingsDoc / questionDoc.
 QDomElement settingsElement(int category);
 QDomElement questionElement(int category);
-
-// Takes the category's element out of the program-wide questionDoc once its
-// run is over (nothing reads it afterwards); the next questionElement builds
-// it afresh, every value "".
-void dropQuestionElement(int category);
 
 // A setting of a category as stored ("" when missing).
 QString setting(int category, int n);

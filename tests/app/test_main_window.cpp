@@ -16,7 +16,12 @@
 #include "platform/ui/PictureBox.h"
 #include "platform/ui/Pictures.h"
 
+#include "kit/ImageControl.h"
+
 #include <QLineEdit>
+#include <QTextStream>
+
+#include <functional>
 
 using namespace tav;
 using namespace tav::test;
@@ -49,6 +54,172 @@ QStringList shownObjects(MainWindow *m)
     add(control<SkinButton>(m, "btnControl03"), "btnControl03");
     add(control<PictureBox>(m, "picCountdown"), "picTime");
     return l;
+}
+
+// The category's part of the question document, as text.
+QString runElementText(int category)
+{
+    QString text;
+    QTextStream out(&text);
+    questionElement(category).save(out, 0);
+    return text;
+}
+
+// Calls f for every element below e (at any depth).
+void forEachItem(const QDomElement &e, const std::function<void(const QDomElement &)> &f)
+{
+    for (QDomElement c = e.firstChildElement(); !c.isNull(); c = c.nextSiblingElement()) {
+        f(c);
+        forEachItem(c, f);
+    }
+}
+
+// How many answers the category's element holds (a square root's answer
+// with every cell empty, "___._____", holds none).
+int answersGiven(int category)
+{
+    int n = 0;
+    forEachItem(questionElement(category), [&n](const QDomElement &e) {
+        for (const QString &a : {attr::cevap, attr::cevapname, attr::cevapsurname})
+            n += !QString(e.attribute(a)).remove(QLatin1Char('_')).remove(QLatin1Char('.')).isEmpty();
+    });
+    return n;
+}
+
+// The attribute that holds a category's questions.
+QString questionAttribute(int category)
+{
+    switch (category) {
+    case NamesFaces: return attr::fotono;
+    case MentalAddition:
+    case MentalMultiplication: return attr::sayi + QStringLiteral("1"); // "sayi_1"
+    default: return attr::soru;
+    }
+}
+
+// The category's questions, in document order, from an element's text.
+QStringList questionsIn(const QString &elementText, int category)
+{
+    QDomDocument d;
+    d.setContent(elementText);
+    QStringList l;
+    forEachItem(d.documentElement(), [&](const QDomElement &e) {
+        if (e.hasAttribute(questionAttribute(category)))
+            l << e.attribute(questionAttribute(category));
+    });
+    return l;
+}
+
+// The stage times the category's element holds, as "name=value".
+QStringList runTimes(int category)
+{
+    QStringList l;
+    const QDomElement e = questionElement(category);
+    for (const QString &a : {attr::memTime, attr::recTime, attr::usedTime})
+        if (e.hasAttribute(a))
+            l << a + QLatin1Char('=') + e.attribute(a);
+    return l;
+}
+
+bool isMemoryCategory(int category)
+{
+    return category <= NamesFaces;
+}
+
+// A user's click gives the main window the keyboard back; the offscreen
+// platform does not when a question box closes, as a desktop does.
+void activateMain(ProgramFixture &f)
+{
+    f.main()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(f.main()));
+}
+
+// Gives a few answers in the open recall or competition stage, as a user
+// would: a card picked from the list, digits, a first name, a number or a
+// weekday typed.
+void giveAnswers(ProgramFixture &f, int category)
+{
+    StageWindow *s = f.stage();
+    QVERIFY(s);
+    if (category == SpeedCards) {
+        ProgramFixture::click(control<ImageControl>(s, "imgListe1"));
+        ProgramFixture::click(control<ImageControl>(s, "imgListe2"));
+        return;
+    }
+    // The keys go to whatever has the focus in the main window (offscreen, no
+    // window is active after a question box has closed).
+    const auto press = [&f, s](int key) {
+        QWidget *target = f.main()->focusWidget();
+        QVERIFY2(target && s->isAncestorOf(target), "the keyboard is not in the stage window");
+        QTest::keyClick(target, Qt::Key(key));
+    };
+    if (category == CalendarDates) {
+        press(Qt::Key_3);
+        return;
+    }
+    const QString typed = category == NamesFaces ? QStringLiteral("Ann") : QStringLiteral("10");
+    for (QChar ch : typed)
+        press(ch.toUpper().unicode());
+    press(Qt::Key_Tab);
+}
+
+// From the first stage, answered in part, through FINISH on each stage (and
+// START RECALL STAGE after memorization) and FINISH on the results, back to
+// the settings screen. Memorization ends at `memorized` seconds, recall or
+// competition at `answered`.
+void finishRun(ProgramFixture &f, int category, double memorized = 47.5, double answered = 30.25)
+{
+    QPointer<StageWindow> s = f.stage();
+    QVERIFY(s);
+    if (isMemoryCategory(category)) {
+        f.stageTimeIs(memorized);
+        ProgramFixture::answerNextBox(BoxAnswer::Yes);
+        ProgramFixture::clickButton(s->btnFinish());
+        activateMain(f);
+        ProgramFixture::clickButton(s->btnCevabaGec());
+        ProgramFixture::settle();
+        QCOMPARE(app().currentScreen, int(RecallScreen));
+        s = f.stage();
+        QVERIFY(s);
+    }
+    f.stageTimeIs(answered);
+    giveAnswers(f, category);
+    ProgramFixture::answerNextBox(BoxAnswer::Yes);
+    ProgramFixture::clickButton(s->btnFinish());
+    QCOMPARE(app().currentScreen, int(ResultsScreen));
+    s = f.stage();
+    QVERIFY(s);
+    ProgramFixture::clickButton(s->btnFinish());
+}
+
+// START on the settings screen and the countdown, to the first stage.
+void startAgain(ProgramFixture &f, int category)
+{
+    activateMain(f);
+    ProgramFixture::clickButton(control<SkinButton>(f.main(), "btnControl02"));
+    f.advance(numberOr(setting(category, settingsCount(category)), 60) + 0.01);
+    ProgramFixture::settle();
+    QVERIFY(f.stage());
+    QCOMPARE(app().currentScreen, int(isMemoryCategory(category) ? MemorizationScreen : RecallScreen));
+}
+
+// The first stage of a run has just loaded over an element that held
+// `before`: the questions are new and every answer is empty.
+void checkOverwritten(int category, const QString &before)
+{
+    const QStringList now = questionsIn(runElementText(category), category);
+    QCOMPARE(now.size(), questionsIn(before, category).size());
+    QVERIFY(now != questionsIn(before, category));
+    QVERIFY(!now.contains(QString()));
+    QCOMPARE(answersGiven(category), 0);
+}
+
+QStringList expectedTimes(int category, const char *memorized = "47.5", const char *answered = "30.25")
+{
+    if (isMemoryCategory(category))
+        return {attr::memTime + QLatin1Char('=') + QLatin1String(memorized),
+                attr::recTime + QLatin1Char('=') + QLatin1String(answered)};
+    return {attr::usedTime + QLatin1Char('=') + QLatin1String(answered)};
 }
 } // namespace
 
@@ -297,66 +468,79 @@ private slots:
     }
 
     // A run ends when the screen machine is back on the settings screen: by
-    // the results' FINISH, by BACK from a stage or by CANCEL during the
-    // countdown. Its questions and answers leave the document (nothing reads
-    // them any more; the next run builds them afresh), and once its windows
-    // are gone no window layer is kept for later.
-    void aRunLetsGoOfItsMaterialWhenItEnds_data()
+    // the results' FINISH, by BACK from its first stage or by CANCEL during the
+    // countdown. The category's element keeps what the runs wrote until a
+    // later run overwrites it: after a full first run, a second run ends in
+    // one of the three ways, and then a third run begins. Once the windows of
+    // a run are gone, no window layer is kept for later.
+    void aRunsElementStaysUntilTheNextRunOverwritesIt_data()
     {
         QTest::addColumn<int>("category");
         QTest::addColumn<QString>("ending");
-        QTest::newRow("results finished") << int(MentalAddition) << "finish";
-        QTest::newRow("back from the competition") << int(CalendarDates) << "back";
-        QTest::newRow("back from the memorization") << int(NumbersMarathon) << "back";
-        QTest::newRow("countdown cancelled") << int(SpeedCards) << "cancel";
+        for (int c = SpeedCards; c <= CalendarDates; ++c)
+            for (const char *ending : {"finish", "back", "cancel"})
+                QTest::addRow("%s, %s", qPrintable(categoryElementName(c)), ending) << c << QString::fromLatin1(ending);
     }
-    void aRunLetsGoOfItsMaterialWhenItEnds()
+    void aRunsElementStaysUntilTheNextRunOverwritesIt()
     {
         QFETCH(int, category);
         QFETCH(QString, ending);
         ProgramFixture f;
         f.start();
         MainWindow *m = f.main();
-        auto held = [category] {
-            return !app().questionDoc.documentElement().firstChildElement(categoryElementName(category)).isNull();
-        };
+
+        // The first run, answered in part and finished through its results.
+        f.enterFirstStage(category);
+        const QString firstLoad = runElementText(category);
+        finishRun(f, category);
+        const QString firstRun = runElementText(category);
+        QVERIFY(firstRun != firstLoad);
+        QVERIFY2(answersGiven(category) > 0, "the first run stored no answer");
+        QCOMPARE(runTimes(category), expectedTimes(category));
+        QCOMPARE(app().currentScreen, int(SettingsScreen));
+        ProgramFixture::settle();
+        QCOMPARE(PictureBox::keptSurfaces(), 0);
+
+        // The second run ends in the row's way; the element holds what the
+        // runs wrote, nothing dropped and nothing rebuilt.
+        QString kept;
         if (ending == QLatin1String("cancel")) {
-            f.clickCategory(category);
             ProgramFixture::clickButton(control<SkinButton>(m, "btnControl02"));
             f.advance(1);
-            QVERIFY(held()); // made ready while the countdown runs
+            QCOMPARE(app().currentScreen, int(CountdownScreen));
             ProgramFixture::clickButton(control<SkinButton>(m, "btnControl01"));
+            kept = firstRun; // nothing was generated
         } else {
-            f.enterFirstStage(category);
-            QPointer<StageWindow> s = f.stage();
-            QVERIFY(s);
-            QVERIFY(held());
-            if (ending == QLatin1String("finish")) {
-                ProgramFixture::answerNextBox(BoxAnswer::Yes);
-                ProgramFixture::clickButton(s->btnFinish());
-                QCOMPARE(app().currentScreen, int(ResultsScreen));
-                // The results window found the run's time when it loaded.
-                QCOMPARE(questionElement(category).attribute(attr::usedTime), QStringLiteral("0"));
-                s = f.stage();
-                QVERIFY(s);
-                ProgramFixture::clickButton(s->btnFinish());
-            } else {
+            startAgain(f, category);
+            checkOverwritten(category, firstRun);
+            if (ending == QLatin1String("back")) {
+                // Abandoned: the set stays as generated, the earlier times too.
+                kept = runElementText(category);
+                QPointer<StageWindow> s = f.stage();
                 ProgramFixture::answerNextBox(BoxAnswer::Yes);
                 ProgramFixture::clickButton(s->btnBack());
+                ProgramFixture::settle();
+                QVERIFY(!s);
+            } else {
+                finishRun(f, category, 12.75, 20.5);
+                QVERIFY2(answersGiven(category) > 0, "the second run stored no answer");
+                QCOMPARE(runTimes(category), expectedTimes(category, "12.75", "20.5"));
+                kept = runElementText(category);
+                QVERIFY(kept != firstRun);
             }
-            ProgramFixture::settle();
-            QVERIFY(!s);
         }
         QCOMPARE(app().currentScreen, int(SettingsScreen));
-        QVERIFY(!held());
+        ProgramFixture::settle();
+        QCOMPARE(runElementText(category), kept);
         QCOMPARE(PictureBox::keptSurfaces(), 0);
-        // The next run starts from an empty element.
-        ProgramFixture::clickButton(control<SkinButton>(m, "btnControl02"));
-        f.advance(numberOr(setting(category, settingsCount(category)), 60) + 0.01);
-        QVERIFY(f.stage());
-        QVERIFY(held());
-        for (const QString &time : {attr::memTime, attr::recTime, attr::usedTime})
-            QVERIFY(!questionElement(category).hasAttribute(time));
+
+        // The third run's first stage overwrites the set as the category's
+        // rules say: new questions, no answers, the times kept until the
+        // run's own stages write theirs.
+        const QStringList timesBefore = runTimes(category);
+        startAgain(f, category);
+        checkOverwritten(category, kept);
+        QCOMPARE(runTimes(category), timesBefore);
     }
 
     void screenHeightCheck_data()

@@ -359,7 +359,7 @@ private slots:
 
     void resultsFinishReturnsToTheSettings_data() { addStages(Results); }
     // FINISH on the results asks nothing and returns to the settings screen;
-    // the run's element stays as the results left it until the run lets it go.
+    // the run's element stays as the results left it.
     void resultsFinishReturnsToTheSettings()
     {
         const Stage &s = stage();

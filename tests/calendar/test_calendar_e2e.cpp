@@ -5,7 +5,7 @@
 // buttons and digit keys with skips, a wrong answer and the re-ask of the
 // skipped questions, the time-up, the results and back to the settings; then a
 // second run with the default settings finished early through the finish
-// question.
+// question; and a run whose draws hit the previous run's dates.
 
 #include "TestSupport.h"
 
@@ -17,6 +17,8 @@
 #include "core/QuestionNames.h"
 #include "kit/CellGrid.h"
 #include "kit/MessageBoxes.h"
+#include "platform/NumberText.h"
+#include "platform/Random.h"
 
 #include <QComboBox>
 
@@ -61,6 +63,13 @@ void clickQuestion(frmCalendarDates_Main *w, int q)
     QTest::mouseClick(g->viewport(), Qt::LeftButton, Qt::NoModifier, p);
 }
 
+// The draws that give a date: the middle of the slot of each value.
+QList<double> drawsFor(const Date &d)
+{
+    return {(d.year - FirstYear + 0.5) / YearCount, (d.month - FirstMonth + 0.5) / MonthCount,
+            (d.day - 1 + 0.5) / monthLength(d.month, d.year)};
+}
+
 } // namespace
 
 class TestCalendarE2e : public QObject {
@@ -68,6 +77,7 @@ class TestCalendarE2e : public QObject {
 private slots:
     void competitionToResultsAndBack();
     void secondRunFinishedThroughTheFinishQuestion();
+    void nextRunRefusesAPreviousDateAtOrBeforeItsPlace();
 };
 
 void TestCalendarE2e::competitionToResultsAndBack()
@@ -229,6 +239,62 @@ void TestCalendarE2e::secondRunFinishedThroughTheFinishQuestion()
     QCOMPARE(fin->score().correctCount, 73);
     QCOMPARE(fin->score().score, 72.0f); // 2..73 before the second miss at 74
     QCOMPARE(control<CellGrid>(fin, "gScore")->textMatrix(1, 2), QStringLiteral("44.50"));
+}
+
+// The question document keeps a run's dates after the run has ended, and the
+// next run's generation draws against them: a date the previous run held at
+// question 40 is drawn again for questions 1, 40 and 41 of the next run; it is
+// refused at 1 and at 40 (still held there), and taken at 41.
+void TestCalendarE2e::nextRunRefusesAPreviousDateAtOrBeforeItsPlace()
+{
+    ProgramFixture f(2024);
+    f.start();
+    f.enterFirstStage(CalendarDates);
+    QPointer<frmCalendarDates_Main> w = qobject_cast<frmCalendarDates_Main *>(f.stage());
+    QVERIFY(w);
+    QStringList previous;
+    for (int n = 1; n <= QuestionCount; ++n)
+        previous << soru(n, attr::soru);
+    f.stageTimeIs(60); // time-up, then the results and back to the settings
+    QPointer<StageWindow> fin = f.stage();
+    QVERIFY(qobject_cast<frmCalendarDates_Fin *>(fin));
+    ProgramFixture::clickButton(fin->btnFinish());
+    ProgramFixture::settle();
+    QCOMPARE(app().currentScreen, int(SettingsScreen));
+    for (int n = 1; n <= QuestionCount; ++n)
+        QCOMPARE(soru(n, attr::soru), previous[n - 1]);
+
+    // Dates of neither run, one for each question and one more for each refusal.
+    QList<Date> fresh;
+    for (int year = 1601; fresh.size() < QuestionCount + 2; ++year) {
+        const Date d{1, 1, year};
+        if (!previous.contains(dateText(d, false)))
+            fresh << d;
+    }
+    const QString heldText = previous[39];
+    const Date held{heldText.left(2).toInt(), heldText.mid(3, 2).toInt(), heldText.right(4).toInt()};
+    QCOMPARE(dateText(held, false), heldText);
+    QList<double> script;
+    int next = 0;
+    for (int n = 1; n <= QuestionCount; ++n) {
+        if (n == 1 || n == 40 || n == 41)
+            script += drawsFor(held);
+        if (n != 41)
+            script += drawsFor(fresh[next++]);
+    }
+    ScriptedRandom draws(script);
+    rnd::setSource(&draws);
+    ProgramFixture::clickButton(control<SkinButton>(f.main(), "btnControl02")); // START
+    f.advance(numberOr(setting(CalendarDates, settingsCount(CalendarDates)), 60) + 0.01);
+    ProgramFixture::settle();
+    QVERIFY(qobject_cast<frmCalendarDates_Main *>(f.stage()));
+    QCOMPARE(soru(1, attr::soru), dateText(fresh[0], false));
+    QCOMPARE(soru(40, attr::soru), dateText(fresh[39], false));
+    QCOMPARE(soru(41, attr::soru), heldText);
+    QCOMPARE(soru(42, attr::soru), dateText(fresh[40], false));
+    for (int n = 1; n <= QuestionCount; ++n)
+        QCOMPARE(soru(n, attr::cevap), QString());
+    rnd::setSource(&f.random);
 }
 
 QTEST_MAIN(TestCalendarE2e)

@@ -661,12 +661,12 @@ void TestCalendarMain::backYesWritesNothing()
     QVERIFY(run.w && run.w->clockRunning());
     QCOMPARE(run.w->currentQuestion(), 6);
     const QString firstDate = Run::soru(1, attr::soru);
-    // The run's dates as BACK leaves them (the run ends with it).
-    const QDomElement q = questionElement(CalendarDates);
     ProgramFixture::answerNextBox(BoxAnswer::Yes);
     ProgramFixture::clickButton(run.w->btnBack());
     ProgramFixture::settle();
     QCOMPARE(app().currentScreen, int(SettingsScreen));
+    // The document keeps the abandoned run's dates, with no answer.
+    const QDomElement q = questionElement(CalendarDates);
     QVERIFY(!q.hasAttribute(attr::usedTime));
     for (int n = 1; n <= QuestionCount; ++n)
         QCOMPARE(item(q, items::Soru, n).attribute(attr::cevap), QString());

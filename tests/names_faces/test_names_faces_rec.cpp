@@ -434,14 +434,13 @@ private slots:
         QVERIFY(focus == run.g || focus == run.g->editorWidget());
         run.type("e");
         QCOMPARE(atRecallPosition(1).attribute(attr::cevapname), QStringLiteral("Anne"));
-        // The run's answers as BACK leaves them (the run ends with it).
-        const QDomElement answers = questionElement(NamesFaces);
-        const QDomElement first = atRecallPosition(1);
         ProgramFixture::answerNextBox(BoxAnswer::Yes);
         ProgramFixture::clickButton(run.rec->btnBack());
         QCOMPARE(app().currentScreen, int(SettingsScreen));
-        QVERIFY(!answers.hasAttribute(attr::recTime));
-        QCOMPARE(first.attribute(attr::cevapname), QStringLiteral("Anne"));
+        // The answers typed so far stay in the document; no time is stored.
+        ProgramFixture::settle();
+        QVERIFY(!questionElement(NamesFaces).hasAttribute(attr::recTime));
+        QCOMPARE(atRecallPosition(1).attribute(attr::cevapname), QStringLiteral("Anne"));
     }
 
     void narrowLayout()

@@ -323,6 +323,7 @@ private slots:
         case NumbersMarathon: expected = QStringLiteral("Satir_1/Soru_1=1 Satir_1/Soru_2=0 Satir_1/Soru_3=7"); break;
         case BinaryDigits: expected = QStringLiteral("Satir_1/Soru_1=1 Satir_1/Soru_2=0"); break;
         case NamesFaces: expected = namesFacesAnswer(hostileText(true)); break;
+        // Typed right to left (the default): the first digit is the last one.
         case MentalAddition: expected = QStringLiteral("Soru_1=701"); break;
         case MentalMultiplication: expected = QStringLiteral("Soru_1=701"); break;
         case MentalSquareRoot: expected = QStringLiteral("Soru_1=107._____"); break;
@@ -337,8 +338,8 @@ private slots:
         f.stageTimeIs(w, w->timeLimit());
         QVERIFY(!w || w->stageEnded());
         QCOMPARE(app().currentScreen, ResultsScreen);
-        // Mental papers store an answer of every question ("" or blanks);
-        // the results have taken the blanks out.
+        // The results have taken the blanks out of the other papers' answers;
+        // an unanswered root stays "___._____".
         QString stored = storedAnswers(category);
         if (category == MentalSquareRoot)
             stored.remove(QRegularExpression(QStringLiteral(" Soru_\\d+=___\\._____")));

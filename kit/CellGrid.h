@@ -20,7 +20,9 @@
 //    cell, when the focus leaves the grid, or on Enter / Esc.
 //  * A character typed into the editor first passes keyPressEdit (0 drops it);
 //    when the handler moved the cursor meanwhile, the character still lands in
-//    the cell it was typed into.
+//    the cell it was typed into. Text that comes otherwise (an input method's
+//    commit, a paste) is typed character by character, as its keys would type
+//    it; nothing is dropped into a cell.
 //  * A key code set to 0 by keyDown / keyDownEdit drops the key: the grid does
 //    nothing more with it. A handler that moved the cursor or opened or closed
 //    the editor has acted on the key, and the grid adds nothing of its own.
@@ -29,6 +31,7 @@
 // directly (the default for objects of one thread), never queued.
 
 #include <QAbstractScrollArea>
+#include <QClipboard>
 #include <QColor>
 #include <QCursor>
 #include <QFont>
@@ -361,6 +364,7 @@ protected:
     void paintEvent(QPaintEvent *e) override;
     void resizeEvent(QResizeEvent *e) override;
     void keyPressEvent(QKeyEvent *e) override;
+    void inputMethodEvent(QInputMethodEvent *e) override;
     void focusInEvent(QFocusEvent *e) override;
     void focusOutEvent(QFocusEvent *e) override;
     void hideEvent(QHideEvent *e) override;
@@ -474,6 +478,9 @@ private:
     void syncEditorLook();
     bool editorKeyPress(QKeyEvent *e);
     void typeCharacter(int r, int c, int ascii, const EditorState &before);
+    void typeOnGrid(int ascii, Qt::KeyboardModifiers mods);
+    void typeText(const QString &text);
+    static QString pastedText(QClipboard::Mode mode);
     EditorState editorState() const;
     void editorTextEdited();
 

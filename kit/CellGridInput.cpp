@@ -3,7 +3,9 @@
 #include "kit/CellGrid.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QCursor>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -119,6 +121,27 @@ int keyCodeOf(const QKeyEvent *e)
     return keyCodeOf(e->key(), e->modifiers(), e->nativeScanCode());
 }
 
+namespace {
+
+// The character of a text at i (a pair of surrogates is one character), with i
+// moved past it. A lone surrogate is returned as it stands.
+char32_t characterAt(const QString &t, qsizetype &i)
+{
+    const QChar c = t.at(i++);
+    if (c.isHighSurrogate() && i < t.size() && t.at(i).isLowSurrogate())
+        return QChar::surrogateToUcs4(c, t.at(i++));
+    return c.unicode();
+}
+
+// The code a character types: the character itself, 0 for a control character
+// (which types nothing).
+int typedCode(char32_t ch)
+{
+    return ch < 32 || ch == 127 ? 0 : int(ch);
+}
+
+} // namespace
+
 int keyAsciiOf(const QKeyEvent *e)
 {
     switch (e->key()) {
@@ -133,10 +156,8 @@ int keyAsciiOf(const QKeyEvent *e)
     const QString t = e->text();
     if (t.isEmpty())
         return 0;
-    const char16_t ch = t.at(0).unicode();
-    if (ch < 32 || ch == 127)
-        return 0;
-    return int(ch);
+    qsizetype i = 0;
+    return typedCode(characterAt(t, i));
 }
 
 // ================================================================== the editor
@@ -383,7 +404,9 @@ void CellGrid::typeCharacter(int r, int c, int ascii, const EditorState &before)
     }
     if (key < 32 && key != 8)
         return;
-    if (key > 0xFFFF)
+    // A cell holds whole characters of the basic plane: nothing beyond it, and
+    // never half of a surrogate pair.
+    if (key > 0xFFFF || QChar::isSurrogate(char32_t(key)))
         return;
 
     if (isEditing() && m_editRow == r && m_editCol == c) {
@@ -477,9 +500,13 @@ bool CellGrid::editorKeyPress(QKeyEvent *e)
     default:
         break;
     }
+    if (e->matches(QKeySequence::Paste)) {
+        typeText(pastedText(QClipboard::Clipboard));
+        return true;
+    }
     if (mods & Qt::ControlModifier) {
-        // Copy and select-all are harmless; paste, cut and undo would change
-        // the text past keyPressEdit.
+        // Copy and select-all are harmless; cut and undo would change the
+        // text past keyPressEdit.
         if (e->matches(QKeySequence::Copy) || e->matches(QKeySequence::SelectAll))
             return false;
         if (e->key() != Qt::Key_Return && e->key() != Qt::Key_Enter)
@@ -490,6 +517,43 @@ bool CellGrid::editorKeyPress(QKeyEvent *e)
         return true;
     typeCharacter(r, c, ascii, before);
     return true;
+}
+
+// Text that comes otherwise than by a key (an input method's commit, a
+// paste) is typed character by character, each one as its key would type it
+// where the keyboard is now: through keyPressEdit, so that what a screen
+// refuses from the keyboard it refuses here too.
+void CellGrid::typeText(const QString &text)
+{
+    if (m_editable == Editable::None)
+        return;
+    QPointer<CellGrid> self(this);
+    for (qsizetype i = 0; i < text.size();) {
+        const int ascii = typedCode(characterAt(text, i));
+        if (ascii == 0)
+            continue;
+        if (isEditing() && m_editor)
+            typeCharacter(m_editRow, m_editCol, ascii, editorState());
+        else
+            typeOnGrid(ascii, Qt::NoModifier);
+        if (!self)
+            return;
+    }
+}
+
+QString CellGrid::pastedText(QClipboard::Mode mode)
+{
+    const QClipboard *clipboard = QGuiApplication::clipboard();
+    return clipboard ? clipboard->text(mode) : QString();
+}
+
+void CellGrid::inputMethodEvent(QInputMethodEvent *e)
+{
+    // Only what the input method commits is typed; text it is still
+    // composing, and its replacing of text around the caret, never reach a
+    // cell.
+    e->accept();
+    typeText(e->commitString());
 }
 
 // ========================================================== keys on the grid
@@ -619,9 +683,22 @@ void CellGrid::keyPressEvent(QKeyEvent *e)
             return;
         }
     }
-    int ascii = keyAsciiOf(e);
-    if (ascii == 0)
+    if (m_editable != Editable::None && e->matches(QKeySequence::Paste)) {
+        typeText(pastedText(QClipboard::Clipboard));
         return;
+    }
+    const int ascii = keyAsciiOf(e);
+    if (ascii != 0)
+        typeOnGrid(ascii, mods);
+}
+
+// A character typed on the grid while no editor is open: keyPress first. The
+// first key typed on an editable grid opens the editor on the cursor cell and
+// goes through keyPressEdit like every later one: typing replaces what the
+// cell held. The editor shows when the key leaves it open.
+void CellGrid::typeOnGrid(int ascii, Qt::KeyboardModifiers mods)
+{
+    QPointer<CellGrid> self(this);
     emit keyPress(ascii);
     if (!self || ascii == 0)
         return;
@@ -629,9 +706,6 @@ void CellGrid::keyPressEvent(QKeyEvent *e)
         return;
     if (mods & (Qt::ControlModifier | Qt::AltModifier) && !(mods & Qt::KeypadModifier))
         return;
-    // The first key typed on an editable grid opens the editor on the cursor
-    // cell and goes through keyPressEdit like every later one: typing replaces
-    // what the cell held. The editor shows when the key leaves it open.
     if (!openEditor(false) || !self)
         return;
     typeCharacter(m_editRow, m_editCol, ascii, editorState());
@@ -674,6 +748,24 @@ bool CellGrid::eventFilter(QObject *watched, QEvent *e)
             }
             return false;
         }
+        case QEvent::InputMethod:
+            if (isEditing())
+                inputMethodEvent(static_cast<QInputMethodEvent *>(e));
+            else
+                e->ignore();
+            return true;
+        case QEvent::MouseButtonRelease:
+            // The middle button pastes the selection where the platform has one.
+            if (static_cast<QMouseEvent *>(e)->button() != Qt::MiddleButton)
+                return false;
+            if (isEditing() && QGuiApplication::clipboard()->supportsSelection())
+                typeText(pastedText(QClipboard::Selection));
+            return true;
+        case QEvent::DragEnter:
+        case QEvent::DragMove:
+        case QEvent::Drop:
+            e->ignore(); // nothing is dropped into a cell
+            return true;
         case QEvent::FocusIn:
             noteFocusIn();
             return false;

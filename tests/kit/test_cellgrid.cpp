@@ -9,7 +9,10 @@
 #include "platform/Twips.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QImage>
+#include <QInputMethodEvent>
+#include <QMimeData>
 #include <QLineEdit>
 #include <QPaintEvent>
 #include <QRegion>
@@ -142,6 +145,7 @@ private slots:
     void typedCharacterLandsWhereItWasTyped();
     void keyPressEditZeroDropsTheCharacter();
     void firstKeyOpensTheEditorThroughKeyPressEdit();
+    void textFromElsewhereEntersOnlyAsTypedCharacters();
     void keyDownZeroDropsTheKey_data();
     void keyDownZeroDropsTheKey();
     void keyDownEditHandlerThatMovesActsAlone();
@@ -437,6 +441,55 @@ void TestCellGrid::firstKeyOpensTheEditorThroughKeyPressEdit()
     f.typeText("8");
     QVERIFY(!f.grid->isEditing());
     QCOMPARE(f.grid->textMatrix(1, 1), QStringLiteral("7"));
+}
+
+// An input method's commit and a paste are typed character by character
+// through keyPressEdit; text an input method is still composing, its
+// replacing of text around the caret and a drop never reach a cell, and a
+// grid that is not editable takes none of it.
+void TestCellGrid::textFromElsewhereEntersOnlyAsTypedCharacters()
+{
+    Fixture f;
+    QObject::connect(f.grid, &CellGrid::keyPressEdit, [](int, int, int &k) {
+        if (k < '0' || k > '9')
+            k = 0;
+    });
+    int keyPresses = 0;
+    QObject::connect(f.grid, &CellGrid::keyPress, [&](int &) { ++keyPresses; });
+    f.grid->setTextMatrix(1, 1, QStringLiteral("old"));
+    f.grid->select(1, 1);
+    QGuiApplication::clipboard()->setText(QStringLiteral("5x6"));
+    const auto commit = [&f](const QString &text, const QString &preedit = QString(), int from = 0, int length = 0) {
+        QInputMethodEvent e(preedit, {});
+        e.setCommitString(text, from, length);
+        QCoreApplication::sendEvent(QApplication::focusWidget(), &e);
+    };
+
+    commit(QStringLiteral("12"));
+    QCOMPARE(keyPresses, 0);
+    f.key(Qt::Key_V, Qt::ControlModifier);
+    QVERIFY(!f.grid->isEditing());
+    QCOMPARE(f.grid->textMatrix(1, 1), QStringLiteral("old"));
+
+    f.grid->setEditable(CellGrid::Editable::Keyboard);
+    commit(QStringLiteral("1a2"));
+    QVERIFY(f.grid->isEditing());
+    QCOMPARE(f.grid->textMatrix(1, 1), QStringLiteral("12"));
+    f.key(Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(f.grid->textMatrix(1, 1), QStringLiteral("1256"));
+    commit(QStringLiteral("3"), QStringLiteral("99"), -4, 4);
+    QCOMPARE(f.grid->textMatrix(1, 1), QStringLiteral("12563"));
+    QCOMPARE(f.grid->editText(), QStringLiteral("12563"));
+    QCOMPARE(f.log.count(QStringLiteral("keyPressEdit 1,1 97")), 1); // the "a" was offered, and refused
+    QCOMPARE(f.log.count(QStringLiteral("keyPressEdit 1,1 120")), 1); // the "x"
+
+    QMimeData dropped;
+    dropped.setText(QStringLiteral("7"));
+    QLineEdit *editor = f.grid->editorWidget();
+    QDropEvent drop(QPointF(2, 2), Qt::CopyAction, &dropped, Qt::LeftButton, {});
+    QCoreApplication::sendEvent(editor, &drop);
+    QCOMPARE(f.grid->textMatrix(1, 1), QStringLiteral("12563"));
+    QCOMPARE(editor->text(), QStringLiteral("12563"));
 }
 
 void TestCellGrid::keyDownZeroDropsTheKey_data()

@@ -20,6 +20,13 @@
 //   test_soak --verbose ...            every event is printed as it happens
 //
 // Other arguments go to QtTest as usual.
+//
+// A hang is an event that does not end: a watchdog gives each event up to two
+// minutes of real time and otherwise stops the run with the events that led
+// to it. A run as a whole may take as long as the machine needs (a sanitizer
+// build on a busy machine takes a good part of a second per event), so the
+// watchdog does not count the run, and QtTest's own watchdog, which does, is
+// set past anything the event watchdog lets through.
 
 #include "StageLedger.h"
 #include "TestSupport.h"
@@ -40,8 +47,15 @@
 #include <QElapsedTimer>
 #include <QMessageBox>
 
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <functional>
+#include <limits>
 #include <memory>
+#include <mutex>
 #include <random>
+#include <thread>
 
 using namespace tav;
 using namespace tav::test;
@@ -70,6 +84,73 @@ void quietPlatform(QtMsgType type, const QMessageLogContext &context, const QStr
     if (g_qtestHandler)
         g_qtestHandler(type, context, message);
 }
+
+// The longest one event may take, however busy the machine: the slowest
+// events take a fifth of a second under the sanitizers on a quiet machine,
+// some seconds on a busy one.
+constexpr std::chrono::seconds kEventLimit{120};
+
+// Stops the process when an event has run longer than kEventLimit, printing
+// what the run reports of itself at that moment. It watches from a thread of
+// its own: the thread that hangs cannot.
+class EventWatchdog {
+public:
+    using Clock = std::chrono::steady_clock;
+
+    explicit EventWatchdog(std::function<QString()> report)
+        : m_report(std::move(report))
+        , m_thread([this] { watch(); })
+    {
+    }
+    ~EventWatchdog()
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_quit = true;
+        }
+        m_wake.notify_one();
+        m_thread.join();
+    }
+    EventWatchdog(const EventWatchdog &) = delete;
+    EventWatchdog &operator=(const EventWatchdog &) = delete;
+
+    // An event starts; its time runs until the next start or stop().
+    void start()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_since = Clock::now();
+        m_running = true;
+    }
+    // No event is running. Returns how long the last one took.
+    std::chrono::milliseconds stop()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_running = false;
+        return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - m_since);
+    }
+
+private:
+    void watch()
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        while (!m_quit) {
+            m_wake.wait_for(lock, std::chrono::seconds(1));
+            if (m_running && Clock::now() - m_since > kEventLimit) {
+                const QString report = m_report();
+                qFatal("an event did not end within %lld s (a hang): %s", qlonglong(kEventLimit.count()),
+                       qPrintable(report));
+            }
+        }
+    }
+
+    std::function<QString()> m_report;
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    Clock::time_point m_since;
+    bool m_running = false;
+    bool m_quit = false;
+    std::thread m_thread;
+};
 
 // One run of the soak over one seed.
 class Soak : public QObject {
@@ -150,10 +231,13 @@ private:
     StageLedger m_ledger;
     std::unique_ptr<ProgramFixture> m_fixture;
     int m_episode = 0;
-    int m_event = 0;
+    std::atomic<int> m_event = 0; // read by the watchdog's thread too
     int m_minimizedFor = 0;
     int m_popupFor = 0;
+    mutable std::mutex m_recentLock; // the watchdog's thread reads the events too
     QStringList m_recent;
+    std::chrono::milliseconds m_slowest{0};
+    int m_slowestEvent = 0;
     QTimer m_boxTimer;
     bool m_driving = false;
 
@@ -702,9 +786,10 @@ void Soak::driveModal()
 
 void Soak::note(const QString &what)
 {
-    const QString line = QStringLiteral("#%1 %2").arg(m_event).arg(what);
+    const QString line = QStringLiteral("#%1 %2").arg(m_event.load()).arg(what);
     if (g_options.verbose)
         qInfo().noquote() << line;
+    std::lock_guard<std::mutex> lock(m_recentLock);
     m_recent << line;
     if (m_recent.size() > 40)
         m_recent.removeFirst();
@@ -712,9 +797,10 @@ void Soak::note(const QString &what)
 
 QString Soak::failureReport(const QString &fault) const
 {
+    std::lock_guard<std::mutex> lock(m_recentLock);
     return QStringLiteral("seed %1, event %2: %3\nlast events:\n  %4")
         .arg(m_seed)
-        .arg(m_event)
+        .arg(m_event.load())
         .arg(fault, m_recent.join(QStringLiteral("\n  ")));
 }
 
@@ -735,16 +821,25 @@ bool Soak::checkIdle(QString *report)
 
 bool Soak::run(QString *report)
 {
+    EventWatchdog watchdog([this] { return failureReport(QStringLiteral("this event did not end")); });
+    watchdog.start();
     startProgram();
+    watchdog.stop();
     m_boxTimer.start();
     bool ok = true;
     for (m_event = 1; m_event <= m_events && ok; ++m_event) {
+        watchdog.start();
         m_stepTime.start();
         step();
         ProgramFixture::settle();
         ok = checkIdle(report);
+        if (const std::chrono::milliseconds took = watchdog.stop(); took > m_slowest) {
+            m_slowest = took;
+            m_slowestEvent = m_event;
+        }
     }
     m_boxTimer.stop();
+    watchdog.start();
     if (ok) {
         // Closing the program takes every window with it.
         m_fixture->main()->close();
@@ -755,6 +850,7 @@ bool Soak::run(QString *report)
         }
     }
     m_fixture.reset();
+    watchdog.stop();
     return ok;
 }
 
@@ -776,12 +872,14 @@ QString Soak::summary() const
     for (auto it = m_counts.cbegin(); it != m_counts.cend(); ++it)
         counts << QStringLiteral("%1: %2").arg(it.key()).arg(it.value());
     counts.sort();
-    return QStringLiteral("seed %1: %2 events, %3 stage windows opened, %4 hand-overs\n"
-                          "  stages (category/screen): %5\n  hand-overs (category/screen>next): %6\n  %7")
+    return QStringLiteral("seed %1: %2 events, %3 stage windows opened, %4 hand-overs, slowest event #%5 %6 ms\n"
+                          "  stages (category/screen): %7\n  hand-overs (category/screen>next): %8\n  %9")
         .arg(m_seed)
         .arg(m_events)
         .arg(m_ledger.windowsOpened())
         .arg(m_ledger.handOvers())
+        .arg(m_slowestEvent)
+        .arg(qlonglong(m_slowest.count()))
         .arg(stages.join(QLatin1Char(' ')), handOvers.join(QLatin1Char(' ')), counts.join(QStringLiteral(", ")));
 }
 
@@ -851,10 +949,14 @@ int main(int argc, char **argv)
     // Always offscreen: the soak moves the pointer, which on a desktop would
     // be the user's own.
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    // A long run may take longer than QtTest's five minutes per seed (a
-    // sanitizer build runs some ten events a second at worst).
-    if (qEnvironmentVariableIsEmpty("QTEST_FUNCTION_TIMEOUT"))
-        qputenv("QTEST_FUNCTION_TIMEOUT", QByteArray::number(300000 + qint64(g_options.events) * 100));
+    // QtTest's watchdog counts a whole seed: it is set past the longest run
+    // the event watchdog lets through, so that a slow machine is never taken
+    // for a hung one.
+    if (qEnvironmentVariableIsEmpty("QTEST_FUNCTION_TIMEOUT")) {
+        const qint64 runLimitMs = (qint64(g_options.events) + 2) * kEventLimit.count() * 1000;
+        const qint64 limitMs = qMin<qint64>(runLimitMs, std::numeric_limits<int>::max());
+        qputenv("QTEST_FUNCTION_TIMEOUT", QByteArray::number(limitMs));
+    }
     QApplication app(restCount, rest.data());
     app.setAttribute(Qt::AA_Use96Dpi, true);
     TestSoak test;

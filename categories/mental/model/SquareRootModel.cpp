@@ -86,8 +86,15 @@ DigitCredit creditSquareRoot(int radicand, const QString &cevap)
     DigitCredit c;
     const std::int64_t exact = roundedRoot(radicand, 9);
 
-    // The digits before the first empty cell.
-    const qsizetype p = cevap.indexOf(QLatin1Char('_'));
+    // The digits before the first empty cell. Only '0' to '9' are digits:
+    // any other character ends the typed digits as an empty cell does, so it
+    // never counts as a digit, nor makes the digits after it count.
+    qsizetype p = -1;
+    for (qsizetype i = 0; i < cevap.size() && p < 0; ++i) {
+        const char16_t ch = cevap.at(i).unicode();
+        if (ch != u'.' && (ch < u'0' || ch > u'9'))
+            p = i;
+    }
     QString text;
     if (p < 0) {
         text = cevap;
@@ -104,9 +111,9 @@ DigitCredit creditSquareRoot(int radicand, const QString &cevap)
     while (text.size() < RootDigits)
         text.append(QLatin1Char('0'));
 
-    std::int64_t value = 0; // in 1e-5 units
+    std::int64_t value = 0; // in 1e-5 units; text holds '0' to '9' only
     for (QChar ch : text)
-        value = value * 10 + (ch.isDigit() ? ch.unicode() - u'0' : 0);
+        value = value * 10 + (ch.unicode() - u'0');
     const std::int64_t err = std::llabs(exact - value * 10'000); // 1e-9 units
 
     int n = 0;

@@ -21,8 +21,9 @@
 //  * A character typed into the editor first passes keyPressEdit (0 drops it);
 //    when the handler moved the cursor meanwhile, the character still lands in
 //    the cell it was typed into. Text that comes otherwise (an input method's
-//    commit, a paste) is typed character by character, as its keys would type
-//    it; nothing is dropped into a cell.
+//    commit, a paste, text an assistive tool sets on the editor) is typed
+//    character by character, as its keys would type it; nothing is dropped
+//    into a cell.
 //  * A key code set to 0 by keyDown / keyDownEdit drops the key: the grid does
 //    nothing more with it. A handler that moved the cursor or opened or closed
 //    the editor has acted on the key, and the grid adds nothing of its own.
@@ -483,6 +484,7 @@ private:
     static QString pastedText(QClipboard::Mode mode);
     EditorState editorState() const;
     void editorTextEdited();
+    void editorTextChanged();
 
     // Focus.
     void noteFocusIn();

@@ -238,6 +238,7 @@ bool CellGrid::openEditor(bool show)
         m_editor->setAutoFillBackground(true);
         m_editor->installEventFilter(this);
         connect(m_editor, &QLineEdit::textEdited, this, [this] { editorTextEdited(); });
+        connect(m_editor, &QLineEdit::textChanged, this, [this] { editorTextChanged(); });
         m_editor->hide();
     }
     m_editRow = m_row;
@@ -384,6 +385,46 @@ void CellGrid::editorTextEdited()
     cellAt(m_editRow, m_editCol)->text = m_editor->text();
     updateCellArea(m_editRow, m_editCol, m_editRow, m_editCol, true);
     emit changeEdit();
+}
+
+// Text set on the editor from outside (an assistive tool writes the editor's
+// text as a whole): what it added is typed character by character through
+// keyPressEdit, as its keys would type it, in place of what it replaced; a
+// change that only removes text is the editor's own edit (Delete, a cut),
+// which editorTextEdited takes.
+void CellGrid::editorTextChanged()
+{
+    if (m_programmaticEdit || !isEditing() || !m_editor)
+        return;
+    const QString old = cellAt(m_editRow, m_editCol)->text;
+    const QString now = m_editor->text();
+    qsizetype head = 0;
+    while (head < old.size() && head < now.size() && old.at(head) == now.at(head))
+        ++head;
+    qsizetype tail = 0;
+    while (tail < old.size() - head && tail < now.size() - head
+           && old.at(old.size() - 1 - tail) == now.at(now.size() - 1 - tail))
+        ++tail;
+    const QString added = now.mid(head, now.size() - head - tail);
+    if (added.isEmpty())
+        return;
+    // The editor is put back as the cell holds it, with what was replaced
+    // selected, after the editor has finished its own change.
+    const quint64 generation = m_editGen;
+    const int replaced = int(old.size() - head - tail);
+    QMetaObject::invokeMethod(
+        this,
+        [this, generation, old, head, replaced, added] {
+            if (!isEditing() || !m_editor || m_editGen != generation)
+                return;
+            m_programmaticEdit = true;
+            m_editor->setText(cellAt(m_editRow, m_editCol)->text);
+            if (m_editor->text() == old)
+                m_editor->setSelection(int(head), replaced);
+            m_programmaticEdit = false;
+            typeText(added);
+        },
+        Qt::QueuedConnection);
 }
 
 // One character for the cell (r, c), after keyPressEdit. `before` is the

@@ -490,6 +490,21 @@ void TestCellGrid::textFromElsewhereEntersOnlyAsTypedCharacters()
     QCoreApplication::sendEvent(editor, &drop);
     QCOMPARE(f.grid->textMatrix(1, 1), QStringLiteral("12563"));
     QCOMPARE(editor->text(), QStringLiteral("12563"));
+
+    // An assistive tool sets the editor's text as a whole: what it added is
+    // typed through keyPressEdit in place of what it replaced; a removal is
+    // taken as it stands.
+    editor->setText(QStringLiteral("1x٣8563"));
+    QApplication::processEvents();
+    QCOMPARE(f.grid->textMatrix(1, 1), QStringLiteral("18563"));
+    QCOMPARE(editor->text(), QStringLiteral("18563"));
+    editor->setText(QStringLiteral("A"));
+    QApplication::processEvents();
+    QCOMPARE(f.grid->textMatrix(1, 1), QStringLiteral("18563"));
+    QCOMPARE(editor->text(), QStringLiteral("18563"));
+    editor->setSelection(1, 2);
+    f.key(Qt::Key_Delete);
+    QCOMPARE(f.grid->textMatrix(1, 1), QStringLiteral("163"));
 }
 
 void TestCellGrid::keyDownZeroDropsTheKey_data()

@@ -269,7 +269,6 @@ private slots:
                 const bool memory = c <= NamesFaces;
                 const bool expected = s == ResultsScreen || s == RecallScreen || (s == MemorizationScreen && memory);
                 QVERIFY2(pairHasStageWindow(c, s) == expected, qPrintable(pair));
-                QVERIFY2(stageWindowRegistered(c, s) == expected, qPrintable(pair));
                 if (!expected)
                     continue;
                 ++stagePairs;

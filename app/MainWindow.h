@@ -1,8 +1,9 @@
 #pragma once
 // The main window: the hub of the program. It shows its own screens (the start
 // screen, the introduction page of a category that has one, each category's
-// settings screen and the concentration countdown) and opens the category's stage windows over its
-// client area below the 25-pixel title band for the stage screens.
+// settings screen and the concentration countdown) and opens the category's
+// stage windows over its client area below the 25-pixel title band for the
+// stage screens.
 //
 // Which screen is shown is decided by the program-wide pair (currentCategory,
 // currentScreen). A change made by the main window's own handlers runs, in this

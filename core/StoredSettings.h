@@ -3,8 +3,8 @@
 // settings screen stores a number list's chosen text, and a choice list's or
 // an option pair's chosen position ("1" is the first entry); a Yes/No row is
 // a choice list with Yes first. Every stored text is read as a number (with
-// either decimal separator, spaces around it ignored), so "1", " 1", "01" and
-// "1.0" all stand for 1.
+// the user's decimal separator or a point, spaces around it ignored), so "1",
+// " 1", "01" and "1.0" all stand for 1.
 
 #include <QDomElement>
 

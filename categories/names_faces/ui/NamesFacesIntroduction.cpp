@@ -45,6 +45,9 @@ NamesFacesIntroduction::NamesFacesIntroduction(StageHost *host, QWidget *parent)
     });
 }
 
+// 12 rows by 3 columns: column 1 holds every text between two 8-pixel
+// margins; rows 0, 7 and 11 are 8-pixel spacers, the others fit their text.
+// The table and CONTINUE 30 pixels below it stand centred in the window.
 int NamesFacesIntroduction::arrangePage()
 {
     const double W = parentWidget()->width(), H = parentWidget()->height();
@@ -96,6 +99,8 @@ int NamesFacesIntroduction::arrangePage()
     setRowHeight(7, 120);
     setRowHeight(rows() - 1, 120);
 
+    // The extra 30 twips are the border above and below: every row shows
+    // without scrolling.
     int sum = 0;
     for (int r = 0; r < rows(); ++r)
         sum += rowHeight(r);

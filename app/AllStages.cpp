@@ -1,5 +1,6 @@
-// Every category's stage windows, collected for the screen machine. This is the
-// one place that knows all the categories.
+// Every category's screens (its stage windows, and an introduction page where
+// it has one), collected for the screen machine. This is the one place that
+// knows all the categories.
 
 #include "app/StageRegistry.h"
 #include "categories/calendar/CalendarStages.h"
@@ -24,8 +25,12 @@ void registerAllStageWindows()
         calendarStages(),
     };
     for (const StageTable &table : tables)
-        for (const StageEntry &e : table)
-            registerStageWindow(e.category, e.screen, e.factory, e.sheets, e.prepare);
+        for (const StageEntry &e : table) {
+            if (e.introduction)
+                registerIntroduction(e.category, e.introduction);
+            else
+                registerStageWindow(e.category, e.screen, e.factory, e.sheets, e.prepare);
+        }
 }
 
 } // namespace tav

@@ -11,7 +11,6 @@
 #include "app/LinkLabel.h"
 #include "kit/MessageBoxes.h"
 #include "app/StageRegistry.h"
-#include "kit/CellGrid.h"
 #include "kit/Palette.h"
 #include "kit/SkinButton.h"
 #include "platform/Clock.h"
@@ -195,35 +194,9 @@ void MainWindow::ensureScreenControls()
         return;
     m_screenControlsBuilt = true;
 
-    // The Names and Faces introduction table.
-    gAciklama = new CellGrid(this);
-    // Named apart from the stage windows' notices, which are its children too.
-    gAciklama->setObjectName(QStringLiteral("gIntroduction"));
-    gAciklama->setFixedRows(0);
-    gAciklama->setFixedCols(0);
-    gAciklama->setGridLines(CellGrid::GridLines::None);
-    gAciklama->setFocusRect(CellGrid::FocusRect::None);
-    gAciklama->setHighLight(CellGrid::HighLight::Never);
-    gAciklama->setEditable(CellGrid::Editable::None);
-    gAciklama->setWordWrap(true);
-    gAciklama->setBorderStyle(CellGrid::BorderStyle::Single);
-    gAciklama->setScrollBars(CellGrid::ScrollBars::None);
-    gAciklama->setFontName(QStringLiteral("Tahoma"));
-    gAciklama->setFontBold(false);
-    gAciklama->setFontSize(8.25);
-    gAciklama->setForeColor(Qt::black);
-    gAciklama->setBackColor(palette::lightPanel);
-    gAciklama->setMouseIcon(handCursor());
-    gAciklama->setFocusPolicy(Qt::NoFocus);
-    gAciklama->hide();
-    connect(gAciklama, &CellGrid::mouseMove, this, [this](Qt::MouseButtons, Qt::KeyboardModifiers, int, int) {
-        gAciklama->setMousePointer(gAciklama->mouseRow() == 8 ? CellGrid::MousePointer::Custom
-                                                              : CellGrid::MousePointer::Default);
-    });
-    connect(gAciklama, &CellGrid::mouseDown, this, [this](Qt::MouseButtons, Qt::KeyboardModifiers, int, int) {
-        if (gAciklama->mouseRow() == 8)
-            openUrl(fixed::practiceUrl);
-    });
+    // The introduction pages of the categories that show one.
+    for (int c : introductionCategories())
+        m_introductions.insert(c, createIntroduction(c, this, this));
 
     // Settings rows.
     const QFont captionFont = tav::font(QStringLiteral("Tahoma"), 14, true);
@@ -556,8 +529,8 @@ void MainWindow::ekranObjeleriGizle()
     if (s == SettingsScreen) {
         hideSettingsRows();
         hideButtons();
-    } else if (s == StartScreen && c == NamesFaces) {
-        gAciklama->hide();
+    } else if (s == StartScreen && m_introductions.contains(c)) {
+        m_introductions.value(c)->hidePage();
         btnControl01->hide();
     } else if (s == CountdownScreen) {
         picTime->hide();
@@ -590,8 +563,8 @@ void MainWindow::ekranObjeleriAyarla()
         const QDomElement e = settingsElement(c);
         switch (s) {
         case StartScreen:
-            if (c == NamesFaces)
-                arrangeIntroduction(h);
+            if (IntroductionPage *page = m_introductions.value(c))
+                arrangeIntroduction(page, h);
             break;
         case SettingsScreen: arrangeSettings(e, h); break;
         case CountdownScreen: arrangeCountdown(e, h); break;
@@ -690,7 +663,7 @@ void MainWindow::prepareFirstStage()
     questionElement(category);
     StageWindow::prepareStageDrawing(getLanguageText(QStringLiteral("Category") + QString::number(category)),
                                      getLanguageText(QStringLiteral("StageCaption1")));
-    prepareStage(category, category <= NamesFaces ? MemorizationScreen : RecallScreen);
+    prepareStage(category, firstStageScreen(category));
 }
 
 void MainWindow::openStageWindow()
@@ -765,7 +738,7 @@ void MainWindow::btnControl01_Click()
 {
     AppState &a = app();
     switch (a.currentScreen) {
-    case StartScreen: // CONTINUE on the Names and Faces introduction
+    case StartScreen: // CONTINUE on a category's introduction page
         ekranObjeleriGizle();
         a.currentScreen = SettingsScreen;
         ekranObjeleriAyarla();
@@ -815,7 +788,8 @@ void MainWindow::categoryChosen(int category)
 {
     ekranObjeleriGizle();
     app().currentCategory = category;
-    app().currentScreen = category == NamesFaces ? StartScreen : SettingsScreen;
+    // A category with an introduction page shows it before its settings.
+    app().currentScreen = m_introductions.contains(category) ? StartScreen : SettingsScreen;
     ekranObjeleriAyarla();
     temelYarismaEkraniCiz();
 }
@@ -897,7 +871,7 @@ void MainWindow::trmSure_Timer()
     if (c < 1 || c > 8)
         return;
     ekranObjeleriGizle();
-    a.currentScreen = c <= 4 ? MemorizationScreen : RecallScreen;
+    a.currentScreen = firstStageScreen(c);
     ekranObjeleriAyarla();
     temelYarismaEkraniCiz();
 }

@@ -1,8 +1,9 @@
 #pragma once
 // The main window: the hub of the program. It shows its own screens (the start
-// screen, the Names and Faces introduction, each category's settings screen and
-// the concentration countdown) and opens the category's stage windows over its
-// client area below the 25-pixel title band for the stage screens.
+// screen, the introduction page of a category that has one, each category's
+// settings screen and the concentration countdown) and opens the category's
+// stage windows over its client area below the 25-pixel title band for the
+// stage screens.
 //
 // Which screen is shown is decided by the program-wide pair (currentCategory,
 // currentScreen). A change made by the main window's own handlers runs, in this
@@ -15,6 +16,7 @@
 
 #include <QComboBox>
 #include <QDomElement>
+#include <QHash>
 #include <QList>
 #include <QPointer>
 #include <QRadioButton>
@@ -27,7 +29,6 @@ namespace tav {
 class AutoLabel;
 class BackdropWindow;
 class CategoryButtons;
-class CellGrid;
 class GlyphStrip;
 class LinkLabel;
 class SkinButton;
@@ -125,7 +126,8 @@ private:
     LinkLabel *lbKucukURL = nullptr;
     LinkLabel *lbKucukURLGolge = nullptr;
     GlyphStrip *PFormKontrol = nullptr;
-    CellGrid *gAciklama = nullptr;
+    // The introduction pages, by category (children of this window).
+    QHash<int, IntroductionPage *> m_introductions;
     AutoLabel *lbSet[9] = {};      // lbSet[1] .. lbSet[8]
     QComboBox *comSet[9] = {};     // comSet[1] .. comSet[8]
     QRadioButton *optSet01 = nullptr;
@@ -163,7 +165,7 @@ private:
     void makeLayer();
     void onResize();
     void arrangeStartScreen();
-    void arrangeIntroduction(Handover &h);
+    void arrangeIntroduction(IntroductionPage *page, Handover &h);
     void arrangeSettings(const QDomElement &e, Handover &h);
     void arrangeCountdown(const QDomElement &e, Handover &h);
     void commonStep(const Handover &h);
@@ -183,7 +185,7 @@ private:
     void stageWindowGone();
     // Makes the first stage window of the counting-down category ready.
     void prepareFirstStage();
-    void openUrl(const QString &url);
+    void openUrl(const QString &url) override;
 
     // The settings screen of the current category, laid out from its
     // settings table: the rows filled from the element, placed, shown.

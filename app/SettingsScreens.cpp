@@ -11,8 +11,6 @@
 #include "core/SettingsTable.h"
 #include "app/AllSettings.h"
 #include "app/LinkLabel.h"
-#include "kit/CellGrid.h"
-#include "kit/Palette.h"
 #include "kit/SkinButton.h"
 #include "platform/Rounding.h"
 #include "platform/ui/Pictures.h"
@@ -326,73 +324,12 @@ void MainWindow::picSet02_Click()
         optSet02->setChecked(true);
 }
 
-void MainWindow::arrangeIntroduction(Handover &h)
+// A category's introduction page, with CONTINUE below it.
+void MainWindow::arrangeIntroduction(IntroductionPage *page, Handover &h)
 {
-    // The Names and Faces introduction: a framed text table explaining the small
-    // built-in database, with a link row to a practice site, and CONTINUE.
-    CellGrid *g = gAciklama;
-    const double W = width(), H = height();
-    g->setBackColorBkg(g->backColor());
-    g->setSheetBorder(g->backColor());
-    g->setCols(3);
-    g->setRows(12);
-    g->setFontSize(13);
-    for (int r = 0; r < 12; ++r)
-        for (int c = 0; c < 3; ++c)
-            g->setTextMatrix(r, c, QString());
-    // Clear what an earlier visit set; every look is set again below.
-    g->setCell(CellGrid::CellBackColor, 0, 0, 11, 2, QVariant());
-    g->setCell(CellGrid::CellForeColor, 0, 0, 11, 2, QVariant());
-    g->setCell(CellGrid::CellFontSize, 0, 0, 11, 2, QVariant());
-    g->setCell(CellGrid::CellFontBold, 0, 0, 11, 2, false);
-    g->setCell(CellGrid::CellFontUnderline, 0, 0, 11, 2, false);
-    g->setCell(CellGrid::CellAlignment, 0, 0, 11, 2, QVariant());
-
-    const char *keys[] = {"Aciklama3", "Aciklama4", "Aciklama5", "Aciklama6", "Aciklama7", "Aciklama8"};
-    for (int i = 0; i < 6; ++i)
-        g->setTextMatrix(1 + i, 1, getLanguageText(QString::fromLatin1(keys[i])));
-    g->setTextMatrix(8, 1, fixed::practiceUrl);
-    g->setTextMatrix(9, 1, getLanguageText(QStringLiteral("Aciklama10")));
-    g->setTextMatrix(10, 1, getLanguageText(QStringLiteral("Aciklama11")));
-
-    g->setCell(CellGrid::CellFontSize, 1, 1, QVariant(14));
-    g->setCell(CellGrid::CellFontBold, 1, 1, true);
-    g->setCell(CellGrid::CellForeColor, 1, 1, palette::red);
-    g->setCell(CellGrid::CellBackColor, 1, 1, palette::gridBlue);
-    g->setCell(CellGrid::CellAlignment, 1, 1, CellGrid::Alignment::CenterCenter);
-    g->setCell(CellGrid::CellForeColor, 8, 1, bgr(0x00FF0000));
-    g->setCell(CellGrid::CellFontUnderline, 8, 1, true);
-    g->setCell(CellGrid::CellBackColor, 8, 1, bgr(0x00C0FFFF));
-    g->setCell(CellGrid::CellForeColor, 9, 1, palette::navy);
-    g->setCell(CellGrid::CellBackColor, 9, 1, bgr(0x0000FFFF));
-    g->setCell(CellGrid::CellFontSize, 10, 1, QVariant(8));
-    g->setCell(CellGrid::CellBackColor, 10, 1, bgr(0x0000F2F2));
-    g->setCell(CellGrid::CellAlignment, 8, 1, 10, 1, CellGrid::Alignment::CenterCenter);
-
-    g->select(8, 1, 10, 1);
-    g->cellBorder(Qt::black, 2, 2, 2, 2, 0, 0);
-    g->setColWidth(0, 120);
-    g->setColWidth(1, 11730);
-    g->setColWidth(2, 120);
-    g->setAutoSizeMode(CellGrid::AutoSizeMode::RowHeights);
-    g->autoSize(1, 1, 90);
-    g->setRowHeight(0, 120);
-    g->setRowHeight(7, 120);
-    g->setRowHeight(g->rows() - 1, 120);
-
-    int sum = 0;
-    for (int r = 0; r < g->rows(); ++r)
-        sum += g->rowHeight(r);
-    const double hPx = (30 + sum) / 15.0;
-    g->setHeight(hPx);
-    const double hRead = g->height();
-    const int t = nearestInt((H - (hRead + 20 + 20 + 50 + 25)) / 2);
-    g->moveTo((W - 800) / 2, t + 24, 800, hRead);
-    g->show();
-
+    h.buttonsTop = page->arrangePage();
     btnControl01Caption = getLanguageText(QStringLiteral("ButtonCaption9"));
     btnControl01->show();
-    h.buttonsTop = nearestInt(g->y() + g->height() + 30);
     h.showButtons = true;
 }
 

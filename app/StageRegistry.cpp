@@ -3,6 +3,7 @@
 #include "core/AppState.h"
 
 #include <QHash>
+#include <QMap>
 
 namespace tav {
 
@@ -20,6 +21,11 @@ QHash<int, std::function<QStringList()>> &sheetLists()
 QHash<int, std::function<void()>> &preparations()
 {
     static QHash<int, std::function<void()>> map;
+    return map;
+}
+QMap<int, IntroductionFactory> &introductions()
+{
+    static QMap<int, IntroductionFactory> map;
     return map;
 }
 int keyOf(int category, int screen)
@@ -63,33 +69,41 @@ QStringList stageSheets(int category)
     return all;
 }
 
-bool pairHasStageWindow(int category, int screen)
+void registerIntroduction(int category, IntroductionFactory factory)
 {
-    // The memory categories memorize, recall and show their results; the
-    // calculation categories compete (on the recall screen) and show theirs.
-    const bool memory = category >= SpeedCards && category <= NamesFaces;
-    const bool calculation = category >= MentalAddition && category <= CalendarDates;
-    switch (screen) {
-    case MemorizationScreen: return memory;
-    case RecallScreen:
-    case ResultsScreen: return memory || calculation;
-    default: return false;
-    }
+    introductions().insert(category, std::move(factory));
 }
 
-bool stageWindowRegistered(int category, int screen)
+bool pairHasStageWindow(int category, int screen)
 {
-    return factories().contains(keyOf(category, screen));
+    return screen >= MemorizationScreen && screen <= ResultsScreen
+           && factories().contains(keyOf(category, screen));
+}
+
+int firstStageScreen(int category)
+{
+    for (int screen = MemorizationScreen; screen <= ResultsScreen; ++screen)
+        if (pairHasStageWindow(category, screen))
+            return screen;
+    return 0;
 }
 
 StageWindow *createStageWindow(int category, int screen, StageHost *host, QWidget *parent)
 {
     if (!pairHasStageWindow(category, screen))
         return nullptr;
-    const auto it = factories().constFind(keyOf(category, screen));
-    if (it == factories().constEnd())
-        qFatal("No stage window is registered for category %d, screen %d", category, screen);
-    return (*it)(host, parent);
+    return factories().value(keyOf(category, screen))(host, parent);
+}
+
+QList<int> introductionCategories()
+{
+    return introductions().keys();
+}
+
+IntroductionPage *createIntroduction(int category, StageHost *host, QWidget *parent)
+{
+    const auto it = introductions().constFind(category);
+    return it == introductions().constEnd() ? nullptr : (*it)(host, parent);
 }
 
 } // namespace tav

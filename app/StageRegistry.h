@@ -1,9 +1,12 @@
 #pragma once
 // Which window class serves each stage screen. The categories' stage tables
-// are collected here: every pair of the screen machine that has a stage window
-// has its factory registered (a pair without one is a fault of the program).
+// are collected here: a pair of the screen machine has a stage window exactly
+// when its category's table lists one, and a category shows an introduction
+// page before its settings screen exactly when its table lists that.
 
 #include "kit/StageHost.h"
+
+#include <QList>
 
 namespace tav {
 
@@ -11,17 +14,25 @@ namespace tav {
 void registerStageWindow(int category, int screen, StageFactory factory,
                          std::function<QStringList()> sheets = {}, std::function<void()> prepare = {});
 
-// Whether the pair has a stage window at all: screens 3 to 5 of categories 1 to
-// 4, screens 4 and 5 of categories 5 to 8.
+// Registers (or replaces) the introduction page of a category.
+void registerIntroduction(int category, IntroductionFactory factory);
+
+// Whether the pair has a stage window: one is registered for it.
 bool pairHasStageWindow(int category, int screen);
 
-// Whether a factory is registered for the pair.
-bool stageWindowRegistered(int category, int screen);
+// The screen of the category's first stage window (its lowest stage screen),
+// or 0 for a category without one.
+int firstStageScreen(int category);
 
-// Creates the window of the pair, or nullptr for a pair without a stage
-// window. A pair with a stage window but no registered factory ends the
-// program with a message naming it.
+// Creates the window of the pair, or nullptr for a pair without a stage window.
 StageWindow *createStageWindow(int category, int screen, StageHost *host, QWidget *parent);
+
+// The categories that show an introduction page, in ascending order.
+QList<int> introductionCategories();
+
+// Creates the introduction page of a category, or nullptr for a category
+// without one.
+IntroductionPage *createIntroduction(int category, StageHost *host, QWidget *parent);
 
 // The large picture sheets the category's stage windows draw from, for the
 // settings as they stand now.

@@ -36,6 +36,19 @@ const SettingsTable *findSettingsTable(const SettingsTables &tables, int categor
     return nullptr;
 }
 
+QList<SettingRow> numberedRows(std::initializer_list<std::pair<int, SettingRow>> rows)
+{
+    QList<SettingRow> placed(static_cast<qsizetype>(rows.size()));
+    QList<bool> taken(placed.size(), false);
+    for (const auto &[number, row] : rows) {
+        if (number < 1 || number > placed.size() || taken.at(number - 1))
+            qFatal("Settings row %d is out of place", number);
+        taken[number - 1] = true;
+        placed[number - 1] = row;
+    }
+    return placed;
+}
+
 QStringList numberTexts(std::initializer_list<int> values)
 {
     QStringList l;

@@ -14,6 +14,7 @@
 
 #include <initializer_list>
 #include <optional>
+#include <utility>
 
 namespace tav {
 
@@ -116,6 +117,11 @@ using SettingsTables = QList<SettingsTable>;
 
 // The table of `category` among `tables`, or nullptr.
 const SettingsTable *findSettingsTable(const SettingsTables &tables, int category);
+
+// A table's rows, each at the place its number names (row n shows and stores
+// setNN), so that a category names each row once, for its table and for the
+// reader of its settings. The numbers run from 1 without a gap.
+QList<SettingRow> numberedRows(std::initializer_list<std::pair<int, SettingRow>> rows);
 
 // Building rows.
 QStringList numberTexts(std::initializer_list<int> values);

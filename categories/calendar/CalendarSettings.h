@@ -1,5 +1,7 @@
 #pragma once
-// The Calendar Dates settings screen, as the program lays it out.
+// The Calendar Dates settings screen, as the program lays it out. The rows are
+// named once, in model/CalendarModel.h (calendar::rows), for this table and
+// for the reader of the stored settings.
 
 #include "core/SettingsTable.h"
 

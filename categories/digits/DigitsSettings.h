@@ -1,6 +1,8 @@
 #pragma once
 // The settings screens of Numbers Marathon and Binary Digits, as the program
-// lays them out: one screen, filled from each category's constants.
+// lays them out: one screen, filled from each category's constants. The rows
+// are named once, in model/DigitModel.h (digits::rows), for this table and for
+// the reader of the stored settings.
 
 #include "core/SettingsTable.h"
 

@@ -1,5 +1,8 @@
 #include "categories/mental/MentalSettings.h"
 
+#include "categories/mental/model/AdditionModel.h"
+#include "categories/mental/model/MultiplicationModel.h"
+#include "categories/mental/model/SquareRootModel.h"
 #include "core/AppState.h"
 #include "platform/SkinRegions.h"
 
@@ -33,18 +36,34 @@ SettingsTable mentalTable(int category, int top, const QList<SettingRow> &rows)
 
 SettingsTables mentalSettings()
 {
+    namespace addition = mental::additionRows;
+    namespace multiplication = mental::multiplicationRows;
+    namespace squareRoot = mental::squareRootRows;
     return {
         mentalTable(MentalAddition, 100,
-                    {directionRow(), numberRow(u"SettingsCaption6"_s, numberTexts(1, 2), 91, u"1"_s), timerRow(120),
-                     concentrationRow(91)}),
+                    numberedRows({
+                        {addition::Direction, directionRow()},
+                        {addition::HighlightedColumns,
+                         numberRow(u"SettingsCaption6"_s, numberTexts(1, 2), 91, u"1"_s)},
+                        {addition::Timer, timerRow(120)},
+                        {addition::Concentration, concentrationRow(91)},
+                    })),
         // The factors one under the other, or on one line.
         mentalTable(MentalMultiplication, 75,
-                    {directionRow(),
-                     optionRow(u"SettingsCaption18"_s, skin::questionFormatVerticalOption,
-                               skin::questionFormatInlineOption, 120, 6)
-                         .spaced(22),
-                     timerRow(120).stepped(48), concentrationRow(91)}),
-        mentalTable(MentalSquareRoot, 110, {timerRow(120), concentrationRow(91)}),
+                    numberedRows({
+                        {multiplication::Direction, directionRow()},
+                        {multiplication::QuestionFormat,
+                         optionRow(u"SettingsCaption18"_s, skin::questionFormatVerticalOption,
+                                   skin::questionFormatInlineOption, 120, 6)
+                             .spaced(22)},
+                        {multiplication::Timer, timerRow(120).stepped(48)},
+                        {multiplication::Concentration, concentrationRow(91)},
+                    })),
+        mentalTable(MentalSquareRoot, 110,
+                    numberedRows({
+                        {squareRoot::Timer, timerRow(120)},
+                        {squareRoot::Concentration, concentrationRow(91)},
+                    })),
     };
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 // The settings screens of Mental Additions, Mental Multiplications and Mental
-// Square Roots, as the program lays them out.
+// Square Roots, as the program lays them out. The rows of each are named once,
+// in its paper's model header (mental::additionRows, multiplicationRows,
+// squareRootRows), for these tables and for the readers of the stored settings.
 
 #include "core/SettingsTable.h"
 

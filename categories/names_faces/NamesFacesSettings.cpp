@@ -1,5 +1,6 @@
 #include "categories/names_faces/NamesFacesSettings.h"
 
+#include "categories/names_faces/model/NamesFacesModel.h"
 #include "core/AppState.h"
 
 namespace tav {
@@ -8,10 +9,13 @@ SettingsTables namesFacesSettings()
 {
     return {{
         .category = NamesFaces,
-        .rows = {timerRow(91), concentrationRow(120)},
+        .rows = numberedRows({
+            {namesfaces::rows::Timer, timerRow(91)},
+            {namesfaces::rows::Concentration, concentrationRow(120)},
+        }),
         .anchor = ColumnAnchor::FirstRowCentred,
         .top = 110,
-        .buttonsRow = 2,
+        .buttonsRow = namesfaces::rows::Concentration,
         .buttonsGap = 60,
     }};
 }

@@ -1,5 +1,6 @@
 #include "categories/names_faces/NamesFacesStages.h"
 
+#include "categories/names_faces/ui/NamesFacesIntroduction.h"
 #include "categories/names_faces/ui/frmNamesFaces_Fin.h"
 #include "categories/names_faces/ui/frmNamesFaces_Mem.h"
 #include "categories/names_faces/ui/frmNamesFaces_Rec.h"
@@ -13,6 +14,10 @@ StageTable namesFacesStages()
     // decoded while the countdown runs and held until the run ends.
     const auto faceSheet = [] { return QStringList{QStringLiteral("faces.png")}; };
     return {
+        {.category = NamesFaces,
+         .screen = StartScreen,
+         .factory = {},
+         .introduction = [](StageHost *host, QWidget *parent) { return new NamesFacesIntroduction(host, parent); }},
         {NamesFaces, MemorizationScreen,
          [](StageHost *host, QWidget *parent) { return new frmNamesFaces_Mem(host, parent); }, faceSheet},
         {NamesFaces, RecallScreen,

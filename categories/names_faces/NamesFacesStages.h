@@ -1,11 +1,13 @@
 #pragma once
-// The Names and Faces stage windows, as the program's screen machine opens them.
+// The Names and Faces screens the program's screen machine opens: its
+// introduction page and its stage windows.
 
 #include "kit/StageHost.h"
 
 namespace tav {
 
-// The memorization, recall and results windows of Names and Faces.
+// The introduction page shown before the settings screen, and the
+// memorization, recall and results windows of Names and Faces.
 StageTable namesFacesStages();
 
 } // namespace tav

@@ -1,5 +1,7 @@
 #pragma once
-// The Speed Cards settings screen, as the program lays it out.
+// The Speed Cards settings screen, as the program lays it out. The rows are
+// named once, in model/SpeedCardsModel.h (speedcards::rows), for this table
+// and for the reader of the stored settings.
 
 #include "core/SettingsTable.h"
 

@@ -425,9 +425,10 @@ private slots:
         control<QTimer>(m, "trmSure")->stop();
     }
 
-    // Every pair of the screen machine that has a stage window has its own
-    // window registered: it opens below the title band, of the pair's category
-    // and of the screen's kind; the other pairs have none.
+    // The pairs of the screen machine that have a stage window are the ones
+    // the categories' stage tables list, each with its own window: it opens
+    // below the title band, of the pair's category and of the screen's kind;
+    // the other pairs have none.
     void stagePairsOpenStageWindowsBelowTheTitleBand()
     {
         ProgramFixture f;
@@ -435,12 +436,13 @@ private slots:
         MainWindow *m = f.main();
         int stagePairs = 0;
         for (int c = SpeedCards; c <= CalendarDates; ++c) {
+            // The countdown leads to the first of them.
+            QCOMPARE(firstStageScreen(c), c <= NamesFaces ? int(MemorizationScreen) : int(RecallScreen));
             for (int s = StartScreen; s <= ResultsScreen; ++s) {
                 const QString pair = QStringLiteral("%1,%2").arg(c).arg(s);
                 const bool memory = c <= NamesFaces;
                 const bool expected = s == ResultsScreen || s == RecallScreen || (s == MemorizationScreen && memory);
                 QVERIFY2(pairHasStageWindow(c, s) == expected, qPrintable(pair));
-                QVERIFY2(stageWindowRegistered(c, s) == expected, qPrintable(pair));
                 if (!expected)
                     continue;
                 ++stagePairs;
@@ -463,6 +465,8 @@ private slots:
             }
         }
         QCOMPARE(stagePairs, 20);
+        // Only Names and Faces shows a page of its own before its settings.
+        QCOMPARE(introductionCategories(), QList<int>{NamesFaces});
         QVERIFY(!pairHasStageWindow(NoCategory, RecallScreen));
         QVERIFY(!pairHasStageWindow(9, RecallScreen));
     }

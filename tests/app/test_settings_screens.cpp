@@ -4,7 +4,15 @@
 
 #include "TestSupport.h"
 
+#include "categories/calendar/model/CalendarModel.h"
+#include "categories/digits/model/DigitModel.h"
+#include "categories/mental/model/AdditionModel.h"
+#include "categories/mental/model/MultiplicationModel.h"
+#include "categories/mental/model/SquareRootModel.h"
+#include "categories/names_faces/model/NamesFacesModel.h"
+#include "categories/speed_cards/model/SpeedCardsModel.h"
 #include "core/Documents.h"
+#include "app/AllSettings.h"
 #include "app/Help.h"
 #include "app/LinkLabel.h"
 #include "kit/MessageBoxes.h"
@@ -17,6 +25,7 @@
 #include <QTemporaryDir>
 
 using namespace tav;
+using namespace Qt::StringLiterals;
 using namespace tav::test;
 
 namespace {
@@ -308,6 +317,126 @@ private slots:
         QCOMPARE(control<AutoLabel>(m, "lbSet01")->y(), 510);
         QCOMPARE(control<QComboBox>(m, "comSet01")->width(), 120);
         QCOMPARE(control<QComboBox>(m, "comSet02")->width(), 91);
+    }
+
+    // Each category names its settings rows once, for its table and for the
+    // reader of its settings: a named row is the row its screen shows with
+    // that row's caption, and every row shown has a name.
+    void namedRowsAreTheRowsShown_data()
+    {
+        QTest::addColumn<int>("category");
+        QTest::addColumn<QList<int>>("rows");
+        QTest::addColumn<QStringList>("captions"); // the caption key of each named row
+        const QString timer = u"SettingsCaption28"_s, concentration = u"SettingsCaption3"_s;
+        {
+            namespace rows = speedcards::rows;
+            QTest::newRow("Speed Cards")
+                << int(SpeedCards)
+                << QList<int>{rows::CardsPerView, rows::SymbolSystem, rows::Timer, rows::Concentration}
+                << QStringList{u"SettingsCaption1"_s, u"SettingsCaption2"_s, timer, concentration};
+        }
+        {
+            namespace rows = digits::rows;
+            const QList<int> named = {rows::GroupColumns,    rows::GroupEndsInRow, rows::GroupRows,
+                                      rows::GroupEndsInPage, rows::BandNumbers,    rows::Timer,
+                                      rows::MemorizationMinutes, rows::Concentration};
+            const QStringList captions = {u"SettingsCaption6"_s,  u"SettingsCaption8"_s,  u"SettingsCaption7"_s,
+                                          u"SettingsCaption12"_s, u"SettingsCaption29"_s, timer,
+                                          u"SettingsCaption11"_s, concentration};
+            QTest::newRow("Numbers Marathon") << int(NumbersMarathon) << named << captions;
+            QTest::newRow("Binary Digits") << int(BinaryDigits) << named << captions;
+        }
+        QTest::newRow("Names and Faces") << int(NamesFaces)
+                                         << QList<int>{namesfaces::rows::Timer, namesfaces::rows::Concentration}
+                                         << QStringList{timer, concentration};
+        {
+            namespace rows = mental::additionRows;
+            QTest::newRow("Mental Additions")
+                << int(MentalAddition)
+                << QList<int>{rows::Direction, rows::HighlightedColumns, rows::Timer, rows::Concentration}
+                << QStringList{u"SettingsCaption15"_s, u"SettingsCaption6"_s, timer, concentration};
+        }
+        {
+            namespace rows = mental::multiplicationRows;
+            QTest::newRow("Mental Multiplications")
+                << int(MentalMultiplication)
+                << QList<int>{rows::Direction, rows::QuestionFormat, rows::Timer, rows::Concentration}
+                << QStringList{u"SettingsCaption15"_s, u"SettingsCaption18"_s, timer, concentration};
+        }
+        QTest::newRow("Mental Square Roots")
+            << int(MentalSquareRoot)
+            << QList<int>{mental::squareRootRows::Timer, mental::squareRootRows::Concentration}
+            << QStringList{timer, concentration};
+        {
+            namespace rows = calendar::rows;
+            QTest::newRow("Calendar Dates")
+                << int(CalendarDates)
+                << QList<int>{rows::DayAbbreviations, rows::LeftmostDay, rows::KeyZeroDay, rows::HighlightWholeRow,
+                              rows::QuestionFormat, rows::Timer, rows::Concentration}
+                << QStringList{u"SettingsCaption32"_s, u"SettingsCaption35"_s, u"SettingsCaption36"_s,
+                               u"SettingsCaption45"_s, u"SettingsCaption18"_s, timer, concentration};
+        }
+    }
+    void namedRowsAreTheRowsShown()
+    {
+        QFETCH(int, category);
+        QFETCH(QList<int>, rows);
+        QFETCH(QStringList, captions);
+        ProgramFixture f;
+        f.start();
+        f.clickCategory(category);
+        MainWindow *m = f.main();
+        if (category == NamesFaces)
+            ProgramFixture::clickButton(control<SkinButton>(m, "btnControl01")); // CONTINUE
+        QCOMPARE(app().currentScreen, int(SettingsScreen));
+        for (qsizetype i = 0; i < rows.size(); ++i)
+            QCOMPARE(control<AutoLabel>(m, settingsRowName("lbSet", rows.at(i)))->text(),
+                     getLanguageText(captions.at(i)) + u" :"_s);
+        int shown = 0;
+        for (int i = 1; i <= 8; ++i)
+            shown += !control<AutoLabel>(m, settingsRowName("lbSet", i))->isHidden();
+        QCOMPARE(shown, int(rows.size()));
+    }
+
+    // The timer row chosen on each category's screen is the one its stage
+    // windows read.
+    void timerRowReachesTheStages()
+    {
+        struct Case {
+            int category;
+            int row;
+            std::function<bool()> timerShown;
+        };
+        const Case cases[] = {
+            {SpeedCards, speedcards::rows::Timer, [] { return speedcards::readSettings().timerShown; }},
+            {NumbersMarathon, digits::rows::Timer,
+             [] { return digits::readSettings(digits::numbersMarathonSpec).timerShown; }},
+            {BinaryDigits, digits::rows::Timer,
+             [] { return digits::readSettings(digits::binaryDigitsSpec).timerShown; }},
+            {NamesFaces, namesfaces::rows::Timer, [] { return namesfaces::timerShownSetting(); }},
+            {MentalAddition, mental::additionRows::Timer, [] { return mental::readAdditionSettings().timerShown; }},
+            {MentalMultiplication, mental::multiplicationRows::Timer,
+             [] { return mental::readMultiplicationSettings().timerShown; }},
+            {MentalSquareRoot, mental::squareRootRows::Timer,
+             [] { return mental::readSquareRootSettings().timerShown; }},
+            {CalendarDates, calendar::rows::Timer, [] { return calendar::readSettings().timerShown; }},
+        };
+        ProgramFixture f;
+        f.start();
+        MainWindow *m = f.main();
+        for (const Case &c : cases) {
+            const QByteArray name = QByteArray::number(c.category);
+            f.clickCategory(c.category);
+            if (c.category == NamesFaces)
+                ProgramFixture::clickButton(control<SkinButton>(m, "btnControl01")); // CONTINUE
+            QVERIFY2(c.timerShown(), name);
+            choose(m->settingsList(settingsTableOf(c.category)->listOfRow(c.row)), u"No"_s);
+            ProgramFixture::clickButton(control<SkinButton>(m, "btnControl02")); // START
+            QVERIFY2(!c.timerShown(), name);
+            ProgramFixture::clickButton(control<SkinButton>(m, "btnControl01")); // CANCEL
+            ProgramFixture::clickButton(control<SkinButton>(m, "btnControl01")); // BACK
+            QCOMPARE(app().currentCategory, 0);
+        }
     }
 
     void calendarStoresPositions()

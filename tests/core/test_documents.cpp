@@ -1,7 +1,10 @@
-// The settings and question documents as built at start-up.
+// The settings and question documents as built at start-up, and how a
+// stored setting is read back.
 #include "app/AllSettings.h"
 #include "core/AppState.h"
 #include "core/Documents.h"
+#include "core/StoredSettings.h"
+#include "platform/NumberText.h"
 
 #include <QtTest>
 
@@ -44,6 +47,61 @@ private slots:
         for (int i = 0; i < values.size(); ++i)
             QCOMPARE(e.attribute(settingName(i + 1)), values.at(i));
         QCOMPARE(settingsCount(category), int(values.size()));
+    }
+
+    // Every kind of row read back from the stored text, including texts the
+    // settings screen never writes: each reads as a number first.
+    void storedRowsRead_data()
+    {
+        QTest::addColumn<QString>("stored"); // a null text: no attribute at all
+        QTest::addColumn<QString>("separator");
+        QTest::addColumn<int>("whole"); // with the fallback 7
+        QTest::addColumn<int>("position");
+        QTest::addColumn<bool>("yes");
+        QTest::newRow("1") << "1" << "." << 1 << 1 << true;
+        QTest::newRow("2") << "2" << "." << 2 << 2 << false;
+        QTest::newRow("60") << "60" << "." << 60 << 60 << false;
+        QTest::newRow("spaces") << " 1 " << "." << 1 << 1 << true;
+        QTest::newRow("leading zero") << "01" << "." << 1 << 1 << true;
+        QTest::newRow("1.0") << "1.0" << "." << 1 << 1 << true;
+        QTest::newRow("1,0 with the separator ,") << "1,0" << "," << 1 << 1 << true;
+        QTest::newRow("1,0 with the separator .") << "1,0" << "." << 7 << 0 << false;
+        QTest::newRow("a half to even") << "2.5" << "." << 2 << 0 << false;
+        QTest::newRow("another half") << "3.5" << "." << 4 << 0 << false;
+        QTest::newRow("1.5 is no position") << "1.5" << "." << 2 << 0 << false;
+        QTest::newRow("0") << "0" << "." << 0 << 0 << false;
+        QTest::newRow("negative") << "-1" << "." << -1 << 0 << false;
+        QTest::newRow("beyond a million") << "2000000" << "." << 7 << 0 << false;
+        QTest::newRow("empty") << "" << "." << 7 << 0 << false;
+        QTest::newRow("missing") << QString() << "." << 7 << 0 << false;
+        QTest::newRow("no number") << "Yes" << "." << 7 << 0 << false;
+    }
+    void storedRowsRead()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QString, separator);
+        setDecimalSeparator(separator);
+        QDomDocument doc;
+        QDomElement e = doc.createElement("S");
+        e.setAttribute("set01", "2");
+        if (!stored.isNull())
+            e.setAttribute("set03", stored);
+        const StoredSettings s(e);
+        QTEST(s.whole(3, 7), "whole");
+        QTEST(s.position(3), "position");
+        QTEST(s.yes(3), "yes");
+        QCOMPARE(s.position(1), 2); // rows are told apart by their numbers
+        setDecimalSeparator(".");
+    }
+
+    // A category's settings in the program's document.
+    void storedRowsOfTheProgram()
+    {
+        QCOMPARE(StoredSettings(BinaryDigits).whole(7, 0), 30);
+        QVERIFY(StoredSettings(NamesFaces).yes(1));
+        settingsElement(NamesFaces).setAttribute("set01", "2");
+        QVERIFY(!StoredSettings(NamesFaces).yes(1));
+        settingsElement(NamesFaces).setAttribute("set01", "1");
     }
 
     void settingsDocumentLayout()

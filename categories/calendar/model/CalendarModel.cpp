@@ -3,6 +3,7 @@
 #include "core/AppState.h"
 #include "core/Documents.h"
 #include "core/QuestionNames.h"
+#include "core/StoredSettings.h"
 #include "platform/NumberText.h"
 #include "platform/Random.h"
 
@@ -117,14 +118,14 @@ QString dateText(const Date &d, bool monthAsText)
 
 Settings readSettings()
 {
-    const auto value = [](int n) { return setting(CalendarDates, n).trimmed().toInt(); };
+    const StoredSettings stored(CalendarDates);
     Settings s;
-    s.dayAbbrevSet = value(1) == 2 ? 2 : 1;
-    s.leftmostDay = qBound(1, value(2), 7) - 1;
-    s.keyZeroDay = qBound(1, value(3), 7) - 1;
-    s.highlightWholeRow = value(4) == 1;
-    s.monthAsAbbrev = value(5) == 2;
-    s.timerShown = value(6) == 1;
+    s.dayAbbrevSet = stored.position(rows::DayAbbreviations) == 2 ? 2 : 1;
+    s.leftmostDay = qBound(1, stored.position(rows::LeftmostDay), 7) - 1;
+    s.keyZeroDay = qBound(1, stored.position(rows::KeyZeroDay), 7) - 1;
+    s.highlightWholeRow = stored.yes(rows::HighlightWholeRow);
+    s.monthAsAbbrev = stored.position(rows::QuestionFormat) == 2;
+    s.timerShown = stored.yes(rows::Timer);
     return s;
 }
 

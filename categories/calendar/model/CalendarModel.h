@@ -59,13 +59,26 @@ QString dateText(const Date &d, bool monthAsText);
 
 // --- settings ------------------------------------------------------------------
 
+// The rows of the settings screen, top to bottom (row n is stored as setNN).
+namespace rows {
+enum Row : int {
+    DayAbbreviations = 1,  // 1 "MON".."SUN", 2 "MO".."SU"
+    LeftmostDay = 2,       // a weekday, Monday first
+    KeyZeroDay = 3,        // a weekday, Monday first
+    HighlightWholeRow = 4, // Yes/No
+    QuestionFormat = 5,    // 1 the month as a number, 2 as its text
+    Timer = 6,
+    Concentration = 7,
+};
+} // namespace rows
+
 struct Settings {
-    int dayAbbrevSet = 1;        // set01: 1 "MON".."SUN", 2 "MO".."SU"
-    int leftmostDay = 0;         // set02 - 1: weekday of the leftmost button
-    int keyZeroDay = 0;          // set03 - 1: weekday the key 0 gives
-    bool highlightWholeRow = true; // set04 == 1: the whole row of the current question
-    bool monthAsAbbrev = false;  // set05 == 2: dates with the month's text
-    bool timerShown = true;      // set06 == 1: the clock face shows the time
+    int dayAbbrevSet = 1;          // 1 "MON".."SUN", 2 "MO".."SU"
+    int leftmostDay = 0;           // weekday of the leftmost button (0 Monday)
+    int keyZeroDay = 0;            // weekday the key 0 gives (0 Monday)
+    bool highlightWholeRow = true; // the whole row of the current question
+    bool monthAsAbbrev = false;    // dates with the month's text
+    bool timerShown = true;        // the clock face shows the time
 };
 
 // Reads the Calendar Dates element of the settings document. Only the

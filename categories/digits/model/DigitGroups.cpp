@@ -115,7 +115,7 @@ public:
         , m_D(g.digitColumnOffset)
         , m_C(g.digitsPerRow)
         , m_lastX(g.fixedRows + g.digitRows)
-        // Overflowing groups let the bands run across page ends, whatever set04 says.
+        // Overflowing groups let the bands run across page ends, whatever the settings say.
         , m_endInPage(s.groupsEndInPage && g.columnGroupsAligned)
         , m_rowStart(g.fixedRows + 1)
         , m_rowEnd(g.fixedRows + s.groupRows)

@@ -8,10 +8,10 @@
 // label, row label) and the row points right of the digits.
 //
 // A highlight group is a rectangle of groupCols x groupRows digits, laid out
-// band by band in reading order. At the right edge a group is cut (set02 = 1)
-// or overflows into a continuation rectangle at the start of the next band
-// (set02 = 2); at a page end a band is cut (set04 = 1) or runs on across the
-// page row (set04 = 2, and always when the groups overflow). All three stage
+// band by band in reading order. At the right edge a group is cut
+// (rightmostEndsInRow) or overflows into a continuation rectangle at the start
+// of the next band; at a page end a band is cut (groupsEndInPage) or runs on
+// across the page row (also always when the groups overflow). All three stage
 // windows build the same groups from the same settings, numbered 1, 2, ... in
 // reading order, so a group covers the same digits on every screen.
 

@@ -3,6 +3,7 @@
 #include "core/AppState.h"
 #include "core/Documents.h"
 #include "core/QuestionNames.h"
+#include "core/StoredSettings.h"
 #include "platform/NumberText.h"
 #include "platform/Random.h"
 #include "platform/Rounding.h"
@@ -49,37 +50,17 @@ const DigitCategorySpec &digitSpec(int category)
     return category == BinaryDigits ? binaryDigitsSpec : numbersMarathonSpec;
 }
 
-namespace {
-
-// The whole number a setting stands for, halves to even; `fallback` for a
-// text that is no number.
-int wholeSetting(const QDomElement &e, int n, int fallback)
-{
-    const auto v = parseNumber(e.attribute(settingName(n)));
-    if (!v || std::abs(*v) > 1e6)
-        return fallback;
-    return static_cast<int>(nearestEven(*v));
-}
-
-// A setting tested as a number against `value`.
-bool settingIs(const QDomElement &e, int n, double value)
-{
-    const auto v = parseNumber(e.attribute(settingName(n)));
-    return v && *v == value;
-}
-
-} // namespace
-
 DigitSettings decodeSettings(const DigitCategorySpec &spec, const QDomElement &e)
 {
+    const StoredSettings stored(e);
     DigitSettings s;
-    s.groupCols = std::clamp(wholeSetting(e, 1, 1), 1, spec.digitsPerRow);
-    s.rightmostEndsInRow = settingIs(e, 2, 1);
-    s.groupRows = std::clamp(wholeSetting(e, 3, 1), 1, RowsPerPage);
-    s.groupsEndInPage = settingIs(e, 4, 1);
-    s.sequentialBandNumbers = settingIs(e, 5, 2);
-    s.timerShown = settingIs(e, 6, 1);
-    s.memorizationMinutes = std::clamp(wholeSetting(e, 7, 1), 1, 24 * 60);
+    s.groupCols = std::clamp(stored.whole(rows::GroupColumns, 1), 1, spec.digitsPerRow);
+    s.rightmostEndsInRow = stored.position(rows::GroupEndsInRow) == 1;
+    s.groupRows = std::clamp(stored.whole(rows::GroupRows, 1), 1, RowsPerPage);
+    s.groupsEndInPage = stored.position(rows::GroupEndsInPage) == 1;
+    s.sequentialBandNumbers = stored.position(rows::BandNumbers) == 2;
+    s.timerShown = stored.yes(rows::Timer);
+    s.memorizationMinutes = std::clamp(stored.whole(rows::MemorizationMinutes, 1), 1, 24 * 60);
     return s;
 }
 

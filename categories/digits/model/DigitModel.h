@@ -28,9 +28,9 @@ struct DigitCategorySpec {
     int digitBase;                 // digits are 0 .. digitBase - 1
     int fullRowPoints;             // a row without an error
     int oneErrorPoints;            // a row with exactly one error
-    int maxGroupCols;              // set01 offers 1 .. maxGroupCols
-    const char16_t *defaultGroupCols; // set01 at start-up
-    int maxMemorizationMinutes;    // the longest set07 offered (60 or 30)
+    int maxGroupCols;              // the group columns offered: 1 .. maxGroupCols
+    const char16_t *defaultGroupCols; // the group columns at start-up
+    int maxMemorizationMinutes;    // the longest memorization offered (60 or 30)
     // The page rows of the results grid: does the caption cover the row-points
     // column too (it stops one column short otherwise), and its text colour.
     bool resultsPageCaptionOverPoints;
@@ -51,16 +51,30 @@ extern const DigitCategorySpec binaryDigitsSpec;
 // The spec of category 2 or 3 (Numbers Marathon for any other number).
 const DigitCategorySpec &digitSpec(int category);
 
-// The settings a stage window reads when it loads (set01 .. set07; set08, the
-// concentration time, belongs to the main window).
+// The rows of the settings screen, top to bottom (row n is stored as setNN).
+namespace rows {
+enum Row : int {
+    GroupColumns = 1,    // digits side by side in a group
+    GroupEndsInRow = 2,  // 1: a group ends at the edge of a matrix row, 2: it runs on into the next rows
+    GroupRows = 3,       // rows of a group
+    GroupEndsInPage = 4, // 1: a band of groups ends at the end of a page, 2: it runs on into the next page
+    BandNumbers = 5,     // 1: band labels restart on each page, 2: they run on
+    Timer = 6,
+    MemorizationMinutes = 7,
+    Concentration = 8, // read by the main window
+};
+} // namespace rows
+
+// The settings a stage window reads when it loads (every row but the
+// concentration time, which belongs to the main window).
 struct DigitSettings {
-    int groupCols = 1;              // set01: digits side by side in a group
-    bool rightmostEndsInRow = true; // set02 = 1 (else the group overflows to the next rows)
-    int groupRows = 1;              // set03: rows of a group
-    bool groupsEndInPage = true;    // set04 = 1 (else bands run on into the next page)
-    bool sequentialBandNumbers = false; // set05 = 2 (else band labels restart on each page)
-    bool timerShown = true;         // set06 = 1
-    int memorizationMinutes = 1;    // set07
+    int groupCols = 1;              // digits side by side in a group
+    bool rightmostEndsInRow = true; // else the group overflows to the next rows
+    int groupRows = 1;              // rows of a group
+    bool groupsEndInPage = true;    // else bands run on into the next page
+    bool sequentialBandNumbers = false; // else band labels restart on each page
+    bool timerShown = true;
+    int memorizationMinutes = 1;
 
     int cellsPerGroup() const { return groupCols * groupRows; }
     // The groups of every row start at the same columns: the digits per row

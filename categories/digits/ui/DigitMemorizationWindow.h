@@ -3,7 +3,7 @@
 // question document and shown page by page in gSoru, one highlight group at a
 // time. Right and Enter step to the next group, Left back (Left also reaches
 // the grid), a click picks any group up to the furthest one reached; groups
-// that have been active turn white. The clock runs for set07 minutes (shown
+// that have been active turn white. The clock runs for the memorization minutes set (shown
 // unless the timer setting is off); FINISH with Yes shows the ATTENTION notice
 // and START RECALL STAGE while the clock runs on; BACK returns to the
 // settings; the time-up moves on to recall.

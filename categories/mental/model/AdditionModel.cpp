@@ -1,8 +1,8 @@
 #include "categories/mental/model/AdditionModel.h"
 
 #include "core/AppState.h"
-#include "core/Documents.h"
 #include "core/QuestionNames.h"
+#include "core/StoredSettings.h"
 #include "platform/Random.h"
 
 #include <cstdint>
@@ -11,10 +11,11 @@ namespace tav::mental {
 
 AdditionSettings readAdditionSettings()
 {
+    const StoredSettings stored(MentalAddition);
     AdditionSettings s;
-    s.typeRightToLeft = setting(MentalAddition, 1) == QLatin1String("1");
-    s.highlightColumns = setting(MentalAddition, 2).toInt();
-    s.timerShown = setting(MentalAddition, 3).toInt() == 1;
+    s.typeRightToLeft = stored.position(additionRows::Direction) == 1;
+    s.highlightColumns = stored.whole(additionRows::HighlightedColumns, 0);
+    s.timerShown = stored.yes(additionRows::Timer);
     return s;
 }
 

@@ -24,10 +24,20 @@ inline constexpr int AdditionNumbers = 10;
 inline constexpr int AdditionDigits = 10;
 inline constexpr int AdditionAnswerCells = 11;
 
+// The rows of the settings screen, top to bottom (row n is stored as setNN).
+namespace additionRows {
+enum Row : int {
+    Direction = 1, // 1 answers typed from right to left, 2 from left to right
+    HighlightedColumns = 2,
+    Timer = 3,
+    Concentration = 4,
+};
+} // namespace additionRows
+
 struct AdditionSettings {
-    bool typeRightToLeft = true; // set01 "1"
-    int highlightColumns = 1;    // set02: 1 or 2
-    bool timerShown = true;      // set03 = 1
+    bool typeRightToLeft = true;
+    int highlightColumns = 1; // 1 or 2
+    bool timerShown = true;
 };
 AdditionSettings readAdditionSettings();
 

@@ -1,8 +1,8 @@
 #include "categories/mental/model/MultiplicationModel.h"
 
 #include "core/AppState.h"
-#include "core/Documents.h"
 #include "core/QuestionNames.h"
+#include "core/StoredSettings.h"
 #include "platform/Random.h"
 
 #include <cstdint>
@@ -22,10 +22,11 @@ std::uint64_t digitsValue(const QString &s)
 
 MultiplicationSettings readMultiplicationSettings()
 {
+    const StoredSettings stored(MentalMultiplication);
     MultiplicationSettings s;
-    s.typeRightToLeft = setting(MentalMultiplication, 1) == QLatin1String("1");
-    s.questionFormat = setting(MentalMultiplication, 2).toInt();
-    s.timerShown = setting(MentalMultiplication, 3).toInt() == 1;
+    s.typeRightToLeft = stored.position(multiplicationRows::Direction) == 1;
+    s.questionFormat = stored.position(multiplicationRows::QuestionFormat);
+    s.timerShown = stored.yes(multiplicationRows::Timer);
     return s;
 }
 

@@ -25,10 +25,20 @@ namespace tav::mental {
 inline constexpr int FactorDigits = 8;
 inline constexpr int ProductCells = 16;
 
+// The rows of the settings screen, top to bottom (row n is stored as setNN).
+namespace multiplicationRows {
+enum Row : int {
+    Direction = 1, // 1 answers typed from right to left, 2 from left to right
+    QuestionFormat = 2,
+    Timer = 3,
+    Concentration = 4,
+};
+} // namespace multiplicationRows
+
 struct MultiplicationSettings {
-    bool typeRightToLeft = true; // set01 "1"
-    int questionFormat = 1;      // set02: 1 factors one above the other, 2 on one line
-    bool timerShown = true;      // set03 = 1
+    bool typeRightToLeft = true;
+    int questionFormat = 1; // 1 factors one above the other, 2 on one line
+    bool timerShown = true;
 };
 MultiplicationSettings readMultiplicationSettings();
 

@@ -1,8 +1,8 @@
 #include "categories/mental/model/SquareRootModel.h"
 
 #include "core/AppState.h"
-#include "core/Documents.h"
 #include "core/QuestionNames.h"
+#include "core/StoredSettings.h"
 #include "platform/Random.h"
 
 #include <cmath>
@@ -29,7 +29,7 @@ constexpr std::int64_t NineBands[] = {950'000'000'000, 995'000'000'000, 999'500'
 SquareRootSettings readSquareRootSettings()
 {
     SquareRootSettings s;
-    s.timerShown = setting(MentalSquareRoot, 1).toInt() == 1;
+    s.timerShown = StoredSettings(MentalSquareRoot).yes(squareRootRows::Timer);
     return s;
 }
 

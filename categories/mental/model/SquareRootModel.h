@@ -30,8 +30,16 @@ inline constexpr int RootDigits = 8;
 inline constexpr int RootPoints = 36;
 inline const QString UnansweredRoot = QStringLiteral("___._____");
 
+// The rows of the settings screen, top to bottom (row n is stored as setNN).
+namespace squareRootRows {
+enum Row : int {
+    Timer = 1,
+    Concentration = 2,
+};
+} // namespace squareRootRows
+
 struct SquareRootSettings {
-    bool timerShown = true; // set01 = 1
+    bool timerShown = true;
 };
 SquareRootSettings readSquareRootSettings();
 

@@ -3,6 +3,7 @@
 #include "core/AppState.h"
 #include "core/Documents.h"
 #include "core/QuestionNames.h"
+#include "core/StoredSettings.h"
 #include "platform/NumberText.h"
 #include "platform/Random.h"
 #include "platform/Rounding.h"
@@ -230,7 +231,7 @@ int computeScore(QDomElement questions)
 
 bool timerShownSetting()
 {
-    return setting(NamesFaces, 1) == QLatin1String("1");
+    return StoredSettings(NamesFaces).yes(rows::Timer);
 }
 
 } // namespace tav::namesfaces

@@ -90,7 +90,15 @@ bool nameMatches(const QString &typed, const QString &correct);
 // when the name matches) and returns the number of correct names (0..220).
 int computeScore(QDomElement questions);
 
-// The settings: set01 "1" shows the clock while memorizing.
+// The rows of the settings screen, top to bottom (row n is stored as setNN).
+namespace rows {
+enum Row : int {
+    Timer = 1,
+    Concentration = 2,
+};
+} // namespace rows
+
+// The settings: whether the clock shows while memorizing.
 bool timerShownSetting();
 
 } // namespace tav::namesfaces

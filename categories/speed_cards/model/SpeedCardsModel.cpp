@@ -3,6 +3,7 @@
 #include "core/AppState.h"
 #include "core/Documents.h"
 #include "core/QuestionNames.h"
+#include "core/StoredSettings.h"
 #include "platform/NumberText.h"
 #include "platform/Random.h"
 #include "platform/Rounding.h"
@@ -50,12 +51,13 @@ int listIndexOfCard(int code)
 
 Settings readSettings()
 {
+    const StoredSettings stored(SpeedCards);
     Settings s;
     // Only the settings screen writes these, from fixed lists; a value out of
     // range still gives a usable window.
-    s.cardsPerView = qBound(1, setting(SpeedCards, 1).trimmed().toInt(), 3);
-    s.symbolSystem = setting(SpeedCards, 2).trimmed().toInt();
-    s.timerShown = numberOr(setting(SpeedCards, 3), 0) == 1;
+    s.cardsPerView = qBound(1, stored.whole(rows::CardsPerView, 1), 3);
+    s.symbolSystem = stored.position(rows::SymbolSystem);
+    s.timerShown = stored.yes(rows::Timer);
     return s;
 }
 

@@ -29,7 +29,7 @@ inline constexpr int rankOf(int code) { return (code - 1) % RankCount; }
 inline constexpr int cardCode(int suit, int rank) { return RankCount * suit + rank + 1; }
 inline constexpr bool isCardCode(int code) { return code >= 1 && code <= DeckSize; }
 
-// The symbol system (setting set02): 1 writes the ace and the courts as
+// The symbol system (settings row SymbolSystem): 1 writes the ace and the courts as
 // 1, V, D, R and shows card sheet 1; every other value writes A, J, Q, K and
 // shows card sheet 2.
 inline constexpr bool usesSystemOne(int symbolSystem) { return symbolSystem == 1; }
@@ -51,10 +51,20 @@ int listIndexOfCard(int code);
 
 // --- settings ----------------------------------------------------------------
 
+// The rows of the settings screen, top to bottom (row n is stored as setNN).
+namespace rows {
+enum Row : int {
+    CardsPerView = 1,
+    SymbolSystem = 2,
+    Timer = 3,
+    Concentration = 4,
+};
+} // namespace rows
+
 struct Settings {
-    int cardsPerView = 1;  // set01: 1 to 3 cards at a time
-    int symbolSystem = 1;  // set02
-    bool timerShown = true; // set03 == 1: the clock shows while memorizing
+    int cardsPerView = 1;   // 1 to 3 cards at a time
+    int symbolSystem = 1;   // the option chosen
+    bool timerShown = true; // the clock shows while memorizing
 };
 
 // Reads the Speed Cards element of the program's settings document.

@@ -344,12 +344,7 @@ void MainWindow::comLanguage_Click()
 
 void MainWindow::paintEvent(QPaintEvent *e)
 {
-    if (m_layerMade) {
-        PictureBox::paintEvent(e);
-    } else {
-        QPainter p(this);
-        paintScreen(p);
-    }
+    PictureBox::paintEvent(e);
     if (m_preparePending) {
         // Queued behind this paint, so the countdown shows at once.
         m_preparePending = false;
@@ -361,21 +356,10 @@ void MainWindow::paintEvent(QPaintEvent *e)
         // icon are made right after the start screen is shown, off the
         // user's path.
         QTimer::singleShot(0, this, [this] {
-            makeLayer();
             setWindowIcon(pictures::programIcon());
             ensureScreenControls();
         });
     }
-}
-
-void MainWindow::makeLayer()
-{
-    if (m_layerMade)
-        return;
-    m_layerMade = true;
-    // The same picture the window shows now, so nothing is repainted.
-    QPainter p(&persistentLayer());
-    paintScreen(p);
 }
 
 void MainWindow::resizeEvent(QResizeEvent *e)

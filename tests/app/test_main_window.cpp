@@ -98,15 +98,17 @@ private slots:
         QCOMPARE(shown.copy(1240, 760, 40, 40), pictures::skinSheet().copy(skin::windowBottomRightCorner));
     }
 
-    // The start screen's first paint goes straight onto the window, before
-    // the window has a persistent layer; the layer made right after holds
-    // the same picture, so nothing on the screen changes.
-    void firstPaintAndLayerShowTheSamePicture()
+    // The start screen is painted into the layers start-up made while the
+    // windows were built: the window and its category buttons take them (none
+    // is left over), and the window shows its layer from its first paint on.
+    void startScreenPaintsIntoTheLayersMadeAtStartUp()
     {
         ProgramFixture f;
         MainWindow::setScreenSizeOverride(QSize(1280, 800));
+        PictureBox::releaseSurfaces();
         Program p = startProgram();
         QVERIFY(p.main);
+        QCOMPARE(PictureBox::keptSurfaces(), 0);
         const QImage first = grab(p.main.get()).convertToFormat(QImage::Format_RGB32);
         QVERIFY(QTest::qWaitForWindowExposed(p.main.get()));
         ProgramFixture::settle();

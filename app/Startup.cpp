@@ -7,7 +7,6 @@
 #include "platform/NumberText.h"
 #include "platform/ui/Fonts.h"
 #include "platform/ui/PictureBox.h"
-#include "platform/ui/Pictures.h"
 
 #include <future>
 
@@ -17,12 +16,11 @@ Program startProgram()
 {
     // The font database is read (a scan of every installed face) on a worker
     // thread while the rest of the start-up runs; the first text measured
-    // waits for it if it is not done yet. The hand cursor is decoded on a
-    // worker too. The skin sheet needs no decoding: its pixels are painted
-    // from where they lie in the program.
+    // waits for it if it is not done yet. The skin sheet and the hand cursor
+    // need no decoding: their pixels are read from where they lie in the
+    // program.
     configureMemory();
     auto fonts = std::async(std::launch::async, registerFonts);
-    pictures::preload({QStringLiteral("hand_cursor.png")});
     // The drawing layers of the window and of its category buttons are fresh
     // memory whose first touch is slow (about a millisecond a megabyte on
     // some machines): they are made on a worker while the windows are built.

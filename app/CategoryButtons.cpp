@@ -41,11 +41,13 @@ void CategoryButtons::paintFace(int n, ButtonLook look)
 {
     const QPoint o = buttonOrigin(n);
     const QString caption = getLanguageText(QStringLiteral("Category") + QString::number(n));
-    // 13 points, one point smaller while the caption is wider than 340 pixels.
-    const double pt = fitCaptionFont(caption, QStringLiteral("Tahoma"), 13, true, 340, 1);
+    // 13 points, one point smaller while the caption is wider than 340 pixels;
+    // the width measured on the way places the caption.
+    const FittedCaption fit = fitCaption(caption, QStringLiteral("Tahoma"), 13, true, 340, 1);
     CaptionStyle style; // black, &H004040, black
     Canvas p(this);
-    paintButton(p, o.x(), o.y(), 360, 50, look, caption, tav::font(QStringLiteral("Tahoma"), pt, true), style);
+    paintButton(p, o.x(), o.y(), 360, 50, look, caption, tav::font(QStringLiteral("Tahoma"), fit.points, true), style,
+                fit.width);
 }
 
 void CategoryButtons::drawCategoryButtons()

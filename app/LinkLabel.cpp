@@ -1,6 +1,7 @@
 #include "app/LinkLabel.h"
 
 #include <QMouseEvent>
+#include <QStyle>
 
 namespace tav {
 
@@ -18,13 +19,29 @@ AutoLabel::AutoLabel(QWidget *parent)
 void AutoLabel::setCaption(const QString &text)
 {
     setText(text);
-    adjustSize();
+    sizeToText();
 }
 
 void AutoLabel::setLabelFont(const QFont &f)
 {
     setFont(f);
-    adjustSize();
+    // A label without its caption yet is sized once, when it gets one.
+    if (!text().isEmpty())
+        sizeToText();
+}
+
+void AutoLabel::sizeToText()
+{
+    if (text().isEmpty()) {
+        adjustSize();
+        return;
+    }
+    // The size the label's own size hint gives one line of plain text
+    // without margins or indent, measured once (the hint measures it three
+    // times over).
+    ensurePolished();
+    const int flags = QStyle::visualAlignment(layoutDirection(), alignment()) & ~(Qt::AlignVCenter | Qt::AlignHCenter);
+    resize(fontMetrics().boundingRect(QRect(0, 0, 2000, 2000), flags, text()).size().expandedTo(minimumSize()));
 }
 
 void AutoLabel::setTextColor(const QColor &c)

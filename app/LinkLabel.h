@@ -12,10 +12,14 @@ public:
     explicit AutoLabel(QWidget *parent);
     // Sets the text and sizes the label to it.
     void setCaption(const QString &text);
+    // Sets the font and sizes the label to its text, if it has one.
     void setLabelFont(const QFont &f);
     void setTextColor(const QColor &c);
     // Right-aligned (the settings captions).
     void setRightAligned(bool on);
+
+private:
+    void sizeToText();
 };
 
 class LinkLabel : public AutoLabel {

@@ -163,9 +163,19 @@ void MainWindow::buildStartControls()
 
     comLanguage = new QComboBox(this);
     comLanguage->setObjectName(QStringLiteral("comLanguage"));
-    comLanguage->setEditable(true);
-    comLanguage->setInsertPolicy(QComboBox::NoInsert); // typing never adds a sixth language
+    // The font first, so the line edit that editing brings is made and sized
+    // in it. A line edit lays its empty text out in the application's font as
+    // it is made, before any widget's font reaches it: for that moment the
+    // application's font is the box's own, so no face is loaded that no text
+    // of the screen shows (the line edit and the list take the box's font).
     comLanguage->setFont(tav::font(QStringLiteral("Tahoma"), 9.75, true));
+    {
+        const QFont appFont = QGuiApplication::font();
+        QGuiApplication::setFont(comLanguage->font());
+        comLanguage->setEditable(true);
+        QGuiApplication::setFont(appFont);
+    }
+    comLanguage->setInsertPolicy(QComboBox::NoInsert); // typing never adds a sixth language
     comLanguage->addItems(languageBoxItems());
     for (int i = 0; i < comLanguage->count(); ++i)
         comLanguage->setItemData(i, i + 1);
@@ -317,12 +327,7 @@ void MainWindow::comLanguage_Click()
 
 void MainWindow::paintEvent(QPaintEvent *e)
 {
-    if (m_layerMade) {
-        PictureBox::paintEvent(e);
-    } else {
-        QPainter p(this);
-        paintScreen(p);
-    }
+    PictureBox::paintEvent(e);
     if (m_preparePending) {
         // Queued behind this paint, so the countdown shows at once.
         m_preparePending = false;
@@ -334,21 +339,10 @@ void MainWindow::paintEvent(QPaintEvent *e)
         // icon are made right after the start screen is shown, off the
         // user's path.
         QTimer::singleShot(0, this, [this] {
-            makeLayer();
             setWindowIcon(pictures::programIcon());
             ensureScreenControls();
         });
     }
-}
-
-void MainWindow::makeLayer()
-{
-    if (m_layerMade)
-        return;
-    m_layerMade = true;
-    // The same picture the window shows now, so nothing is repainted.
-    QPainter p(&persistentLayer());
-    paintScreen(p);
 }
 
 void MainWindow::resizeEvent(QResizeEvent *e)

@@ -161,8 +161,6 @@ private:
     // Paints the window's own picture of the current screen: frame, header,
     // captions, title and logo or category preview.
     void paintScreen(QPainter &p);
-    // The persistent layer, made once the window has first been shown.
-    void makeLayer();
     void onResize();
     void arrangeStartScreen();
     void arrangeIntroduction(IntroductionPage *page, Handover &h);
@@ -205,9 +203,6 @@ private:
 
     BackdropWindow *m_backdrop;
     bool m_firstPaintDone = false;
-    // The first paint draws straight onto the window: the start screen shows
-    // without waiting for a second window-sized picture's memory.
-    bool m_layerMade = false;
     // The countdown has just started: its first stage is to be made ready
     // once the countdown has been painted.
     bool m_preparePending = false;

@@ -26,20 +26,13 @@ QRect MainWindow::previewRect() const
 
 void MainWindow::temelYarismaEkraniCiz()
 {
-    if (m_layerMade) {
-        setAutoRedraw(true);
-        {
-            Canvas p(this);
-            paintScreen(p);
-        }
-        refresh();
-        setAutoRedraw(false);
-    } else {
-        // Until the window has first been shown it has no persistent layer:
-        // its first paint draws the screen straight onto the window (see
-        // paintEvent), and the layer is made right after.
-        update();
+    setAutoRedraw(true);
+    {
+        Canvas p(this);
+        paintScreen(p);
     }
+    refresh();
+    setAutoRedraw(false);
     if (app().currentCategory == 0)
         pGirisButonlar->drawCategoryButtons();
 

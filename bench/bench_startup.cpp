@@ -4,7 +4,9 @@
 // so that a change of load on the machine falls on both alike; each figure is
 // the median over the runs. Besides the wall time, each child reports the
 // processor time it used up to its first paint: its main thread, and all its
-// threads together (workers included), which shared machines disturb less.
+// threads together (workers included), which shared machines disturb less,
+// and the page faults taken until then (first touches of fresh memory): on the
+// main thread, where the user waits for them, and in all threads.
 // A third program, the same empty window with one line of text on it, shows
 // what the font machinery alone costs: the empty window never reads the
 // font configuration before its first paint, any window with text must.
@@ -28,13 +30,22 @@
 #include <ctime>
 #include <vector>
 
+#include <sys/resource.h>
+
 using tav::bench::cpuSeconds;
 using tav::bench::median;
 
 namespace {
 
-// Reports the first paint of a window and the processor time used until then,
-// then ends the process.
+// Page faults taken so far (RUSAGE_THREAD: by the calling thread only).
+long pageFaults(int who)
+{
+    rusage u{};
+    return getrusage(who, &u) == 0 ? u.ru_minflt + u.ru_majflt : -1;
+}
+
+// Reports the first paint of a window and the processor time and page faults
+// used until then, then ends the process.
 class FirstPaint : public QObject {
 public:
     bool eventFilter(QObject *o, QEvent *e) override
@@ -42,7 +53,8 @@ public:
         if (e->type() == QEvent::Paint && !m_done) {
             m_done = true;
             QTimer::singleShot(0, [] {
-                std::printf("painted %.3f %.3f\n", cpuSeconds(CLOCK_THREAD_CPUTIME_ID) * 1e3, cpuSeconds() * 1e3);
+                std::printf("painted %.3f %.3f %ld %ld\n", cpuSeconds(CLOCK_THREAD_CPUTIME_ID) * 1e3,
+                            cpuSeconds() * 1e3, pageFaults(RUSAGE_THREAD), pageFaults(RUSAGE_SELF));
                 std::fflush(stdout);
                 QCoreApplication::exit(0);
             });
@@ -84,6 +96,8 @@ struct Run {
     double wallMs = -1;
     double mainCpuMs = -1;
     double allCpuMs = -1;
+    double mainFaults = -1;
+    double allFaults = -1;
 };
 
 Run runOnce(const QString &self, const QString &mode)
@@ -104,9 +118,11 @@ Run runOnce(const QString &self, const QString &mode)
     }
     r.wallMs = t.nsecsElapsed() / 1e6;
     const QList<QByteArray> words = out.trimmed().split(' ');
-    if (words.size() == 3 && words[0] == "painted") {
+    if (words.size() == 5 && words[0] == "painted") {
         r.mainCpuMs = words[1].toDouble();
         r.allCpuMs = words[2].toDouble();
+        r.mainFaults = words[3].toDouble();
+        r.allFaults = words[4].toDouble();
     }
     proc.waitForFinished(10000);
     return r;
@@ -137,7 +153,8 @@ int main(int argc, char **argv)
     const QString self = QCoreApplication::applicationFilePath();
     const double loadBefore = loadAverage();
     std::vector<double> appWall, emptyWall, appMain, emptyMain, appAll, emptyAll, ratios;
-    std::vector<double> textWall, textMain, textAll;
+    std::vector<double> textWall, textMain, textAll, textRatios;
+    std::vector<double> appMainFaults, emptyMainFaults, textMainFaults, appAllFaults, emptyAllFaults, textAllFaults;
     runOnce(self, "child-app"); // warm the file cache
     runOnce(self, "child-empty");
     runOnce(self, "child-text");
@@ -154,11 +171,22 @@ int main(int argc, char **argv)
         emptyMain.push_back(e.mainCpuMs);
         appAll.push_back(a.allCpuMs);
         emptyAll.push_back(e.allCpuMs);
+        appMainFaults.push_back(a.mainFaults);
+        emptyMainFaults.push_back(e.mainFaults);
+        textMainFaults.push_back(x.mainFaults);
+        appAllFaults.push_back(a.allFaults);
+        emptyAllFaults.push_back(e.allFaults);
+        textAllFaults.push_back(x.allFaults);
         if (e.wallMs > 0)
             ratios.push_back(a.wallMs / e.wallMs);
+        if (x.wallMs > 0)
+            textRatios.push_back(a.wallMs / x.wallMs);
     }
     auto line = [](const char *what, double a, double e) {
         std::printf("  %-34s %8.1f ms %8.1f ms %7.2f\n", what, a, e, e > 0 ? a / e : 0.0);
+    };
+    auto faults = [](const char *what, double a, double e) {
+        std::printf("  %-34s %11.0f %11.0f %7.2f\n", what, a, e, e > 0 ? a / e : 0.0);
     };
     std::printf("start-up to the first painted start screen, median of %d alternating rounds of the three programs (%s; load %.1f -> %.1f)\n",
                 pairs, qgetenv("QT_QPA_PLATFORM").isEmpty() ? "display" : qgetenv("QT_QPA_PLATFORM").constData(),
@@ -167,12 +195,18 @@ int main(int argc, char **argv)
     line("wall time", median(appWall), median(emptyWall));
     line("processor time, main thread", median(appMain), median(emptyMain));
     line("processor time, all threads", median(appAll), median(emptyAll));
+    faults("page faults, main thread", median(appMainFaults), median(emptyMainFaults));
+    faults("page faults, all threads", median(appAllFaults), median(emptyAllFaults));
     std::printf("  against the same empty window with one line of text (the fonts configured, one face loaded):\n");
     std::printf("  %-34s %11s %11s %7s\n", "", "Tavrelon", "with text", "ratio");
     line("wall time", median(appWall), median(textWall));
     line("processor time, main thread", median(appMain), median(textMain));
     line("processor time, all threads", median(appAll), median(textAll));
-    std::printf("  wall-time ratio: median %.2f of the pairs' own ratios, %.2f of the medians (aim: 1.3 or less)\n",
+    faults("page faults, main thread", median(appMainFaults), median(textMainFaults));
+    faults("page faults, all threads", median(appAllFaults), median(textAllFaults));
+    std::printf("  wall-time ratio to the empty window: median %.2f of the pairs' own ratios, %.2f of the medians (aim: 1.5 or less)\n",
                 median(ratios), median(emptyWall) > 0 ? median(appWall) / median(emptyWall) : 0.0);
+    std::printf("  wall-time ratio to the window with text: median %.2f of the pairs' own ratios, %.2f of the medians (aim: 1.3 or less)\n",
+                median(textRatios), median(textWall) > 0 ? median(appWall) / median(textWall) : 0.0);
     return 0;
 }

@@ -53,7 +53,7 @@ void paintButtonFace(QPainter &p, double x, double y, double w, ButtonLook look)
 }
 
 void paintButton(QPainter &p, double x, double y, double w, double h, ButtonLook look,
-                 const QString &caption, const QFont &font, const CaptionStyle &style)
+                 const QString &caption, const QFont &font, const CaptionStyle &style, double captionWidth)
 {
     if (look == ButtonLook::Unknown)
         return;
@@ -69,7 +69,7 @@ void paintButton(QPainter &p, double x, double y, double w, double h, ButtonLook
     default: break;
     }
     const QFontMetricsF fm(font);
-    const double tw = fm.horizontalAdvance(caption);
+    const double tw = captionWidth >= 0 ? captionWidth : fm.horizontalAdvance(caption);
     const double th = fm.height();
     p.save();
     p.setClipRect(QRectF(x, y, w, h), Qt::IntersectClip);
@@ -83,11 +83,21 @@ void paintButton(QPainter &p, double x, double y, double w, double h, ButtonLook
 double fitCaptionFont(const QString &caption, const QString &face, double points, bool bold,
                       double maxWidth, double minPoints)
 {
-    double pt = points;
-    while (pt - 1 >= minPoints
-           && QFontMetricsF(font(face, pt, bold)).horizontalAdvance(caption) > maxWidth)
-        pt -= 1;
-    return pt;
+    return fitCaption(caption, face, points, bold, maxWidth, minPoints).points;
+}
+
+FittedCaption fitCaption(const QString &caption, const QString &face, double points, bool bold,
+                         double maxWidth, double minPoints)
+{
+    FittedCaption fit{points, -1};
+    while (fit.points - 1 >= minPoints) {
+        fit.width = QFontMetricsF(font(face, fit.points, bold)).horizontalAdvance(caption);
+        if (fit.width <= maxWidth)
+            break;
+        fit.points -= 1;
+        fit.width = -1;
+    }
+    return fit;
 }
 
 } // namespace tav

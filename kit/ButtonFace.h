@@ -34,14 +34,25 @@ void paintButtonFace(QPainter &p, double x, double y, double w, ButtonLook look)
 
 // The face, then the caption in `font` centred on it (text top-left at
 // ((w - tw) / 2, (h - th) / 2), plus the pressed offset). A caption wider than
-// the face is not shrunk here; see fitCaptionFont.
+// the face is not shrunk here; see fitCaptionFont. captionWidth is the
+// caption's width in `font` when the caller has measured it already
+// (negative: it is measured here).
 void paintButton(QPainter &p, double x, double y, double w, double h, ButtonLook look,
-                 const QString &caption, const QFont &font, const CaptionStyle &style = {});
+                 const QString &caption, const QFont &font, const CaptionStyle &style = {},
+                 double captionWidth = -1);
 
 // Lowers the font one point at a time while the caption is wider than maxWidth,
 // never below minPoints; returns the fitted size. Sizes never grow again: the
 // caller keeps the result as the button's size for its next paints.
 double fitCaptionFont(const QString &caption, const QString &face, double points, bool bold,
                       double maxWidth, double minPoints);
+// The same, with the caption's width at the fitted size when it was measured
+// on the way (negative when the size stopped at minPoints unmeasured).
+struct FittedCaption {
+    double points;
+    double width;
+};
+FittedCaption fitCaption(const QString &caption, const QString &face, double points, bool bold,
+                         double maxWidth, double minPoints);
 
 } // namespace tav

@@ -11,10 +11,11 @@ namespace art {
 
 // Pictures of at least this many pixels are embedded as raw sheets.
 inline constexpr int rawSheetMinPixels = 200000;
-// The raw sheet embedded uncompressed: the skin, which the first screen needs.
+// The pictures embedded as raw sheets, uncompressed, whatever their size: the
+// skin and the hand cursor, which the first screen needs.
 inline bool storedUncompressed(const QString &name)
 {
-    return name == QLatin1String("skin.png");
+    return name == QLatin1String("skin.png") || name == QLatin1String("hand_cursor.png");
 }
 
 struct Picture {

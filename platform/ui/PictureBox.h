@@ -87,13 +87,6 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
-    // The persistent layer itself, for drawing what the screen shows already
-    // (nothing is repainted).
-    QImage &persistentLayer()
-    {
-        ensureSize();
-        return m_persist;
-    }
 
 private:
     QImage &currentLayer();

@@ -13,11 +13,13 @@
 #include "kit/MessageBoxes.h"
 #include "platform/NumberText.h"
 #include "platform/SkinRegions.h"
+#include "platform/ui/Fonts.h"
 #include "platform/ui/PictureBox.h"
 #include "platform/ui/Pictures.h"
 
 #include "kit/ImageControl.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QTextStream>
 
@@ -269,15 +271,22 @@ private slots:
         QCOMPARE(shown.copy(1240, 760, 40, 40), pictures::skinSheet().copy(skin::windowBottomRightCorner));
     }
 
-    // The start screen's first paint goes straight onto the window, before
-    // the window has a persistent layer; the layer made right after holds
-    // the same picture, so nothing on the screen changes.
-    void firstPaintAndLayerShowTheSamePicture()
+    // The start screen is painted into the layers start-up made while the
+    // windows were built: the window and its category buttons take them (none
+    // is left over), and the window shows its layer from its first paint on.
+    void startScreenPaintsIntoTheLayersMadeAtStartUp()
     {
         ProgramFixture f;
         MainWindow::setScreenSizeOverride(QSize(1280, 800));
+        PictureBox::releaseSurfaces();
+        const QFont appFont = QGuiApplication::font();
         Program p = startProgram();
         QVERIFY(p.main);
+        QCOMPARE(PictureBox::keptSurfaces(), 0);
+        // The language box is made in its own font, and the application's
+        // font is what it was.
+        QCOMPARE(QGuiApplication::font(), appFont);
+        QCOMPARE(p.main->languageList()->lineEdit()->font(), p.main->languageList()->font());
         const QImage first = grab(p.main.get()).convertToFormat(QImage::Format_RGB32);
         QVERIFY(QTest::qWaitForWindowExposed(p.main.get()));
         ProgramFixture::settle();
@@ -288,6 +297,53 @@ private slots:
         // address no control covers the window: there the layer is what it shows.
         QCOMPARE(layer.copy(0, 25, 1280, 395), first.copy(0, 25, 1280, 395));
         p.main->close();
+    }
+
+    // A caption label takes the size a label's own size hint gives its text,
+    // whichever of font and caption comes first (a label with no caption yet
+    // is sized when it gets one).
+    void captionLabelsTakeTheirTextsSize_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QFont>("font");
+        QTest::addColumn<bool>("rightAligned");
+        const QFont small = tav::font(QStringLiteral("Tahoma"), 9, false, true);
+        const QFont caption = tav::font(QStringLiteral("Tahoma"), 14, true);
+        const QFont big = tav::font(QStringLiteral("Tahoma"), 20.25, false, true);
+        QTest::newRow("web link") << QStringLiteral("www.tavrelon.example") << small << false;
+        QTest::newRow("large link") << QStringLiteral("www.tavrelon.example") << big << false;
+        QTest::newRow("long caption, right") << QStringLiteral("Nummerierung der Gruppen am linken Rand :") << caption << true;
+        QTest::newRow("accents, right") << QStringLiteral("Gösterim süresi (saniye) :") << caption << true;
+        QTest::newRow("ampersand") << QStringLiteral("R&D :") << caption << false;
+        QTest::newRow("empty") << QString() << caption << true;
+    }
+    void captionLabelsTakeTheirTextsSize()
+    {
+        QFETCH(QString, text);
+        QFETCH(QFont, font);
+        QFETCH(bool, rightAligned);
+        QWidget parent;
+        QLabel reference(&parent);
+        reference.setContentsMargins(0, 0, 0, 0);
+        reference.setMargin(0);
+        reference.setIndent(0);
+        reference.setTextFormat(Qt::PlainText);
+        reference.setFont(font);
+        reference.setAlignment((rightAligned ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+        reference.setText(text);
+        reference.adjustSize();
+        AutoLabel fontFirst(&parent);
+        fontFirst.setRightAligned(rightAligned);
+        fontFirst.setLabelFont(font);
+        fontFirst.setCaption(text);
+        QCOMPARE(fontFirst.size(), reference.size());
+        if (text.isEmpty())
+            return;
+        AutoLabel captionFirst(&parent);
+        captionFirst.setRightAligned(rightAligned);
+        captionFirst.setCaption(text);
+        captionFirst.setLabelFont(font);
+        QCOMPARE(captionFirst.size(), reference.size());
     }
 
     void categoryButtonHitTest_data()

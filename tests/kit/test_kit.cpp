@@ -174,6 +174,30 @@ private slots:
         QVERIFY(tiny.captionPoints() < SkinButton::MinCaptionPoints + 1);
     }
 
+    // Fitting a caption also gives its width at the fitted size, and a face
+    // painted with that width is the face that measures the caption itself.
+    void fittedCaptionWidth()
+    {
+        const QString caption = QStringLiteral("START RECALL STAGE");
+        const QString face = QStringLiteral("Tahoma");
+        for (double maxWidth : {400.0, 120.0}) {
+            const FittedCaption fit = fitCaption(caption, face, 13, true, maxWidth, 1);
+            QCOMPARE(fit.points, fitCaptionFont(caption, face, 13, true, maxWidth, 1));
+            const QFont f = tav::font(face, fit.points, true);
+            QCOMPARE(fit.width, QFontMetricsF(f).horizontalAdvance(caption));
+            QImage measured(360, 50, QImage::Format_RGB32);
+            QImage given = measured;
+            for (QImage *img : {&measured, &given}) {
+                img->fill(Qt::white);
+                QPainter p(img);
+                paintButton(p, 0, 0, 360, 50, ButtonLook::Hover, caption, f, {}, img == &given ? fit.width : -1);
+            }
+            QCOMPARE(given, measured);
+        }
+        // A size that stops at the floor before any measuring has no width.
+        QCOMPARE(fitCaption(caption, face, 8, true, 10, 8).width, -1.0);
+    }
+
     void pressedCaptionSitsTwoPixelsLower()
     {
         SkinButton b(QString(), nullptr);

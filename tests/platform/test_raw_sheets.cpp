@@ -1,6 +1,7 @@
 // The embedded form of the large picture sheets: what the generator writes
-// reads back to the same pixels, the uncompressed skin sheet is painted from
-// where it lies in the program, and bytes that are not a sheet give nothing.
+// reads back to the same pixels, the uncompressed skin sheet and hand cursor
+// are read from where they lie in the program, and bytes that are not a sheet
+// give nothing.
 // The pages of the embedded sheets can go back to the system without losing a
 // pixel.
 
@@ -84,15 +85,25 @@ private slots:
         QVERIFY(rawSheetInPlace(reinterpret_cast<const uchar *>(bytes.constData()), bytes.size()).isNull());
     }
 
-    // The first screen paints from the skin sheet without unpacking it.
-    void skinSheetIsPaintedFromWhereItLies()
+    // The first screen paints from the skin sheet and shows the hand cursor
+    // without unpacking or decoding either: their pixels are read where they lie.
+    void readFromWhereTheyLie_data()
     {
-        const QImage &skin = pictures::skinSheet();
-        QCOMPARE(skin.size(), QSize(1280, 800));
-        const QResource res(QStringLiteral(":/pictures/skin.sheet"));
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("skin") << QStringLiteral("skin.png") << QSize(1280, 800);
+        QTest::newRow("hand cursor") << QStringLiteral("hand_cursor.png") << QSize(32, 32);
+    }
+    void readFromWhereTheyLie()
+    {
+        QFETCH(QString, name);
+        QFETCH(QSize, size);
+        const QImage &img = pictures::picture(name);
+        QCOMPARE(img.size(), size);
+        const QResource res(QStringLiteral(":/pictures/") + rawSheetName(name));
         QVERIFY(res.isValid());
         QCOMPARE(res.compressionAlgorithm(), QResource::NoCompression);
-        QCOMPARE(skin.constBits(), rawSheetInPlace(res.data(), res.size()).constBits());
+        QCOMPARE(img.constBits(), rawSheetInPlace(res.data(), res.size()).constBits());
     }
 
     // The skin sheet's pages go when a run ends and a packed sheet's bytes go

@@ -51,7 +51,8 @@ bool writePictureFiles(const PictureSet &set, const QString &outDir, const QStri
             }
             continue;
         }
-        if (p.image.width() * p.image.height() >= rawSheetMinPixels && name.endsWith(QLatin1String(".png"))) {
+        if ((p.image.width() * p.image.height() >= rawSheetMinPixels || storedUncompressed(p.name))
+            && name.endsWith(QLatin1String(".png"))) {
             if (!writeIfChanged(outDir + QLatin1Char('/') + name, png)) {
                 std::fprintf(stderr, "cannot write %s\n", qPrintable(name));
                 return false;
@@ -64,8 +65,9 @@ bool writePictureFiles(const PictureSet &set, const QString &outDir, const QStri
             return false;
         }
         // The skin sheet, which every screen paints from from the first one on,
-        // is stored uncompressed in a resource of its own: the program paints
-        // from its pixels where they lie, with nothing to unpack, and the
+        // and the hand cursor, which the first screen shows, are stored
+        // uncompressed in a resource of their own: the program reads their
+        // pixels where they lie, with nothing to unpack or decode, and the
         // resource's own alignment keeps them aligned for painting.
         (storedUncompressed(p.name) ? stored : embedded) << name;
     }

@@ -173,7 +173,7 @@ const Row Women[] = {
     {H::CurlyLong, Ginger, 0, 30, B::None, G::None, NoFrame, T::None, NoC, C::VNeck, Forest, NoC, ButterB, EGreen},
     {H::Undercut, Rose, 2, 23, B::None, G::None, NoFrame, T::None, NoC, C::TShirt, BlackC, NoC, AquaB, EGreyBlue, E::Hoops},
     {H::TopBun, White, 3, 80, B::None, G::HalfRim, FrameSilver, T::None, NoC, C::Cardigan, Navy, Cream, PeachB, EGrey, E::Pearls},
-    {H::MidLength, DarkBlonde, 2, 41, B::None, G::None, NoFrame, T::None, NoC, C::Shirt, Sky, NoC, LavenderB, EBlue, E::Drops},
+    {H::MidLength, DarkBlonde, 2, 41, B::None, G::None, NoFrame, T::None, NoC, C::Shirt, Sky, NoC, LavenderB, EHazel, E::Drops},
     {H::AfroPuffs, Black, 10, 20, B::None, G::None, NoFrame, T::None, NoC, C::Boatneck, Coral, NoC, MintB, EDark, E::Hoops},
     {H::Bob, Black, 4, 52, B::None, G::Rect, FrameBlack, T::None, NoC, C::Blazer, Charcoal, WhiteC, SandB, EDark},
     {H::LongWavy, Blonde, 2, 38, B::None, G::None, NoFrame, T::SunHat, Beige, C::Scoop, Teal, WhiteC, LavenderB, EBlue},

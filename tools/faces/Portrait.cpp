@@ -818,15 +818,13 @@ void drawPortrait(QPainter &p, const Portrait &w, QImage *faceMask, QImage *faci
     if (!w.woman)
         draw::line(p, QPointF(g.cx - 0.5, g.chinY + 8), QPointF(g.cx, g.chinY + 10.5), withAlpha(t.skinDeep, 0.3), 1.0);
     if (std::max(w.face.fullness, w.build) > 0.55 && w.age > 30) {
-        // the soft fold of a full chin, on the neck only: a broad chin
-        // would carry it out over the background
+        // the soft fold of a full chin, a curve within the neck: under a
+        // broad chin one as wide as the chin would cross the neck as a band
+        const double hw = std::min(g.hwChin + 1, g.neckHW * 0.75);
         QPainterPath fold;
-        fold.moveTo(g.cx - g.hwChin - 1, g.chinY + 2);
-        fold.quadTo(g.cx, g.chinY + 5.5, g.cx + g.hwChin + 1, g.chinY + 2);
-        p.save();
-        p.setClipPath(neck, Qt::IntersectClip);
+        fold.moveTo(g.cx - hw, g.chinY + 2);
+        fold.quadTo(g.cx, g.chinY + 5.5, g.cx + hw, g.chinY + 2);
         draw::line(p, fold, withAlpha(t.skinDeep, 0.35), 0.8);
-        p.restore();
     }
     if (w.age >= 60) {
         for (int side : {-1, 1})

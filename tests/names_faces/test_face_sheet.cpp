@@ -93,6 +93,15 @@ Region regionAt(const QRect &cell, int x, int y)
     return v < 64 ? Outside : v < 192 ? Hidden : Face;
 }
 
+// Where each photo's facial hair lies against its head, as the picture
+// generator drew it beside the sheet: in red how much of a pixel the head's
+// outline (face and jaw) covers, in green how opaque the facial hair there is.
+const QImage &beards()
+{
+    static const QImage img = QImage(QStringLiteral(TAVRELON_FACE_BEARDS)).convertToFormat(QImage::Format_RGB32);
+    return img;
+}
+
 // One photo reduced to its face: the colour of every pixel, with what is
 // outside the face made one neutral grey, so that a different outline of the
 // head counts as a difference but the background's colour does not.
@@ -176,6 +185,7 @@ private slots:
     {
         QVERIFY(!sheet().isNull());
         QVERIFY2(masks().size() == sheet().size(), TAVRELON_FACE_MASK);
+        QVERIFY2(beards().size() == sheet().size(), TAVRELON_FACE_BEARDS);
     }
 
     void sheetSize()
@@ -280,7 +290,7 @@ private slots:
     // its finer features (eyes, nose, mouth shapes) lies near 4 from it; one
     // that keeps the hair, clothes and background but changes skin tone, face
     // shape and eye colour and drops the glasses near 15. Distinct people of
-    // the sheet lie above 22.
+    // the sheet lie above 21.
     void portraitsAreDistinct()
     {
         std::vector<Thumb> thumbs;
@@ -320,12 +330,40 @@ private slots:
         }
     }
 
+    // Beards, moustaches and stubble grow on the face: no pixel of facial
+    // hair, however faint, lies where the head's outline does not reach (a
+    // translucent stubble drawn wider than the jaw shows as a second, boxy
+    // jaw beside it). Many of the men have facial hair, so the check has
+    // something to hold to.
+    void facialHairStaysOnTheFace()
+    {
+        int withFacialHair = 0;
+        for (int k = 0; k < 110; ++k) {
+            const QRect c = cellOf(k);
+            int hair = 0;
+            for (int y = 0; y < c.height(); ++y) {
+                const QRgb *line = reinterpret_cast<const QRgb *>(beards().constScanLine(c.top() + y));
+                for (int x = 0; x < c.width(); ++x) {
+                    const QRgb px = line[c.left() + x];
+                    if (qGreen(px) == 0)
+                        continue;
+                    ++hair;
+                    QVERIFY2(qRed(px) > 0,
+                             qPrintable(who(k) + QStringLiteral(": facial hair outside the face at %1 %2").arg(x).arg(y)));
+                }
+            }
+            withFacialHair += hair > 0 ? 1 : 0;
+        }
+        QVERIFY2(withFacialHair > skin::facesPerSex / 3,
+                 qPrintable(QStringLiteral("facial hair on %1 photos only").arg(withFacialHair)));
+    }
+
     // No two people look alike by the face alone: with hair, facial hair,
     // glasses, headwear, clothes and background masked out, every pair of
-    // faces differs clearly. Calibration: the same face with each of its
-    // measures moved by a tenth of its range lies 3 to 8 from itself; faces
-    // drawn at random for one sex, skin tone and haircut lie above 13 in
-    // 19 pairs of 20. Distinct people of the sheet lie above 14.
+    // faces differs clearly. Calibration: the same face with all of its
+    // measures moved by a tenth of their ranges lies 6 to 14 from itself;
+    // faces drawn at random for one sex, skin tone and haircut lie above 16.5
+    // in 19 pairs of 20. Distinct people of the sheet lie above 17.
     void facesAreDistinct()
     {
         std::vector<FaceOnly> faces;
@@ -349,7 +387,7 @@ private:
     }
 
     static constexpr double MinDistance = 17.0;
-    static constexpr double MinFaceDistance = 12.0;
+    static constexpr double MinFaceDistance = 16.5;
 };
 
 QTEST_MAIN(TestFaceSheet)

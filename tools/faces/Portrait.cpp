@@ -246,7 +246,8 @@ void drawNose(QPainter &p, const Geo &g, const Portrait &w, const Tones &t)
     const double y = g.noseY, hw = g.noseHW, cx = g.cx;
     // the bridge: its shadow on the side away from the light
     QPainterPath bridge;
-    bridge.moveTo(cx + 3.0, g.eyeY + 1.5);
+    // (a button nose shows little of its bridge)
+    bridge.moveTo(cx + 3.0, g.eyeY + (f.tip == NoseTip::Button ? 4.0 : 1.5));
     switch (f.bridge) {
     case NoseBridge::Straight:
         bridge.cubicTo(cx + 2.6, g.eyeY + 6.0, cx + hw * 0.45, y - 6.0, cx + hw * 0.62, y - 2.5);
@@ -268,28 +269,35 @@ void drawNose(QPainter &p, const Geo &g, const Portrait &w, const Tones &t)
         draw::line(p, other, withAlpha(t.skinShadow, 0.45), 1.2);
         break;
     }
-    draw::line(p, bridge, withAlpha(t.skinShadow, 0.7), 1.6);
-    // soft shade under the tip
-    const double under = f.tip == NoseTip::Pointed ? 0.7 : f.tip == NoseTip::Upturned ? 1.05 : 0.9;
-    fillPath(p, ellipsePath(QPointF(cx + 0.8, y + 1.6), hw * under, 1.8), withAlpha(t.skinShadow, 0.55));
-    // wings
-    const double wing = f.tip == NoseTip::Bulbous ? 1.5 : f.tip == NoseTip::Pointed ? 0.4 : 1.0;
+    draw::line(p, bridge, withAlpha(t.skinShadow, f.tip == NoseTip::Button ? 0.5 : 0.7), 1.6);
+    // how each tip shapes the lower nose: the shade under it (its width, by
+    // the nose's, and depth), the wings, the nostrils (size, place across
+    // and down, height against width) and the dip of the column between them
+    struct TipLook { double under, underY, wing, nr, nx, ny, nh, col; };
+    static const TipLook looks[] = { // in the order of NoseTip
+        {0.9, 1.6, 1.0, 1.05, 0.42, 0.7, 0.62, 2.4},  // round
+        {0.7, 1.6, 0.4, 0.9, 0.42, 0.7, 0.62, 2.9},   // pointed
+        {0.9, 1.6, 1.5, 1.05, 0.42, 0.7, 0.62, 2.4},  // bulbous
+        {1.05, 1.6, 1.0, 1.4, 0.42, 0.4, 0.8, 2.4},   // upturned: round, open nostrils
+        {0.8, 2.6, 0.8, 0.8, 0.4, 1.2, 0.62, 3.6},    // hooked: the tip hangs over small nostrils
+        {1.2, 1.7, 2.4, 1.3, 0.52, 0.8, 0.66, 2.2},   // flared: broad wings, wide nostrils
+        {0.75, 1.3, 0.6, 0.85, 0.4, 0.5, 0.75, 2.1},  // button: small and round
+    };
+    const TipLook &k = looks[int(f.tip)];
+    fillPath(p, ellipsePath(QPointF(cx + 0.8, y + k.underY), hw * k.under, 1.8), withAlpha(t.skinShadow, 0.55));
     for (int side : {-1, 1}) {
         const double s = side;
         QPainterPath path;
         path.moveTo(cx + s * hw * 0.8, y - 3.2);
-        path.cubicTo(cx + s * (hw + wing), y - 2.0, cx + s * (hw + wing * 0.6), y + 0.9, cx + s * hw * 0.5, y + 0.9);
+        path.cubicTo(cx + s * (hw + k.wing), y - 2.0, cx + s * (hw + k.wing * 0.6), y + 0.9, cx + s * hw * 0.5, y + 0.9);
         draw::line(p, path, withAlpha(t.skinDeep, side > 0 ? 0.75 : 0.55), 0.9);
     }
-    // nostrils: rounder and more open under an upturned tip
-    const double nr = f.tip == NoseTip::Upturned ? 1.4 : f.tip == NoseTip::Pointed ? 0.9 : 1.05;
-    const double ny = f.tip == NoseTip::Upturned ? 0.4 : 0.7;
     for (int side : {-1, 1})
-        fillPath(p, ellipsePath(QPointF(cx + side * hw * 0.42, y + ny), nr * 1.1, nr * (f.tip == NoseTip::Upturned ? 0.8 : 0.62)),
+        fillPath(p, ellipsePath(QPointF(cx + side * hw * k.nx, y + k.ny), k.nr * 1.1, k.nr * k.nh),
                  withAlpha(shadowTone(t.skinDeep, 0.7), 0.7));
     QPainterPath col;
     col.moveTo(cx - hw * 0.45, y + 1.4);
-    col.quadTo(cx, y + (f.tip == NoseTip::Pointed ? 2.9 : 2.4), cx + hw * 0.45, y + 1.4);
+    col.quadTo(cx, y + k.col, cx + hw * 0.45, y + 1.4);
     draw::line(p, col, withAlpha(t.skinDeep, 0.35), 0.7);
     // the tip: a ball of light, larger on a bulbous nose, small and high on an upturned one
     switch (f.tip) {
@@ -299,17 +307,55 @@ void drawNose(QPainter &p, const Geo &g, const Portrait &w, const Tones &t)
     case NoseTip::Pointed:
         fillPath(p, ellipsePath(QPointF(cx - 0.6, y - 1.2), 1.0, 1.3), withAlpha(t.skinLight, 0.6));
         break;
-    case NoseTip::Bulbous: {
+    case NoseTip::Bulbous:
+    case NoseTip::Button: {
+        // a round ball, shaded on its far side
+        const bool bulb = f.tip == NoseTip::Bulbous;
         QPainterPath ball;
-        ball.moveTo(cx + 1.5, y - 3.8);
-        ball.quadTo(cx + 3.6, y - 1.8, cx + 2.4, y + 0.6);
-        draw::line(p, ball, withAlpha(t.skinShadow, 0.7), 0.9);
-        fillPath(p, ellipsePath(QPointF(cx - 0.9, y - 1.5), 2.3, 1.8), withAlpha(t.skinLight, 0.5));
+        ball.moveTo(cx + (bulb ? 1.5 : 1.2), y - (bulb ? 3.8 : 2.8));
+        ball.quadTo(cx + (bulb ? 3.6 : 2.7), y - (bulb ? 1.8 : 1.2), cx + (bulb ? 2.4 : 1.4), y + (bulb ? 0.6 : 0.3));
+        draw::line(p, ball, withAlpha(t.skinShadow, 0.7), bulb ? 0.9 : 0.8);
+        fillPath(p, ellipsePath(QPointF(cx - (bulb ? 0.9 : 0.6), y - 1.5), bulb ? 2.3 : 1.5, bulb ? 1.8 : 1.5),
+                 withAlpha(t.skinLight, bulb ? 0.5 : 0.65));
         break;
     }
     case NoseTip::Upturned:
         fillPath(p, ellipsePath(QPointF(cx - 0.8, y - 2.2), 1.4, 1.1), withAlpha(t.skinLight, 0.6));
         break;
+    case NoseTip::Hooked: {
+        // the line of the bridge runs on down and curls under the tip
+        QPainterPath hook;
+        hook.moveTo(cx + hw * 0.62, y - 2.8);
+        hook.quadTo(cx + hw * 0.6, y + 1.8, cx - 0.4, y + 2.6);
+        draw::line(p, hook, withAlpha(t.skinShadow, 0.75), 1.1);
+        fillPath(p, ellipsePath(QPointF(cx - 0.8, y - 0.6), 1.3, 1.6), withAlpha(t.skinLight, 0.55));
+        break;
+    }
+    case NoseTip::Flared:
+        fillPath(p, ellipsePath(QPointF(cx - 0.9, y - 1.4), 2.4, 1.3), withAlpha(t.skinLight, 0.5));
+        break;
+    }
+}
+
+// How far the corners of the mouth rise (falling when negative), the one on
+// the viewer's left and the one on the right.
+struct MouthCorners {
+    double left, right;
+};
+
+MouthCorners mouthCorners(const Portrait &w)
+{
+    const Face &f = w.face;
+    const double lift = f.smile * 1.7;
+    switch (f.mouth) {
+    case MouthShape::Wide: return {lift + 0.6, lift + 0.6};
+    case MouthShape::Downturned: return {-0.5, -0.5};
+    case MouthShape::Crooked: {
+        // a lopsided smile, up on the side of the parting
+        const double up = std::max(lift, 1.0) + 0.9, level = std::min(lift, 0.6) * 0.3;
+        return w.partSide > 0 ? MouthCorners{level, up} : MouthCorners{up, level};
+    }
+    default: return {lift, lift};
     }
 }
 
@@ -318,15 +364,28 @@ void drawMouth(QPainter &p, const Geo &g, const Portrait &w, const Tones &t)
     const Face &f = w.face;
     const double cx = g.cx, y = g.mouthY, hw = g.mouthHW;
     double up = (w.woman ? 2.3 : 1.9) * f.upperLip, low = (w.woman ? 3.0 : 2.6) * f.lowerLip;
-    const bool teeth = f.teeth && f.smile > 0.55;
-    const double lift = f.smile * 1.7;
+    // the cupid's bow: where its peaks lie, how far out the lip runs at their
+    // height, and how deep the dip between them is
+    double bow = 1.8 * hw / 7.0, bowOut = 3.4 * hw / 7.0, dip = 0.5 + 0.35 * f.upperLip;
+    switch (f.mouth) {
+    case MouthShape::Full: up *= 1.3; low *= 1.4; break;
+    case MouthShape::Thin: up *= 0.5; low *= 0.55; dip *= 0.5; break;
+    case MouthShape::Bow: up *= 1.2; bow *= 0.8; bowOut *= 0.75; dip += 1.0; break;
+    case MouthShape::Wide: low *= 0.85; break;
+    case MouthShape::Small: up *= 1.15; low *= 1.3; break;
+    case MouthShape::Downturned: low *= 0.9; break;
+    case MouthShape::Even:
+    case MouthShape::Crooked: break;
+    }
+    const MouthCorners lift = mouthCorners(w);
+    // a smile, not a thin-lipped one, may show the teeth
+    const bool teeth = f.teeth && (lift.left + lift.right) / 2 > 0.935 && f.mouth != MouthShape::Thin;
     if (w.age > 70) {
         up *= 0.75;
         low *= 0.85;
     }
-    const QPointF L(cx - hw, y - lift), R(cx + hw, y - lift);
-    const double midY = y + lift * 0.5;
-    const double bow = 1.8 * hw / 7.0, bowOut = 3.4 * hw / 7.0;
+    const QPointF L(cx - hw, y - lift.left), R(cx + hw, y - lift.right);
+    const double midY = y + (lift.left + lift.right) * 0.25;
     QPainterPath line;
     line.moveTo(L);
     line.cubicTo(QPointF(cx - hw * 0.45, midY + 0.1), QPointF(cx + hw * 0.45, midY + 0.1), R);
@@ -334,7 +393,7 @@ void drawMouth(QPainter &p, const Geo &g, const Portrait &w, const Tones &t)
     QPainterPath upperLip;
     upperLip.moveTo(L);
     upperLip.cubicTo(QPointF(cx - hw * 0.6, y - up * 0.55), QPointF(cx - bowOut, y - up), QPointF(cx - bow, y - up - 0.1));
-    upperLip.quadTo(QPointF(cx, y - up + 0.5 + 0.35 * f.upperLip), QPointF(cx + bow, y - up - 0.1));
+    upperLip.quadTo(QPointF(cx, y - up + dip), QPointF(cx + bow, y - up - 0.1));
     upperLip.cubicTo(QPointF(cx + bowOut, y - up), QPointF(cx + hw * 0.6, y - up * 0.55), R);
     upperLip.connectPath(line.toReversed());
     upperLip.closeSubpath();
@@ -364,23 +423,27 @@ void drawMouth(QPainter &p, const Geo &g, const Portrait &w, const Tones &t)
     fillPath(p, upperLip, shade(t.lips, 0.88));
     draw::line(p, line, withAlpha(t.lipLine, 0.85), 0.85);
     // the corners of a smile, or of a mouth turned down
-    if (f.smile > 0.5 || f.smile < -0.1) {
-        for (int side : {-1, 1}) {
-            const QPointF c = side < 0 ? L : R;
-            QPainterPath corner;
-            if (f.smile > 0) {
-                corner.moveTo(c + QPointF(side * 0.4, -0.6));
-                corner.quadTo(c + QPointF(side * 1.6, 0.2), c + QPointF(side * 1.1, 1.6));
-            } else {
-                corner.moveTo(c + QPointF(-side * 0.2, 0.2));
-                corner.quadTo(c + QPointF(side * 1.2, 0.6), c + QPointF(side * 1.5, 2.0));
-            }
-            draw::line(p, corner, withAlpha(t.skinDeep, 0.5), 0.6);
+    for (int side : {-1, 1}) {
+        const QPointF c = side < 0 ? L : R;
+        const double rise = side < 0 ? lift.left : lift.right;
+        QPainterPath corner;
+        if (rise > 0.85) {
+            corner.moveTo(c + QPointF(side * 0.4, -0.6));
+            corner.quadTo(c + QPointF(side * 1.6, 0.2), c + QPointF(side * 1.1, 1.6));
+        } else if (rise < -0.17) {
+            corner.moveTo(c + QPointF(-side * 0.2, 0.2));
+            corner.quadTo(c + QPointF(side * 1.2, 0.6), c + QPointF(side * 1.5, 2.0));
+        } else {
+            continue;
         }
+        draw::line(p, corner, withAlpha(t.skinDeep, 0.5), 0.6);
     }
-    if (f.dimples && f.smile > 0.3) {
+    if (f.dimples) {
         for (int side : {-1, 1}) {
-            const QPointF c(cx + side * (hw + 3.6), y - lift - 0.5);
+            const double rise = side < 0 ? lift.left : lift.right;
+            if (rise <= 0.51)
+                continue;
+            const QPointF c(cx + side * (hw + 3.6), y - rise - 0.5);
             QPainterPath dimple;
             dimple.moveTo(c + QPointF(0, -1.6));
             dimple.quadTo(c + QPointF(side * 0.9, 0), c + QPointF(0, 1.6));
@@ -398,9 +461,9 @@ void drawAge(QPainter &p, const Geo &g, const Portrait &w, const Tones &t)
     // women's faces are drawn with lighter lines at the same age
     const QColor line = withAlpha(t.skinDeep, (0.1 + 0.56 * a) * (w.woman ? 0.8 : 1.0));
     // folds from the nose to the corners of the mouth
-    const double lift = w.face.smile * 1.7;
+    const MouthCorners corners = mouthCorners(w);
     for (int side : {-1, 1}) {
-        const double s = side;
+        const double s = side, lift = side < 0 ? corners.left : corners.right;
         QPainterPath fold;
         fold.moveTo(g.cx + s * (g.noseHW + 1.4), g.noseY - 1.5);
         fold.cubicTo(g.cx + s * (g.noseHW + 4.5), g.noseY + 2, g.cx + s * (g.mouthHW + 3.0), g.mouthY - 2 - lift * 0.5,
@@ -554,15 +617,47 @@ QImage maskOf(const Geo &g, const Portrait &w, const Tones &t, const HairPlan &h
     return mask;
 }
 
+// Where the facial hair lies against the head (see drawPortrait): the head's
+// outline and the facial hair, each painted alone the way the portrait
+// paints it.
+QImage facialHairOf(const Geo &g, const Portrait &w, const Tones &t, Dice dice)
+{
+    QImage head(PhotoWidth, PhotoHeight, QImage::Format_ARGB32_Premultiplied);
+    head.fill(Qt::transparent);
+    QImage hair = head;
+    {
+        QPainter p(&head);
+        p.setRenderHint(QPainter::Antialiasing, true);
+        fillPath(p, g.head, Qt::black);
+    }
+    {
+        QPainter p(&hair);
+        p.setRenderHint(QPainter::Antialiasing, true);
+        drawBeard(p, g, w, t, dice);
+    }
+    QImage both(PhotoWidth, PhotoHeight, QImage::Format_RGB32);
+    for (int y = 0; y < PhotoHeight; ++y) {
+        const QRgb *h = reinterpret_cast<const QRgb *>(head.constScanLine(y));
+        const QRgb *b = reinterpret_cast<const QRgb *>(hair.constScanLine(y));
+        QRgb *out = reinterpret_cast<QRgb *>(both.scanLine(y));
+        for (int x = 0; x < PhotoWidth; ++x)
+            out[x] = qRgb(qAlpha(h[x]), qAlpha(b[x]), 0);
+    }
+    return both;
+}
+
 } // namespace
 
 Tones tonesFor(const Portrait &w)
 {
     Tones t;
+    // darker skin takes deeper creases and brighter lights, so that its
+    // features read as clearly as on lighter skin
+    const double dark = clamp01((170 - w.skin.lightness()) / 100.0);
     t.skin = w.skin;
     t.skinShadow = shadowTone(w.skin, 0.84);
-    t.skinDeep = shadowTone(w.skin, 0.62);
-    t.skinLight = shade(w.skin, 1.25);
+    t.skinDeep = shadowTone(w.skin, 0.62 - 0.2 * dark);
+    t.skinLight = shade(w.skin, 1.25 + 0.1 * dark);
     t.blush = mix(w.skin, QColor(226, 92, 92), w.woman ? 0.5 : 0.35);
     t.hair = w.hair;
     t.hairShadow = shadowTone(w.hair, w.hair.lightness() > 180 ? 0.78 : 0.6);
@@ -577,8 +672,11 @@ Tones tonesFor(const Portrait &w)
         t.brow = shade(w.hair, 0.9);
     if (w.lips.isValid())
         t.lips = w.lips;
-    else
-        t.lips = mix(shadowTone(w.skin, 0.86), QColor(196, 96, 96), w.woman ? 0.42 : 0.24);
+    else {
+        // on darker skin the lips are a deeper, browner rose than the skin
+        t.lips = mix(shadowTone(w.skin, 0.86 - 0.14 * dark), mix(QColor(196, 96, 96), QColor(140, 62, 74), dark),
+                     w.woman ? 0.42 : 0.24 + 0.1 * dark);
+    }
     t.lipLine = shadowTone(mix(w.skin, QColor(90, 30, 30), 0.55), 0.7);
     t.ink = mix(QColor(38, 28, 26), w.skin, 0.12);
     return t;
@@ -637,10 +735,16 @@ Geo geometryFor(const Portrait &w)
     g.tilt = f.eyeTilt;
     g.spread = 11.3 * fw + f.eyeSpacing;
     g.browY = g.eyeY - 7.6 - f.browHeight + (f.eyes == EyeShape::DeepSet ? 0.8 : 0);
-    g.noseY = g.eyeY + 14.0 + f.noseLength + (g.chinY - 97) * 0.3 + (f.tip == NoseTip::Upturned ? -0.6 : 0);
-    g.noseHW = (w.woman ? 4.4 : 4.8) * f.noseWidth;
+    // by tip, in the order of NoseTip: an upturned or button nose is a little
+    // shorter, a hooked one longer; flared wings widen the nose, a button
+    // narrows it
+    const double tipDown[] = {0, 0, 0, -0.6, 0.8, 0, -1.2}, tipWide[] = {1, 1, 1, 1, 1, 1.12, 0.88};
+    g.noseY = g.eyeY + 14.0 + f.noseLength + (g.chinY - 97) * 0.3 + tipDown[int(f.tip)];
+    g.noseHW = (w.woman ? 4.4 : 4.8) * f.noseWidth * tipWide[int(f.tip)];
     g.mouthY = g.noseY + std::max(7.0, (g.chinY - g.noseY) * 0.36);
-    g.mouthHW = (w.woman ? 6.9 : 7.2) * f.mouthWidth;
+    // by mouth, in the order of MouthShape
+    const double mouthWide[] = {1, 1, 1.04, 0.92, 1.2, 0.8, 1, 1};
+    g.mouthHW = (w.woman ? 6.9 : 7.2) * f.mouthWidth * mouthWide[int(f.mouth)];
     g.earTop = g.eyeY - 5 - (f.earSize - 1) * 5;
     g.earBottom = g.noseY + 1 + (f.earSize - 1) * 6;
     g.earOut = 4.6 * f.earOut * (0.6 + 0.4 * f.earSize);
@@ -666,7 +770,7 @@ namespace art::faces {
 
 using namespace parts;
 
-void drawPortrait(QPainter &p, const Portrait &w, QImage *faceMask)
+void drawPortrait(QPainter &p, const Portrait &w, QImage *faceMask, QImage *facialHair)
 {
     p.save();
     p.setRenderHint(QPainter::Antialiasing, true);
@@ -700,15 +804,26 @@ void drawPortrait(QPainter &p, const Portrait &w, QImage *faceMask)
     // neck and shoulders
     QPainterPath neck = neckShape(g);
     fillPath(p, neck, shade(t.skin, 0.96));
-    fillPath(p, g.head.translated(1.5, 5.0).intersected(neck), withAlpha(t.skinShadow, 0.75));
+    {
+        // the head's shadow on the neck, fading downwards, so that under a
+        // broad chin it does not end in a hard band across the neck
+        QLinearGradient fall(0, g.chinY + 1.5, 0, g.chinY + 5.5);
+        fall.setColorAt(0, withAlpha(t.skinShadow, 0.75));
+        fall.setColorAt(1, withAlpha(t.skinShadow, 0.0));
+        p.setPen(Qt::NoPen);
+        p.setBrush(fall);
+        p.drawPath(g.head.translated(1.5, 5.0).intersected(neck));
+    }
     fillPath(p, shadowSide(neck, 3.5, 0).intersected(neck), withAlpha(t.skinShadow, 0.5));
     if (!w.woman)
         draw::line(p, QPointF(g.cx - 0.5, g.chinY + 8), QPointF(g.cx, g.chinY + 10.5), withAlpha(t.skinDeep, 0.3), 1.0);
     if (std::max(w.face.fullness, w.build) > 0.55 && w.age > 30) {
-        // the soft fold of a full chin
+        // the soft fold of a full chin, a curve within the neck: under a
+        // broad chin one as wide as the chin would cross the neck as a band
+        const double hw = std::min(g.hwChin + 1, g.neckHW * 0.75);
         QPainterPath fold;
-        fold.moveTo(g.cx - g.hwChin - 1, g.chinY + 2);
-        fold.quadTo(g.cx, g.chinY + 5.5, g.cx + g.hwChin + 1, g.chinY + 2);
+        fold.moveTo(g.cx - hw, g.chinY + 2);
+        fold.quadTo(g.cx, g.chinY + 5.5, g.cx + hw, g.chinY + 2);
         draw::line(p, fold, withAlpha(t.skinDeep, 0.35), 0.8);
     }
     if (w.age >= 60) {
@@ -779,6 +894,8 @@ void drawPortrait(QPainter &p, const Portrait &w, QImage *faceMask)
     drawFront(p, g, w, t, hair, dice);
     if (faceMask)
         *faceMask = maskOf(g, w, t, hair, frontDice, earsShow);
+    if (facialHair)
+        *facialHair = facialHairOf(g, w, t, frontDice);
     p.restore();
 }
 

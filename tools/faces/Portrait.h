@@ -79,7 +79,17 @@ enum class Clothes {
 // no combination turns into a caricature.
 enum class EyeShape { Almond, Round, Narrow, Hooded, Monolid, DeepSet };
 enum class NoseBridge { Straight, Convex, Concave, Broad };
-enum class NoseTip { Round, Pointed, Bulbous, Upturned };
+enum class NoseTip { Round, Pointed, Bulbous, Upturned, Hooked, Flared, Button };
+enum class MouthShape {
+    Even,       // lips of the face's own measures
+    Full,       // both lips full
+    Thin,       // thin lips, a long line
+    Bow,        // a high, sharply drawn cupid's bow
+    Wide,       // wide, with the corners lifted
+    Small,      // small and round
+    Crooked,    // one corner higher than the other
+    Downturned, // the corners turned down
+};
 enum class MolePlace { None, Cheek, UpperLip, Chin, Jaw, Temple };
 
 struct Face {
@@ -109,6 +119,7 @@ struct Face {
     NoseBridge bridge = NoseBridge::Straight;
     NoseTip tip = NoseTip::Round;
 
+    MouthShape mouth = MouthShape::Even;
     double mouthWidth = 1;  // scale
     double upperLip = 1;    // scale of the lip's fullness
     double lowerLip = 1;    // scale
@@ -156,7 +167,11 @@ struct Portrait {
 // With faceMask, also gives the face's own region of the photo (120 x 140,
 // grey levels): 255 where the head's skin and features or the ears show,
 // 128 where hair, facial hair, glasses or a hat hide the head, 0 elsewhere
-// (background, the hair beside the head, neck and clothes).
-void drawPortrait(QPainter &p, const Portrait &who, QImage *faceMask = nullptr);
+// (background, the hair beside the head, neck and clothes). With facialHair,
+// also gives where the facial hair lies against the head (120 x 140): in red
+// how much of each pixel the head's outline covers (face and jaw, not the
+// ears), in green how opaque the facial hair is there (beard, moustache,
+// stubble or the shadow of a shaved beard, as painted).
+void drawPortrait(QPainter &p, const Portrait &who, QImage *faceMask = nullptr, QImage *facialHair = nullptr);
 
 } // namespace art::faces

@@ -537,6 +537,22 @@ void drawGlasses(QPainter &p, const Geo &g, const Portrait &w)
 
 // --- Hats -----------------------------------------------------------------------------------------
 
+double hatBandY(const Geo &g, Hat hat)
+{
+    switch (hat) {
+    case Hat::Cap:
+    case Hat::FlatCap: return g.browY - 6.5;
+    case Hat::Beanie: return g.browY - 2.5;
+    case Hat::Fedora: return g.browY - 8.0;
+    case Hat::SunHat: return g.browY - 9.5;
+    case Hat::None:
+    case Hat::Headscarf:
+    case Hat::Beret:
+    case Hat::Headband: break;
+    }
+    return std::nan("");
+}
+
 void drawHatBack(QPainter &p, const Geo &g, const Portrait &w)
 {
     if (w.hat == Hat::Headscarf) {
@@ -557,7 +573,7 @@ void drawHat(QPainter &p, const Geo &g, const Portrait &w, Dice &dice)
     switch (w.hat) {
     case Hat::None: break;
     case Hat::Cap: {
-        const double band = g.browY - 6.5;
+        const double band = hatBandY(g, w.hat);
         QList<QPointF> r;
         r << QPointF(cx, g.top - 6) << g.skull(35, 5.5) << g.skull(70, 3.8) << QPointF(cx + g.skullRx + 3, band + 1)
           << QPointF(cx, band);
@@ -589,7 +605,7 @@ void drawHat(QPainter &p, const Geo &g, const Portrait &w, Dice &dice)
         break;
     }
     case Hat::Beanie: {
-        const double cuffTop = g.browY - 9, cuffBottom = g.browY - 2.5;
+        const double cuffBottom = hatBandY(g, w.hat), cuffTop = cuffBottom - 6.5;
         QList<QPointF> r;
         r << QPointF(cx, g.top - 9) << g.skull(35, 7) << g.skull(70, 5) << QPointF(cx + g.skullRx + 4, cuffTop + 2)
           << QPointF(cx, cuffTop);
@@ -625,7 +641,7 @@ void drawHat(QPainter &p, const Geo &g, const Portrait &w, Dice &dice)
     case Hat::Fedora:
     case Hat::SunHat: {
         const bool sun = w.hat == Hat::SunHat;
-        const double brimY = g.browY - (sun ? 9.5 : 8.0);
+        const double brimY = hatBandY(g, w.hat);
         QPainterPath brim = ellipsePath(QPointF(cx, brimY), g.skullRx + (sun ? 22 : 13), sun ? 7 : 4.8);
         QPainterPath crown;
         crown.moveTo(cx - g.skullRx + 1, brimY);
@@ -651,7 +667,7 @@ void drawHat(QPainter &p, const Geo &g, const Portrait &w, Dice &dice)
         break;
     }
     case Hat::FlatCap: {
-        const double band = g.browY - 6.5;
+        const double band = hatBandY(g, w.hat);
         QList<QPointF> r;
         r << QPointF(cx - 2, g.top - 2.5) << QPointF(cx + 12, g.top - 2) << QPointF(cx + g.skullRx + 5, g.top + 8)
           << QPointF(cx + g.skullRx + 3, band) << QPointF(cx, band - 1);

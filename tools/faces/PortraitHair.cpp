@@ -235,6 +235,23 @@ QPainterPath spiked(const QPainterPath &outline, int count, double height, doubl
     return out;
 }
 
+// Locks down both sides of the head: from fromY at the temples, over the top
+// of the ears, narrowing to a point in front of each ear at tipY; width is how
+// far in from the temple they reach at the top.
+QPainterPath sideLocks(const Geo &g, double fromY, double tipY, double width)
+{
+    QPainterPath both;
+    for (int side : {-1, 1}) {
+        const double s = side;
+        auto P = [&](double dx, double y) { return QPointF(g.cx + s * dx, y); };
+        const double mid = (fromY + tipY) / 2;
+        QList<QPointF> pts{P(g.skullRx + 1.2, fromY), P(g.skullRx + 1.8, mid - 1), P(g.hwT + 0.6, tipY - 4),
+                           P(g.hwT - 1.4, tipY), P(g.hwT - width * 0.45, mid + 1), P(g.hwT - width, fromY)};
+        both = both.united(smoothCurve(pts, true, 0.9));
+    }
+    return both;
+}
+
 } // namespace
 
 QPainterPath scalloped(const QPainterPath &outline, double bump, double depth, double phase)
@@ -372,8 +389,10 @@ HairPlan planHair(const Geo &g, const Portrait &w)
         break;
     }
     case HairStyle::Pixie: {
-        QPainterPath mass = hairMass(g, 5.5, 3.0, g.eyeY + 2);
-        h.cap = capOf(mass, Sides::Sideburns, Front::SweptFringe);
+        // cropped above the ears, with a wisp in front of each
+        QPainterPath mass = hairMass(g, 5.5, 3.0, g.eyeY - 3);
+        h.cap = capOf(mass, Sides::Sideburns, Front::SweptFringe)
+                    .united(sideLocks(g, g.eyeY - 9, g.eyeY + 6, 4.5));
         h.parting = QPointF(g.cx - s * 8, g.top - 2);
         h.texture = Texture::Straight;
         break;
@@ -492,6 +511,18 @@ HairPlan planHair(const Geo &g, const Portrait &w)
         break;
     }
     }
+    // Under headwear that covers the crown, short hair shows only at the
+    // sides, below the hat's edge: locks over the ears, in the hair's colour
+    // and texture, not the sides of the whole cut ending in a straight line.
+    const double edge = hatBandY(g, w.hat);
+    if (!std::isnan(edge) && !h.cap.isEmpty() && h.back.isEmpty() && h.cap.boundingRect().bottom() < g.eyeY + 4) {
+        const bool curls = h.texture == Texture::Curly || h.texture == Texture::Coily;
+        const QPainterPath locks = sideLocks(g, edge - 1.5, g.eyeY + 5, 6.5);
+        h.cap = curls ? scalloped(locks, 4.0, 1.0) : locks;
+        if (!curls && h.texture != Texture::Fuzz)
+            h.texture = Texture::Locks;
+        h.shaved = QPainterPath();
+    }
     return h;
 }
 
@@ -591,6 +622,23 @@ void textureHair(QPainter &p, const QPainterPath &shape, const Geo &g, const Hai
         draw::line(p, gloss, withAlpha(t.hairLight, 0.4), 2.0);
         break;
     }
+    case Texture::Locks: {
+        // a few strands down each lock to its point, catching the light on
+        // the lit side
+        for (int side : {-1, 1}) {
+            const double s = side;
+            const QPointF tip(g.cx + s * (g.hwT - 1.2), box.bottom() - 0.8);
+            for (int k = 0; k < 3; ++k) {
+                const double x = g.cx + s * (g.skullRx + 0.5 - k * 2.0);
+                QPainterPath strand;
+                strand.moveTo(x, box.top());
+                strand.quadTo(x + s * 0.8, (box.top() + tip.y()) / 2, tip.x() + s * (1.2 - k * 0.6), tip.y() - 1.5 + k);
+                const bool lit = side < 0 && k == 1;
+                draw::line(p, strand, lit ? withAlpha(t.hairLight, 0.45) : withAlpha(t.hairShadow, 0.5), 0.6);
+            }
+        }
+        break;
+    }
     case Texture::Fuzz: {
         for (double y = box.top(); y < box.bottom(); y += 1.6)
             for (double x = box.left() + dice.range(0, 1.6); x < box.right(); x += 1.8) {
@@ -616,11 +664,13 @@ void paintHairShape(QPainter &p, const QPainterPath &shape, const Geo &g, const 
 
 // --- Facial hair -----------------------------------------------------------------------------
 
-void drawBeard(QPainter &p, const Geo &g, const Portrait &w, const Tones &t, Dice &dice)
+namespace {
+
+// The facial hair, drawn freely over the lower face; drawBeard keeps it to the
+// head's outline.
+void paintFacialHair(QPainter &p, const Geo &g, const Portrait &w, const Tones &t, Dice &dice)
 {
     const bool shaved = w.beard == Beard::None;
-    if (shaved && (w.woman || w.face.stubble <= 0))
-        return;
     const double cx = g.cx;
     const QColor col = w.beard == Beard::Stubble ? withAlpha(mix(t.hair, t.hairShadow, 0.4), 0.24) : t.hair;
     // the lips, kept clear of hair
@@ -720,7 +770,7 @@ void drawBeard(QPainter &p, const Geo &g, const Portrait &w, const Tones &t, Dic
     fillPath(p, shape, col);
     if (w.beard == Beard::Stubble) {
         p.save();
-        p.setClipPath(shape);
+        p.setClipPath(shape, Qt::IntersectClip);
         p.setPen(Qt::NoPen);
         p.setBrush(withAlpha(t.hairShadow, 0.25));
         const QRectF box = shape.boundingRect();
@@ -732,13 +782,28 @@ void drawBeard(QPainter &p, const Geo &g, const Portrait &w, const Tones &t, Dic
     }
     fillPath(p, shadowSide(shape, 2.5, 2.0).intersected(shape), withAlpha(t.hairShadow, 0.55));
     p.save();
-    p.setClipPath(shape);
+    p.setClipPath(shape, Qt::IntersectClip);
     const QRectF box = shape.boundingRect();
     for (int i = 0; i < int(box.width() * box.height() / 9); ++i) {
         const QPointF at(dice.range(box.left(), box.right()), dice.range(box.top(), box.bottom()));
         const double dir = at.x() < cx ? -1 : 1;
         draw::line(p, at, at + QPointF(dir * 0.6, 1.6), withAlpha(dice.chance(0.5) ? t.hairShadow : t.hairLight, 0.45), 0.5);
     }
+    p.restore();
+}
+
+} // namespace
+
+void drawBeard(QPainter &p, const Geo &g, const Portrait &w, const Tones &t, Dice &dice)
+{
+    if (w.beard == Beard::None && (w.woman || w.face.stubble <= 0))
+        return;
+    // Beards and stubble grow on the face: whatever the shapes below reach
+    // past the jaw and chin is cut away along the head's own outline, so
+    // that a translucent stubble never leaves a second jaw beside the first.
+    p.save();
+    p.setClipPath(g.head, Qt::IntersectClip);
+    paintFacialHair(p, g, w, t, dice);
     p.restore();
 }
 

@@ -49,7 +49,8 @@ struct Tones {
 
 inline double clamp01(double x) { return std::clamp(x, 0.0, 1.0); }
 
-enum class Texture { Straight, Wavy, Curly, Coily, Spiky, Sleek, Fuzz, Swept };
+// Locks: strands down locks at the sides of the head, as under a hat.
+enum class Texture { Straight, Wavy, Curly, Coily, Spiky, Sleek, Fuzz, Swept, Locks };
 
 struct HairPlan {
     QPainterPath back;        // behind neck and body
@@ -84,6 +85,9 @@ QPainterPath neckShape(const Geo &g);
 void drawClothes(QPainter &p, const Geo &g, const Portrait &w, Dice &dice);
 void drawEarring(QPainter &p, const Geo &g, const Portrait &w, int side);
 void drawGlasses(QPainter &p, const Geo &g, const Portrait &w);
+// The height of the band, cuff or brim of headwear that covers the crown,
+// down to which it hides the hair; NaN for headwear that leaves the hair free.
+double hatBandY(const Geo &g, Hat hat);
 // Parts of a hat behind the head (a headscarf's drape), then the hat itself.
 void drawHatBack(QPainter &p, const Geo &g, const Portrait &w);
 void drawHat(QPainter &p, const Geo &g, const Portrait &w, Dice &dice);

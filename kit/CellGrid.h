@@ -485,6 +485,7 @@ private:
     EditorState editorState() const;
     void editorTextEdited();
     void editorTextChanged();
+    void takeOutsideEdit(quint64 generation);
 
     // Focus.
     void noteFocusIn();

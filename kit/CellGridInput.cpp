@@ -388,13 +388,24 @@ void CellGrid::editorTextEdited()
 }
 
 // Text set on the editor from outside (an assistive tool writes the editor's
-// text as a whole): what it added is typed character by character through
-// keyPressEdit, as its keys would type it, in place of what it replaced; a
-// change that only removes text is the editor's own edit (Delete, a cut),
-// which editorTextEdited takes.
+// text as a whole) reaches the cell as the keys would bring it, once the
+// editor has finished its change: the editor's own edits (Delete, a cut) are
+// in the cell by then through editorTextEdited, and whatever still differs
+// came from outside.
 void CellGrid::editorTextChanged()
 {
     if (m_programmaticEdit || !isEditing() || !m_editor)
+        return;
+    const quint64 generation = m_editGen;
+    QMetaObject::invokeMethod(
+        this, [this, generation] { takeOutsideEdit(generation); }, Qt::QueuedConnection);
+}
+
+// What was removed goes as a deletion would; what was added is typed
+// character by character through keyPressEdit, in place of what it replaced.
+void CellGrid::takeOutsideEdit(quint64 generation)
+{
+    if (!isEditing() || !m_editor || m_editGen != generation)
         return;
     const QString old = cellAt(m_editRow, m_editCol)->text;
     const QString now = m_editor->text();
@@ -406,25 +417,16 @@ void CellGrid::editorTextChanged()
            && old.at(old.size() - 1 - tail) == now.at(now.size() - 1 - tail))
         ++tail;
     const QString added = now.mid(head, now.size() - head - tail);
-    if (added.isEmpty())
+    if (added.isEmpty()) {
+        if (now != old)
+            editorTextEdited();
         return;
-    // The editor is put back as the cell holds it, with what was replaced
-    // selected, after the editor has finished its own change.
-    const quint64 generation = m_editGen;
-    const int replaced = int(old.size() - head - tail);
-    QMetaObject::invokeMethod(
-        this,
-        [this, generation, old, head, replaced, added] {
-            if (!isEditing() || !m_editor || m_editGen != generation)
-                return;
-            m_programmaticEdit = true;
-            m_editor->setText(cellAt(m_editRow, m_editCol)->text);
-            if (m_editor->text() == old)
-                m_editor->setSelection(int(head), replaced);
-            m_programmaticEdit = false;
-            typeText(added);
-        },
-        Qt::QueuedConnection);
+    }
+    m_programmaticEdit = true;
+    m_editor->setText(old);
+    m_editor->setSelection(int(head), int(old.size() - head - tail));
+    m_programmaticEdit = false;
+    typeText(added);
 }
 
 // One character for the cell (r, c), after keyPressEdit. `before` is the

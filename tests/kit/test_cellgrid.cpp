@@ -493,7 +493,7 @@ void TestCellGrid::textFromElsewhereEntersOnlyAsTypedCharacters()
 
     // An assistive tool sets the editor's text as a whole: what it added is
     // typed through keyPressEdit in place of what it replaced; a removal is
-    // taken as it stands.
+    // taken as it stands, as the editor's own Delete is.
     editor->setText(QStringLiteral("1x٣8563"));
     QApplication::processEvents();
     QCOMPARE(f.grid->textMatrix(1, 1), QStringLiteral("18563"));
@@ -502,9 +502,12 @@ void TestCellGrid::textFromElsewhereEntersOnlyAsTypedCharacters()
     QApplication::processEvents();
     QCOMPARE(f.grid->textMatrix(1, 1), QStringLiteral("18563"));
     QCOMPARE(editor->text(), QStringLiteral("18563"));
+    editor->setText(QStringLiteral("1563"));
+    QApplication::processEvents();
+    QCOMPARE(f.grid->textMatrix(1, 1), QStringLiteral("1563"));
     editor->setSelection(1, 2);
     f.key(Qt::Key_Delete);
-    QCOMPARE(f.grid->textMatrix(1, 1), QStringLiteral("163"));
+    QCOMPARE(f.grid->textMatrix(1, 1), QStringLiteral("13"));
 }
 
 void TestCellGrid::keyDownZeroDropsTheKey_data()

@@ -11,7 +11,6 @@
 #include "app/LinkLabel.h"
 #include "app/StageRegistry.h"
 #include "kit/MessageBoxes.h"
-#include "platform/NumberText.h"
 #include "platform/SkinRegions.h"
 #include "platform/ui/Fonts.h"
 #include "platform/ui/PictureBox.h"
@@ -21,7 +20,6 @@
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QTextStream>
 
 #include <functional>
 
@@ -61,10 +59,7 @@ QStringList shownObjects(MainWindow *m)
 // The category's part of the question document, as text.
 QString runElementText(int category)
 {
-    QString text;
-    QTextStream out(&text);
-    questionElement(category).save(out, 0);
-    return text;
+    return elementText(questionElement(category));
 }
 
 // Calls f for every element below e (at any depth).
@@ -198,9 +193,7 @@ void finishRun(ProgramFixture &f, int category, double memorized = 47.5, double 
 void startAgain(ProgramFixture &f, int category)
 {
     activateMain(f);
-    ProgramFixture::clickButton(control<SkinButton>(f.main(), "btnControl02"));
-    f.advance(numberOr(setting(category, settingsCount(category)), 60) + 0.01);
-    ProgramFixture::settle();
+    f.startFromSettings(category);
     QVERIFY(f.stage());
     QCOMPARE(app().currentScreen, int(isMemoryCategory(category) ? MemorizationScreen : RecallScreen));
 }

@@ -14,7 +14,6 @@
 #include "kit/StageClock.h"
 #include "platform/NumberText.h"
 
-#include <QTextStream>
 
 using namespace tav;
 using namespace tav::test;
@@ -112,15 +111,6 @@ QString faceAt(const Stage &s, double elapsed)
 {
     return QString::fromLatin1(s.face).count(QLatin1Char(':')) == 2 ? formatHourClockText(elapsed)
                                                                       : formatClockText(elapsed);
-}
-
-// The category's part of the question document, as text.
-QString elementText(const QDomElement &e)
-{
-    QString text;
-    QTextStream out(&text);
-    e.save(out, 0);
-    return text;
 }
 
 QString storedTime(const Stage &s)

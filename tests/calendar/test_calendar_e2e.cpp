@@ -17,7 +17,6 @@
 #include "core/QuestionNames.h"
 #include "kit/CellGrid.h"
 #include "kit/MessageBoxes.h"
-#include "platform/NumberText.h"
 #include "platform/Random.h"
 
 #include <QComboBox>
@@ -284,9 +283,7 @@ void TestCalendarE2e::nextRunRefusesAPreviousDateAtOrBeforeItsPlace()
     }
     ScriptedRandom draws(script);
     rnd::setSource(&draws);
-    ProgramFixture::clickButton(control<SkinButton>(f.main(), "btnControl02")); // START
-    f.advance(numberOr(setting(CalendarDates, settingsCount(CalendarDates)), 60) + 0.01);
-    ProgramFixture::settle();
+    f.startFromSettings(CalendarDates);
     QVERIFY(qobject_cast<frmCalendarDates_Main *>(f.stage()));
     QCOMPARE(soru(1, attr::soru), dateText(fresh[0], false));
     QCOMPARE(soru(40, attr::soru), dateText(fresh[39], false));

@@ -9,6 +9,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QPushButton>
+#include <QTextStream>
 #include <QTimer>
 
 #include <cstdlib>
@@ -154,10 +155,23 @@ void ProgramFixture::enterFirstStage(int category)
     clickCategory(category);
     if (category == NamesFaces)
         clickButton(control<SkinButton>(main(), "btnControl01"));
+    startFromSettings(category);
+}
+
+void ProgramFixture::startFromSettings(int category)
+{
     clickButton(control<SkinButton>(main(), "btnControl02"));
     const double seconds = numberOr(setting(category, settingsCount(category)), 60);
     advance(seconds + 0.01);
     settle();
+}
+
+QString elementText(const QDomElement &e)
+{
+    QString text;
+    QTextStream out(&text);
+    e.save(out, 0);
+    return text;
 }
 
 QImage grab(QWidget *w)

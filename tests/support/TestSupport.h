@@ -13,6 +13,7 @@
 #include "platform/Clock.h"
 #include "platform/Random.h"
 
+#include <QDomElement>
 #include <QMessageBox>
 #include <QStringList>
 #include <QtTest>
@@ -75,6 +76,9 @@ public:
     // Walks from the start screen to the category's first stage window:
     // category button (and CONTINUE for Names and Faces), START, countdown.
     void enterFirstStage(int category);
+    // From the category's settings screen: START and the whole countdown, to
+    // the first stage window.
+    void startFromSettings(int category);
 
 private:
     Program m_program;
@@ -82,6 +86,9 @@ private:
 
 // Grabs what a widget shows now.
 QImage grab(QWidget *w);
+
+// An element of a document with everything below it, as text.
+QString elementText(const QDomElement &e);
 
 // Stops the test: `root` holds `count` objects named `name` of the wanted type
 // where it should hold exactly one.

@@ -6,12 +6,10 @@
 #include "core/StoredSettings.h"
 #include "platform/NumberText.h"
 #include "platform/Random.h"
-#include "platform/Rounding.h"
 
 #include <QStringList>
 
 #include <algorithm>
-#include <cmath>
 
 namespace tav::digits {
 

@@ -44,4 +44,9 @@ bool StoredSettings::yes(int row) const
     return position(row) == 1;
 }
 
+QString StoredSettings::text(int row) const
+{
+    return m_element.attribute(settingName(row));
+}
+
 } // namespace tav

@@ -90,6 +90,7 @@ private slots:
         QTEST(s.whole(3, 7), "whole");
         QTEST(s.position(3), "position");
         QTEST(s.yes(3), "yes");
+        QCOMPARE(s.text(3), stored); // a row compared as text reads it as stored
         QCOMPARE(s.position(1), 2); // rows are told apart by their numbers
         setDecimalSeparator(".");
     }

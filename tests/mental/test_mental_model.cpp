@@ -129,6 +129,33 @@ private slots:
         setDecimalSeparator(QStringLiteral("."));
     }
 
+    // The answer direction of Additions and Multiplications is the stored
+    // text "1" and nothing else: unlike the other rows, it is compared as
+    // text, so texts that read as the number 1 mean left to right.
+    void answerDirectionIsTheText1_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<bool>("rightToLeft");
+        QTest::newRow("1") << "1" << true;
+        QTest::newRow("2") << "2" << false;
+        QTest::newRow("space before") << " 1" << false;
+        QTest::newRow("space after") << "1 " << false;
+        QTest::newRow("leading zero") << "01" << false;
+        QTest::newRow("plus sign") << "+1" << false;
+        QTest::newRow("1.0") << "1.0" << false;
+        QTest::newRow("empty") << "" << false;
+    }
+    void answerDirectionIsTheText1()
+    {
+        QFETCH(QString, stored);
+        QFETCH(bool, rightToLeft);
+        Documents docs;
+        settingsElement(MentalAddition).setAttribute(settingName(additionRows::Direction), stored);
+        settingsElement(MentalMultiplication).setAttribute(settingName(multiplicationRows::Direction), stored);
+        QCOMPARE(readAdditionSettings().typeRightToLeft, rightToLeft);
+        QCOMPARE(readMultiplicationSettings().typeRightToLeft, rightToLeft);
+    }
+
     void usedTimeText_data()
     {
         QTest::addColumn<float>("value");

@@ -13,7 +13,9 @@ AdditionSettings readAdditionSettings()
 {
     const StoredSettings stored(MentalAddition);
     AdditionSettings s;
-    s.typeRightToLeft = stored.position(additionRows::Direction) == 1;
+    // Right to left for the stored text "1" only: this row is compared as
+    // text, not read as a number.
+    s.typeRightToLeft = stored.text(additionRows::Direction) == QLatin1String("1");
     s.highlightColumns = stored.whole(additionRows::HighlightedColumns, 0);
     s.timerShown = stored.yes(additionRows::Timer);
     return s;

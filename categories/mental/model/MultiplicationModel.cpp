@@ -24,7 +24,9 @@ MultiplicationSettings readMultiplicationSettings()
 {
     const StoredSettings stored(MentalMultiplication);
     MultiplicationSettings s;
-    s.typeRightToLeft = stored.position(multiplicationRows::Direction) == 1;
+    // Right to left for the stored text "1" only: this row is compared as
+    // text, not read as a number.
+    s.typeRightToLeft = stored.text(multiplicationRows::Direction) == QLatin1String("1");
     s.questionFormat = stored.position(multiplicationRows::QuestionFormat);
     s.timerShown = stored.yes(multiplicationRows::Timer);
     return s;

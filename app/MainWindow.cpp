@@ -782,8 +782,10 @@ void MainWindow::categoryChosen(int category)
 {
     ekranObjeleriGizle();
     app().currentCategory = category;
-    // A category with an introduction page shows it before its settings.
-    app().currentScreen = m_introductions.contains(category) ? StartScreen : SettingsScreen;
+    // A category with an introduction page shows it before its settings. The
+    // categories' tables say which do: the pages themselves may not be made
+    // yet when a category is chosen right after start-up.
+    app().currentScreen = introductionCategories().contains(category) ? StartScreen : SettingsScreen;
     ekranObjeleriAyarla();
     temelYarismaEkraniCiz();
 }

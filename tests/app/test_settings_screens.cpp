@@ -13,6 +13,7 @@
 #include "categories/speed_cards/model/SpeedCardsModel.h"
 #include "core/Documents.h"
 #include "app/AllSettings.h"
+#include "app/CategoryButtons.h"
 #include "app/Help.h"
 #include "app/LinkLabel.h"
 #include "kit/MessageBoxes.h"
@@ -728,6 +729,32 @@ private slots:
         ProgramFixture::clickButton(control<SkinButton>(m, "btnControl01"));
         QCOMPARE(app().currentCategory, 0);
         QCOMPARE(app().currentScreen, 0);
+    }
+
+    // Names and Faces chosen right after start-up, before the settings and
+    // introduction controls are made behind the first paint, still shows its
+    // introduction page first.
+    void introductionPageWhenChosenAtOnce()
+    {
+        ProgramFixture f;
+        f.startUnsettled();
+        MainWindow *m = f.main();
+        QVERIFY(!m->findChild<CellGrid *>("gIntroduction")); // not made yet
+        emit control<CategoryButtons>(m, "pGirisButonlar")->categoryChosen(NamesFaces);
+        QCOMPARE(app().currentCategory, int(NamesFaces));
+        QCOMPARE(app().currentScreen, int(StartScreen));
+        CellGrid *g = control<CellGrid>(m, "gIntroduction");
+        QVERIFY(!g->isHidden());
+        QCOMPARE(g->textMatrix(1, 1), getLanguageText("Aciklama3"));
+        QCOMPARE(control<SkinButton>(m, "btnControl01")->caption(), QStringLiteral("CONTINUE"));
+        // The deferred step that follows the first paint makes nothing twice
+        // and leaves the page as it is.
+        QVERIFY(QTest::qWaitForWindowExposed(m));
+        ProgramFixture::settle();
+        QCOMPARE(m->findChildren<CellGrid *>("gIntroduction").size(), 1);
+        QVERIFY(!g->isHidden());
+        ProgramFixture::clickButton(control<SkinButton>(m, "btnControl01")); // CONTINUE
+        QCOMPARE(app().currentScreen, int(SettingsScreen));
     }
 
     void germanIntroductionHasAnEmptyThirdRow()

@@ -44,10 +44,15 @@ ProgramFixture::~ProgramFixture()
     app() = AppState();
 }
 
-void ProgramFixture::start(QSize screen)
+void ProgramFixture::startUnsettled(QSize screen)
 {
     MainWindow::setScreenSizeOverride(screen);
     m_program = startProgram();
+}
+
+void ProgramFixture::start(QSize screen)
+{
+    startUnsettled(screen);
     if (m_program.main) {
         QVERIFY(QTest::qWaitForWindowExposed(m_program.main.get()));
     }

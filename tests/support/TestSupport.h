@@ -30,6 +30,9 @@ public:
 
     // Starts the program as start-up does.
     void start(QSize screen = QSize(1280, 800));
+    // Starts it and lets no event run: the window is shown but not yet
+    // painted, and nothing deferred past its first paint has run.
+    void startUnsettled(QSize screen = QSize(1280, 800));
     MainWindow *main() const { return m_program.main.get(); }
     BackdropWindow *backdrop() const { return m_program.backdrop.get(); }
 

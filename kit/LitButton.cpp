@@ -6,6 +6,7 @@
 #include <QCursor>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QTimer>
 
 namespace tav {
 
@@ -60,12 +61,47 @@ void LitButton::mouseMoveEvent(QMouseEvent *e)
     pointerMoved(e->position(), e->buttons());
 }
 
+namespace {
+
+// Whether a modal window other than w's own is showing: the toolkit takes the
+// pointer from the window below it as it opens.
+bool modalWindowOver(const QWidget *w)
+{
+    const QWidget *own = w->window();
+    for (const QWidget *top : QApplication::topLevelWidgets())
+        if (top != own && top->isModal() && top->isVisible())
+            return true;
+    return false;
+}
+
+} // namespace
+
 void LitButton::leaveEvent(QEvent *e)
 {
-    // The pointer went away without a move inside us being reported outside.
-    if (followsPointer())
+    // The pointer went away without a move inside us being reported outside;
+    // a box opening over the window takes it while it rests on us.
+    if (followsPointer() && !(m_hover && modalWindowOver(this)))
         leave();
     PictureBox::leaveEvent(e);
+}
+
+void LitButton::hideEvent(QHideEvent *e)
+{
+    // A hidden button is no longer under the pointer, even while a box is
+    // open over its window.
+    if (followsPointer())
+        leave();
+    PictureBox::hideEvent(e);
+}
+
+bool LitButton::event(QEvent *e)
+{
+    if (e->type() == QEvent::WindowUnblocked) {
+        // The box that held the window is going away: once it has, the button
+        // follows the pointer where it rests now.
+        QTimer::singleShot(0, this, [this] { followPointerNow(QGuiApplication::mouseButtons()); });
+    }
+    return PictureBox::event(e);
 }
 
 void LitButton::mousePressEvent(QMouseEvent *e)

@@ -11,6 +11,12 @@
 // Once the click's action has returned, the button, if it still exists and is
 // shown, follows the pointer once where it is now, as if the pointer had moved:
 // a second click with a still pointer (or a touchpad tap) acts again.
+//
+// A modal box that opens over the window while the button is lit (a question
+// asked from the keyboard with the pointer resting on the button) takes the
+// pointer from it without telling it: the button stays lit, in its last look,
+// while the box is open. Once its window takes input again it follows the
+// pointer where it is then, so a click without a move acts.
 
 #include "platform/ui/PictureBox.h"
 
@@ -55,6 +61,8 @@ protected:
     void mousePressEvent(QMouseEvent *e) override;
     void mouseReleaseEvent(QMouseEvent *e) override;
     void leaveEvent(QEvent *e) override;
+    void hideEvent(QHideEvent *e) override;
+    bool event(QEvent *e) override;
 
 private:
     void leave();

@@ -21,6 +21,7 @@
 
 #include <QFontMetricsF>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QStyleHints>
 
 using namespace tav;
@@ -282,10 +283,42 @@ private slots:
         QCOMPARE(lookRowOf(b->visibleImage()), skin::buttonRowHover);
         QCOMPARE(lookRowOf(b->persistentImage()), skin::buttonRowNormal);
 
+        // A box that opens over the window while the button is lit (asked
+        // from the keyboard, not by a click) leaves it lit, in its look, while
+        // open. Once the box is gone the button follows the pointer: still on
+        // it, it stays lit and a click without a move acts; moved away
+        // meanwhile, it goes out.
+        for (const bool movedAway : {false, true}) {
+            QVERIFY(b->hoverFlag());
+            bool litUnderTheBox = false;
+            QTimer::singleShot(0, [&] {
+                auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+                QVERIFY(box);
+                litUnderTheBox = b->hoverFlag() && lookRowOf(b->visibleImage()) == skin::buttonRowHover;
+                if (movedAway)
+                    QCursor::setPos(host.mapToGlobal(QPoint(20, 20)));
+                box->reject();
+            });
+            QMessageBox box(QMessageBox::Question, QStringLiteral("?"), QStringLiteral("?"),
+                            QMessageBox::Yes | QMessageBox::No, &host);
+            box.exec();
+            ProgramFixture::settle();
+            QVERIFY(litUnderTheBox);
+            QCOMPARE(b->hoverFlag(), !movedAway);
+            QCOMPARE(lookRowOf(b->visibleImage()),
+                     movedAway ? skin::buttonRowNormal : skin::buttonRowHover);
+            if (!movedAway) {
+                QTest::mouseClick(b, Qt::LeftButton, Qt::NoModifier, QPoint(70, 25));
+                QCOMPARE(activations, 7);
+            }
+        }
+        QTest::mouseMove(b, QPoint(70, 25));
+        QVERIFY(b->hoverFlag());
+
         // A button that its action hides is left alone.
         connect(b, &SkinButton::activated, b, &QWidget::hide);
         QTest::mouseClick(b, Qt::LeftButton, Qt::NoModifier, QPoint(70, 25));
-        QCOMPARE(activations, 7);
+        QCOMPARE(activations, 8);
         QVERIFY(!b->hoverFlag());
     }
 

@@ -231,11 +231,39 @@ private slots:
                 run.keypad(Qt::Key_Plus);
         }
         run.at(44.44);
-        ProgramFixture::answerNextBox(BoxAnswer::No);
+        // The pointer rests on FINISH, which lights up, while Enter asks.
+        SkinButton *finish = run.w->btnFinish();
+        const QPoint rest = finish->rect().center();
+        QTest::mouseMove(finish, rest);
+        QMouseEvent move(QEvent::MouseMove, QPointF(rest), finish->mapToGlobal(QPointF(rest)), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(finish, &move);
+        QVERIFY(finish->hoverFlag());
+        int asked = 0;
+        bool litUnderTheBox = false;
+        auto answerNo = [&](QMessageBox *box) {
+            ++asked;
+            ProgramFixture::answerBox(box, BoxAnswer::No);
+        };
+        ProgramFixture::whenBoxOpens([&](QMessageBox *box) {
+            litUnderTheBox = finish->hoverFlag();
+            answerNo(box);
+        });
         run.key(Qt::Key_Return);
+        ProgramFixture::settle();
+        QCOMPARE(asked, 1);
         QCOMPARE(run.w->currentQuestion(), 10);
         QVERIFY(!run.w->stageEnded());
         QVERIFY(control<CellGrid>(run.w, "gSoru")->isEditing());
+        // FINISH stayed lit under the box and still is: a click on it without
+        // a move asks again.
+        QVERIFY(litUnderTheBox);
+        QVERIFY(finish->hoverFlag());
+        ProgramFixture::whenBoxOpens(answerNo);
+        QTest::mouseClick(finish, Qt::LeftButton, Qt::NoModifier, rest);
+        ProgramFixture::settle();
+        QCOMPARE(asked, 2);
+        QVERIFY(!run.w->stageEnded());
         ProgramFixture::answerNextBox(BoxAnswer::Yes);
         run.key(Qt::Key_Return);
         QCOMPARE(run.usedTime(), QString("44.44"));

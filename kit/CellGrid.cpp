@@ -756,6 +756,10 @@ bool CellGrid::moveCursor(int r, int c, int selR2, int selC2)
         return false;
     }
     QPointer<CellGrid> self(this);
+    // What a paste typed so far is heard before the cursor starts to move.
+    settleTypedRun();
+    if (!self)
+        return false;
     bool cancel = false;
     emit beforeRowColChange(m_row, m_col, r, c, cancel);
     if (!self)

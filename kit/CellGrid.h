@@ -21,9 +21,16 @@
 //  * A character typed into the editor first passes keyPressEdit (0 drops it);
 //    when the handler moved the cursor meanwhile, the character still lands in
 //    the cell it was typed into. Text that comes otherwise (an input method's
-//    commit, a paste, text an assistive tool sets on the editor) is typed
-//    character by character, as its keys would type it; nothing is dropped
-//    into a cell.
+//    commit, a paste, text an assistive tool sets on the editor, whatever its
+//    length and the cell's limit) is typed character by character, as its
+//    keys would type it; nothing is dropped into a cell.
+//  * Such text costs what its length does: the characters that stay in the
+//    open editor's cell go into the cell as they pass keyPressEdit (editText()
+//    and editSelStart() follow them), into the editor widget together, and
+//    changeEdit is raised once for them, when the text ends or before anything
+//    else touches the editor or moves the cursor. A character that fills the
+//    cell ends such a run at once, so a handler that moves on from a full cell
+//    hears each change as it would from the keys.
 //  * A key code set to 0 by keyDown / keyDownEdit drops the key: the grid does
 //    nothing more with it. A handler that moved the cursor or opened or closed
 //    the editor has acted on the key, and the grid adds nothing of its own.
@@ -32,7 +39,6 @@
 // directly (the default for objects of one thread), never queued.
 
 #include <QAbstractScrollArea>
-#include <QClipboard>
 #include <QColor>
 #include <QCursor>
 #include <QFont>
@@ -284,7 +290,7 @@ public:
     QString editText() const;                  // the cursor cell's text when closed
     void setEditText(const QString &text);
     int editMaxLength() const { return m_editMaxLength; }
-    void setEditMaxLength(int n);              // 0: no limit
+    void setEditMaxLength(int n);              // 0: no limit (the editor's own 32767)
     int editSelStart() const;                  // caret or selection start; 0 when closed
     void setEditSelStart(int pos);
     // Closes the editor; its text is already in its cell.
@@ -481,7 +487,9 @@ private:
     void typeCharacter(int r, int c, int ascii, const EditorState &before);
     void typeOnGrid(int ascii, Qt::KeyboardModifiers mods);
     void typeText(const QString &text);
-    static QString pastedText(QClipboard::Mode mode);
+    void typeIntoRun(int r, int c, int ascii);
+    void settleTypedRun();
+    bool pasteKey(const QKeyEvent *e);
     EditorState editorState() const;
     void editorTextEdited();
     void editorTextChanged();
@@ -557,7 +565,15 @@ private:
     int m_editRow = -1, m_editCol = -1;
     quint64 m_editGen = 0;
     int m_editMaxLength = 0;
+    int m_editLimit = 32767; // the open editor's: the limit, or its cell's longer text
     bool m_programmaticEdit = false;
+    // A run: characters of a text being typed (typeText, m_typingText deep)
+    // that are in the edit cell's text, before m_runCaret, and not yet in the
+    // editor widget. The cell read m_runBefore when the run began.
+    int m_typingText = 0;
+    bool m_runActive = false;
+    int m_runCaret = 0;
+    QString m_runBefore;
     bool m_editorColoured = false; // the editor's colours, as last set
     QRgb m_editorBack = 0, m_editorFore = 0;
 

@@ -71,6 +71,8 @@ void CellGrid::setTextMatrix(int r, int c, const QString &text)
 
 void CellGrid::setCellText(int r, int c, const QString &text)
 {
+    if (m_runActive && r == m_editRow && c == m_editCol)
+        settleTypedRun();
     Cell *cell = cellAt(r, c);
     if (cell->text == text)
         return;

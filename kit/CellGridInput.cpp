@@ -12,6 +12,7 @@
 #include <QPointer>
 
 #include <algorithm>
+#include <utility>
 
 namespace tav {
 
@@ -140,6 +141,14 @@ int typedCode(char32_t ch)
     return ch < 32 || ch == 127 ? 0 : int(ch);
 }
 
+// The text a paste brings: the clipboard's, or the platform's selection for
+// a middle click.
+QString clipboardText(QClipboard::Mode mode)
+{
+    const QClipboard *clipboard = QGuiApplication::clipboard();
+    return clipboard ? clipboard->text(mode) : QString();
+}
+
 } // namespace
 
 int keyAsciiOf(const QKeyEvent *e)
@@ -169,6 +178,9 @@ struct CellGrid::EditorState {
     int cursor = 0;
     int maxLength = 0;
     quint64 generation = 0;
+    // The editor stood in a typed run: its text was its cell's (not copied
+    // here, so the run keeps growing in place), its caret at `cursor`.
+    bool inRun = false;
 };
 
 CellGrid::EditorState CellGrid::editorState() const
@@ -177,6 +189,12 @@ CellGrid::EditorState CellGrid::editorState() const
     s.generation = m_editGen;
     if (!isEditing() || !m_editor)
         return s;
+    s.maxLength = m_editMaxLength;
+    if (m_runActive) {
+        s.inRun = true;
+        s.cursor = s.selStart = m_runCaret;
+        return s;
+    }
     s.text = m_editor->text();
     s.cursor = m_editor->cursorPosition();
     if (m_editor->hasSelectedText()) {
@@ -185,7 +203,6 @@ CellGrid::EditorState CellGrid::editorState() const
     } else {
         s.selStart = s.cursor;
     }
-    s.maxLength = m_editMaxLength;
     return s;
 }
 
@@ -201,6 +218,7 @@ bool CellGrid::editCell()
 // nothing but the cells is repainted.
 bool CellGrid::openEditor(bool show)
 {
+    settleTypedRun();
     if (!inGrid(m_row, m_col))
         return false;
     if (isEditing() && m_editRow == m_row && m_editCol == m_col) {
@@ -235,6 +253,9 @@ bool CellGrid::openEditor(bool show)
         // Every character must pass keyPressEdit: no input method composing
         // text past it.
         m_editor->setAttribute(Qt::WA_InputMethodEnabled, false);
+        // The cell's limit is kept by the grid, not by the editor: text set
+        // on the editor from outside must reach the key filter whole.
+        m_editor->setMaxLength(32767);
         m_editor->setAutoFillBackground(true);
         m_editor->installEventFilter(this);
         connect(m_editor, &QLineEdit::textEdited, this, [this] { editorTextEdited(); });
@@ -247,7 +268,7 @@ bool CellGrid::openEditor(bool show)
     const QString text = cellAt(m_row, m_col)->text;
     m_programmaticEdit = true;
     // A cell longer than the limit is shown whole, never cut.
-    m_editor->setMaxLength(m_editMaxLength > 0 ? std::max(m_editMaxLength, int(text.size())) : 32767);
+    m_editLimit = m_editMaxLength > 0 ? std::max(m_editMaxLength, int(text.size())) : m_editor->maxLength();
     m_editor->setText(text);
     m_editor->selectAll();
     m_programmaticEdit = false;
@@ -272,6 +293,11 @@ void CellGrid::showEditor()
 void CellGrid::closeEditor()
 {
     if (!isEditing())
+        return;
+    // What a paste typed is heard before the editor goes.
+    QPointer<CellGrid> self(this);
+    settleTypedRun();
+    if (!self || !isEditing())
         return;
     const int r = m_editRow, c = m_editCol;
     m_editRow = m_editCol = -1;
@@ -341,12 +367,13 @@ void CellGrid::syncEditorLook()
 QString CellGrid::editText() const
 {
     if (isEditing() && m_editor)
-        return m_editor->text();
+        return m_runActive ? cellAt(m_editRow, m_editCol)->text : m_editor->text();
     return textMatrix(m_row, m_col);
 }
 
 void CellGrid::setEditText(const QString &text)
 {
+    settleTypedRun();
     if (!isEditing() || !m_editor)
         return;
     m_programmaticEdit = true;
@@ -357,22 +384,25 @@ void CellGrid::setEditText(const QString &text)
 
 void CellGrid::setEditMaxLength(int n)
 {
+    settleTypedRun();
     m_editMaxLength = std::max(0, n);
     if (isEditing() && m_editor)
-        m_editor->setMaxLength(m_editMaxLength > 0
-                                  ? std::max(m_editMaxLength, int(m_editor->text().size()))
-                                  : 32767);
+        m_editLimit = m_editMaxLength > 0 ? std::max(m_editMaxLength, int(m_editor->text().size()))
+                                          : m_editor->maxLength();
 }
 
 int CellGrid::editSelStart() const
 {
     if (!isEditing() || !m_editor)
         return 0;
+    if (m_runActive)
+        return m_runCaret;
     return m_editor->hasSelectedText() ? m_editor->selectionStart() : m_editor->cursorPosition();
 }
 
 void CellGrid::setEditSelStart(int pos)
 {
+    settleTypedRun();
     if (isEditing() && m_editor)
         m_editor->setCursorPosition(std::clamp(pos, 0, int(m_editor->text().size())));
 }
@@ -453,7 +483,17 @@ void CellGrid::typeCharacter(int r, int c, int ascii, const EditorState &before)
         return;
 
     if (isEditing() && m_editRow == r && m_editCol == c) {
+        if (key != 8 && m_typingText > 0) {
+            typeIntoRun(r, c, key);
+            return;
+        }
+        settleTypedRun();
+        if (!isEditing() || m_editRow != r || m_editCol != c)
+            return;
         const QString old = m_editor->text();
+        // A full cell takes no more (a selection is replaced, so it makes room).
+        if (key != 8 && !m_editor->hasSelectedText() && old.size() >= m_editLimit)
+            return;
         m_programmaticEdit = true;
         if (key == 8)
             m_editor->backspace();
@@ -472,7 +512,8 @@ void CellGrid::typeCharacter(int r, int c, int ascii, const EditorState &before)
     // still belongs to the cell it was typed into, edited as that editor was.
     if (!inGrid(r, c))
         return;
-    QString t = before.text;
+    // A run was settled into its cell when the editor left it.
+    QString t = before.inRun ? cellAt(r, c)->text : before.text;
     int pos = before.cursor;
     if (before.selLength > 0) {
         t.remove(before.selStart, before.selLength);
@@ -543,10 +584,8 @@ bool CellGrid::editorKeyPress(QKeyEvent *e)
     default:
         break;
     }
-    if (e->matches(QKeySequence::Paste)) {
-        typeText(pastedText(QClipboard::Clipboard));
+    if (pasteKey(e))
         return true;
-    }
     if (mods & Qt::ControlModifier) {
         // Copy and select-all are harmless; cut and undo would change the
         // text past keyPressEdit.
@@ -565,12 +604,16 @@ bool CellGrid::editorKeyPress(QKeyEvent *e)
 // Text that comes otherwise than by a key (an input method's commit, a
 // paste) is typed character by character, each one as its key would type it
 // where the keyboard is now: through keyPressEdit, so that what a screen
-// refuses from the keyboard it refuses here too.
+// refuses from the keyboard it refuses here too. The characters that stay in
+// one cell form a run: each goes into the cell's text as it passes, and the
+// editor and the screen's changeEdit take them together (settleTypedRun), so
+// that a long text costs what its length does.
 void CellGrid::typeText(const QString &text)
 {
     if (m_editable == Editable::None)
         return;
     QPointer<CellGrid> self(this);
+    ++m_typingText;
     for (qsizetype i = 0; i < text.size();) {
         const int ascii = typedCode(characterAt(text, i));
         if (ascii == 0)
@@ -582,12 +625,67 @@ void CellGrid::typeText(const QString &text)
         if (!self)
             return;
     }
+    --m_typingText;
+    settleTypedRun();
 }
 
-QString CellGrid::pastedText(QClipboard::Mode mode)
+// One character of a typed text for the open editor's cell: into the cell's
+// text at the run's caret, as the editor would take it (the first replaces
+// the selection; a full cell takes nothing). A character that fills the cell
+// to its limit ends the run at once.
+void CellGrid::typeIntoRun(int r, int c, int ascii)
 {
-    const QClipboard *clipboard = QGuiApplication::clipboard();
-    return clipboard ? clipboard->text(mode) : QString();
+    Cell *cell = cellAt(r, c);
+    if (!m_runActive) {
+        const int length = int(cell->text.size());
+        const bool selected = m_editor->hasSelectedText();
+        const int at = std::min(selected ? m_editor->selectionStart() : m_editor->cursorPosition(), length);
+        const int replaced = selected ? std::min(int(m_editor->selectedText().size()), length - at) : 0;
+        if (length - replaced >= m_editLimit)
+            return;
+        m_runBefore = cell->text;
+        cell->text.remove(at, replaced);
+        m_runActive = true;
+        m_runCaret = at;
+    }
+    // A run never stands in a full cell: the character that fills it ends it.
+    cell->text.insert(m_runCaret++, QChar(char16_t(ascii)));
+    // Full by the screen's limit (also where the cell held a longer text): the
+    // screen hears it now, as after the key that fills a cell.
+    if (cell->text.size() >= (m_editMaxLength > 0 ? m_editMaxLength : m_editLimit))
+        settleTypedRun();
+}
+
+// The run's characters go into the editor with one setting of its text, and
+// the screen hears the change once (not at all when the text came out as it
+// was).
+void CellGrid::settleTypedRun()
+{
+    if (!m_runActive)
+        return;
+    m_runActive = false;
+    const QString before = std::exchange(m_runBefore, QString());
+    if (!isEditing() || !m_editor)
+        return;
+    const QString &text = cellAt(m_editRow, m_editCol)->text;
+    m_programmaticEdit = true;
+    m_editor->setText(text);
+    m_editor->setCursorPosition(m_runCaret);
+    m_programmaticEdit = false;
+    if (text == before)
+        return;
+    updateCellArea(m_editRow, m_editCol, m_editRow, m_editCol, true);
+    emit changeEdit();
+}
+
+// Ctrl+V or Shift+Insert, on the grid or in its editor: the clipboard's text
+// is typed where the keyboard is.
+bool CellGrid::pasteKey(const QKeyEvent *e)
+{
+    if (!e->matches(QKeySequence::Paste))
+        return false;
+    typeText(clipboardText(QClipboard::Clipboard));
+    return true;
 }
 
 void CellGrid::inputMethodEvent(QInputMethodEvent *e)
@@ -726,10 +824,8 @@ void CellGrid::keyPressEvent(QKeyEvent *e)
             return;
         }
     }
-    if (m_editable != Editable::None && e->matches(QKeySequence::Paste)) {
-        typeText(pastedText(QClipboard::Clipboard));
+    if (m_editable != Editable::None && pasteKey(e))
         return;
-    }
     const int ascii = keyAsciiOf(e);
     if (ascii != 0)
         typeOnGrid(ascii, mods);
@@ -802,7 +898,7 @@ bool CellGrid::eventFilter(QObject *watched, QEvent *e)
             if (static_cast<QMouseEvent *>(e)->button() != Qt::MiddleButton)
                 return false;
             if (isEditing() && QGuiApplication::clipboard()->supportsSelection())
-                typeText(pastedText(QClipboard::Selection));
+                typeText(clipboardText(QClipboard::Selection));
             return true;
         case QEvent::DragEnter:
         case QEvent::DragMove:

@@ -1,6 +1,7 @@
 // Answers take what the keys allow, on every path text can come by, in every
 // category: typed key by key, committed by an input method, pasted with
-// Ctrl+V or Shift+Insert, the same hostile text (letters, digits of other
+// Ctrl+V or Shift+Insert, set on the open editor by an assistive tool (one
+// character cells included), the same hostile text (letters, digits of other
 // scripts, a character beyond the basic plane, direction and zero-width
 // marks, a lone surrogate) leaves the same answers in the question document
 // once the stage has ended. And no category's scoring takes a digit of
@@ -22,8 +23,10 @@
 #include "core/QuestionNames.h"
 #include "kit/CellGrid.h"
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QInputMethodEvent>
+#include <QLineEdit>
 
 #include <functional>
 
@@ -32,8 +35,10 @@ using namespace tav::test;
 
 namespace {
 
-// How the text reaches the answer.
-enum class Path { Keys, Commit, PasteCtrlV, PasteShiftInsert };
+// How the text reaches the answer. An assistive tool sets the open editor's
+// text as a whole, through the editor itself or through its accessibility
+// interface.
+enum class Path { Keys, Commit, PasteCtrlV, PasteShiftInsert, EditorText, AccessibleText };
 
 // The digits 1, 0 and 7 among characters no digit field takes from a key:
 // digits of other scripts (Arabic-Indic, Devanagari, fullwidth, superscript),
@@ -92,6 +97,19 @@ QWidget *keyboardOf(StageWindow *w)
     return focus && (focus == w || w->isAncestorOf(focus)) ? focus : w;
 }
 
+// The open editor of the stage's answer table, opened with F2 where the
+// keyboard is on the table itself; none on a stage without one.
+QLineEdit *openEditor(StageWindow *w)
+{
+    if (auto *editor = qobject_cast<QLineEdit *>(keyboardOf(w)))
+        return editor;
+    auto *grid = qobject_cast<CellGrid *>(keyboardOf(w));
+    if (!grid || grid->editable() == CellGrid::Editable::None)
+        return nullptr;
+    QTest::keyClick(grid, Qt::Key_F2);
+    return grid->isEditing() ? grid->editorWidget() : nullptr;
+}
+
 void enterText(StageWindow *w, Path path, const QString &text)
 {
     switch (path) {
@@ -112,6 +130,17 @@ void enterText(StageWindow *w, Path path, const QString &text)
     case Path::PasteShiftInsert:
         QGuiApplication::clipboard()->setText(text);
         QTest::keyClick(keyboardOf(w), Qt::Key_Insert, Qt::ShiftModifier);
+        break;
+    case Path::EditorText:
+        if (QLineEdit *editor = openEditor(w))
+            editor->setText(text);
+        break;
+    case Path::AccessibleText:
+        if (QLineEdit *editor = openEditor(w)) {
+            QAccessibleInterface *face = QAccessible::queryAccessibleInterface(editor);
+            QVERIFY(face);
+            face->setText(QAccessible::Value, text);
+        }
         break;
     }
     ProgramFixture::settle();
@@ -288,7 +317,9 @@ private slots:
         const QList<QPair<const char *, Path>> paths = {{"keys", Path::Keys},
                                                         {"input method", Path::Commit},
                                                         {"Ctrl+V", Path::PasteCtrlV},
-                                                        {"Shift+Insert", Path::PasteShiftInsert}};
+                                                        {"Shift+Insert", Path::PasteShiftInsert},
+                                                        {"editor text", Path::EditorText},
+                                                        {"accessible text", Path::AccessibleText}};
         const QList<QPair<const char *, int>> categories = {
             {"Speed Cards", SpeedCards},           {"Numbers Marathon", NumbersMarathon},
             {"Binary Digits", BinaryDigits},       {"Names and Faces", NamesFaces},

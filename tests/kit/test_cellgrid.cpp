@@ -146,6 +146,8 @@ private slots:
     void keyPressEditZeroDropsTheCharacter();
     void firstKeyOpensTheEditorThroughKeyPressEdit();
     void textFromElsewhereEntersOnlyAsTypedCharacters();
+    void aPasteTypesWhatItsKeysTypeAndIsHeardOnce_data();
+    void aPasteTypesWhatItsKeysTypeAndIsHeardOnce();
     void keyDownZeroDropsTheKey_data();
     void keyDownZeroDropsTheKey();
     void keyDownEditHandlerThatMovesActsAlone();
@@ -508,6 +510,84 @@ void TestCellGrid::textFromElsewhereEntersOnlyAsTypedCharacters()
     editor->setSelection(1, 2);
     f.key(Qt::Key_Delete);
     QCOMPARE(f.grid->textMatrix(1, 1), QStringLiteral("13"));
+}
+
+// A paste leaves the cells exactly as its characters typed key by key leave
+// them, and the character handler sees the editor (text and caret) as the
+// keys would show it at every character. The screen hears one change for the
+// characters that stay in one cell, before the editor leaves that cell or the
+// cell is full. The handler here takes digits only, moves to the next cell
+// on "+", and the change handler of a one-character grid moves on after each
+// digit, as the recall and answer grids do.
+void TestCellGrid::aPasteTypesWhatItsKeysTypeAndIsHeardOnce_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("limit");
+    QTest::addColumn<int>("caret"); // -1: the cell's text selected, as the editor opens
+    QTest::addColumn<QStringList>("cells"); // row 1, columns 1 to 4
+    QTest::addColumn<QStringList>("changes"); // heard from the paste
+    QTest::newRow("filtered, over the selection")
+        << "1a2b3" << 0 << -1 << QStringList{"123", "", "", ""} << QStringList{"1,1 123"};
+    QTest::newRow("at the caret") << "45" << 0 << 1 << QStringList{"o45ld", "", "", ""} << QStringList{"1,1 o45ld"};
+    QTest::newRow("up to the limit")
+        << "123456" << 5 << 1 << QStringList{"o12ld", "", "", ""} << QStringList{"1,1 o12ld"};
+    QTest::newRow("a key moves on mid-text")
+        << "12+34" << 0 << -1 << QStringList{"12", "34", "", ""} << QStringList{"1,1 12", "1,2 34"};
+    QTest::newRow("one-character cells move on")
+        << "1x234" << 1 << -1 << QStringList{"1", "2", "3", "4"}
+        << QStringList{"1,1 1", "1,2 2", "1,3 3", "1,4 4"};
+}
+
+void TestCellGrid::aPasteTypesWhatItsKeysTypeAndIsHeardOnce()
+{
+    QFETCH(QString, text);
+    QFETCH(int, limit);
+    QFETCH(int, caret);
+    QFETCH(QStringList, cells);
+    QFETCH(QStringList, changes);
+    QStringList seenByKeys;
+    for (const bool paste : {false, true}) {
+        Fixture f;
+        f.grid->setEditable(CellGrid::Editable::Keyboard);
+        f.grid->setEditMaxLength(limit);
+        f.grid->setTextMatrix(1, 1, QStringLiteral("old"));
+        QStringList seen, heard;
+        QObject::connect(f.grid, &CellGrid::keyPressEdit, [&](int r, int c, int &k) {
+            seen << QStringLiteral("%1,%2 %3@%4 %5").arg(r).arg(c).arg(f.grid->editText()).arg(f.grid->editSelStart()).arg(k);
+            if (k == '+' && f.grid->col() < 4)
+                f.grid->setCol(f.grid->col() + 1);
+            if (k < '0' || k > '9')
+                k = 0;
+        });
+        QObject::connect(f.grid, &CellGrid::changeEdit, [&] {
+            heard << QStringLiteral("%1,%2 %3").arg(f.grid->editRow()).arg(f.grid->editCol()).arg(f.grid->editText());
+            if (limit == 1 && !f.grid->editText().isEmpty() && f.grid->col() < 4)
+                f.grid->setCol(f.grid->col() + 1);
+        });
+        QObject::connect(f.grid, &CellGrid::afterRowColChange, [&](int, int, int, int) { f.grid->editCell(); });
+        f.grid->select(1, 1);
+        QVERIFY(f.grid->editCell());
+        if (caret >= 0)
+            f.grid->setEditSelStart(caret);
+        if (paste) {
+            QGuiApplication::clipboard()->setText(text);
+            f.key(Qt::Key_V, Qt::ControlModifier);
+        } else {
+            f.typeText(text);
+        }
+        QStringList row;
+        for (int c = 1; c <= 4; ++c)
+            row << f.grid->textMatrix(1, c);
+        QCOMPARE(row, cells);
+        QCOMPARE(f.grid->editText(), f.grid->textMatrix(f.grid->row(), f.grid->col()));
+        QCOMPARE(f.grid->editorWidget()->text(), f.grid->editText());
+        if (paste) {
+            QCOMPARE(seen, seenByKeys);
+            QCOMPARE(heard, changes);
+        } else {
+            seenByKeys = seen;
+        }
+    }
 }
 
 void TestCellGrid::keyDownZeroDropsTheKey_data()

@@ -6,7 +6,10 @@
 #include "app/MainWindow.h"
 #include "app/Startup.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QElapsedTimer>
+#include <QKeyEvent>
 
 #include <algorithm>
 #include <cstdio>
@@ -74,6 +77,38 @@ template <class W> double openOnce(MainWindow *main, W **keep = nullptr)
     }
     return elapsed;
 }
+
+// A text of n characters that repeats `alphabet`: what a long paste brings.
+inline QString repeatedText(int n, const QString &alphabet)
+{
+    QString t;
+    t.reserve(n);
+    while (t.size() < n)
+        t += alphabet.left(n - int(t.size()));
+    return t;
+}
+
+// Ctrl+V of `text` where the keyboard is in `window`, until the frame the
+// paste changed is painted; milliseconds.
+inline double pasteMs(QWidget *window, const QString &text)
+{
+    QGuiApplication::clipboard()->setText(text);
+    QWidget *focus = QApplication::focusWidget();
+    QWidget *target = focus && (focus == window || window->isAncestorOf(focus)) ? focus : window;
+    QElapsedTimer t;
+    t.start();
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier, QStringLiteral("\x16"));
+    QApplication::sendEvent(target, &press);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_V, Qt::ControlModifier, QStringLiteral("\x16"));
+    QApplication::sendEvent(target, &release);
+    QApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+    QApplication::processEvents();
+    return ms(t);
+}
+
+// The paste figures' aim: well under half a second for 100,000 characters.
+constexpr int pasteLength = 100000;
+constexpr double pasteAim = 500;
 
 // The first run (fonts and caches still cold) and the median of the others.
 inline void report(const char *what, const std::vector<double> &runs, double aim)

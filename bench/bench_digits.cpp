@@ -192,6 +192,28 @@ void runCategory(MainWindow *main, int category, const char *name, int runs, int
         delete rec;
     }
 
+    // A long paste into the first answer cell: digit after digit along the
+    // typing order to the last cell, the rest refused.
+    double pasted = 0;
+    int filled = 0;
+    {
+        useSettings(category, defaultCols, QStringLiteral("1"));
+        Rec *rec = nullptr;
+        openOnce<Rec>(main, &rec);
+        QApplication::processEvents();
+        CellGrid *g = rec->answerGrid();
+        g->setFocus();
+        const QString alphabet = digitSpec(category).digitBase == 2 ? QStringLiteral("10") : QStringLiteral("3141592653");
+        pasted = bench::pasteMs(rec, bench::repeatedText(bench::pasteLength, alphabet));
+        const DigitGridGeometry &geo = rec->geometry();
+        for (int r = 0; r < geo.rows; ++r)
+            if (geo.isDigitRow(r))
+                for (int c = geo.firstDigitCol(); c <= geo.lastDigitCol(); ++c)
+                    filled += !g->textMatrix(r, c).isEmpty();
+        rec->hide();
+        delete rec;
+    }
+
     // Results: scoring and the full review.
     app().currentScreen = ResultsScreen;
     useSettings(category, defaultCols, QStringLiteral("1"));
@@ -216,6 +238,9 @@ void runCategory(MainWindow *main, int category, const char *name, int runs, int
                     "recall: one typed digit to the painted frame", median(typed), sorted[sorted.size() * 95 / 100],
                     sorted.back(), sorted.size());
     }
+    report("recall: paste of 100,000 digits into the first cell", {pasted}, bench::pasteAim);
+    std::printf("%-58s %d of %d\n", "answer cells the paste filled", filled,
+                digitSpec(category).digitRows * digitSpec(category).digitsPerRow);
     report("results window: scoring + review + first paint", fin, openAim);
     std::printf("%-58s %7lld KB allocated, %ld KB resident   (aim < 30 MB)\n",
                 "recall window (one-digit groups): memory added", recallBytes / 1024, recallKb);

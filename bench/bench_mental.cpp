@@ -152,27 +152,38 @@ int main(int argc, char **argv)
         tav::app().currentCategory = p.category;
         if (p.format)
             settingsElement(MentalMultiplication).setAttribute(QStringLiteral("set02"), QString::fromLatin1(p.format));
-        MentalCompetitionWindow *w = nullptr;
-        int digits = 11;
-        if (p.category == MentalAddition) {
-            frmMentalAddition_Main *a = nullptr;
-            openOnce(main, &a);
-            w = a;
-        } else if (p.category == MentalMultiplication) {
-            frmMentalMultiplication_Main *m = nullptr;
-            openOnce(main, &m);
-            w = m;
-            digits = 16;
-        } else {
+        const auto open = [&]() -> MentalCompetitionWindow * {
+            if (p.category == MentalAddition) {
+                frmMentalAddition_Main *a = nullptr;
+                openOnce(main, &a);
+                return a;
+            }
+            if (p.category == MentalMultiplication) {
+                frmMentalMultiplication_Main *m = nullptr;
+                openOnce(main, &m);
+                return m;
+            }
             frmMentalSquareRoot_Main *s = nullptr;
             openOnce(main, &s);
-            w = s;
-            digits = 8;
-        }
+            return s;
+        };
+        const int digits = p.category == MentalAddition ? 11 : p.category == MentalMultiplication ? 16 : 8;
+        MentalCompetitionWindow *w = open();
         std::vector<double> switches;
         const std::vector<double> keys = typeAnswers(w, digits, switches);
         report((std::string("keystroke to painted frame, ") + p.name).c_str(), keys, 3);
         report((std::string("question switch (numeric-pad +/-), ") + p.name).c_str(), switches, 3);
+        w->hide();
+        delete w;
+        // A long paste of digits into a fresh paper's first answer: its cells
+        // fill along the typing order, the rest is refused.
+        w = open();
+        QApplication::processEvents();
+        const double pasted = bench::pasteMs(w, bench::repeatedText(bench::pasteLength, QStringLiteral("2718281828")));
+        const QString answer = question(questionElement(p.category), 1).attribute(attr::cevap);
+        std::printf("%-56s first %7.2f ms   (aim < %g ms)   answer \"%s\"\n",
+                    (std::string("paste of 100,000 digits, ") + p.name).c_str(), pasted, bench::pasteAim,
+                    qPrintable(answer));
         w->hide();
         delete w;
     }

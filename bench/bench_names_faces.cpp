@@ -146,6 +146,12 @@ int main(int argc, char **argv)
                              .attribute(attr::cevapname)
                              .isEmpty();
     const std::vector<double> recPages = pageChanges(recWindow, g);
+    // A long paste into the first name cell: the editor's 32,767 characters
+    // are taken, the rest refused, in one stored answer.
+    g->setFocus();
+    const double namePaste = bench::pasteMs(recWindow, bench::repeatedText(bench::pasteLength, QStringLiteral("Abcdefghij")));
+    const QDomElement pastedFace = namesfaces::facesAtRecallPositions(questionElement(NamesFaces), 1, 1).value(0);
+    const qsizetype pastedLength = pastedFace.attribute(attr::cevapname).size();
     recWindow->hide();
     delete recWindow;
 
@@ -173,5 +179,8 @@ int main(int argc, char **argv)
     report("page change, results review", finPages, 10);
     report("keystroke in the editor: stored + painted", keys, 5);
     std::printf("%-48s %s\n", "answer stored by the keystrokes", stored ? "yes" : "NO");
+    report("paste of 100,000 characters into a name cell", {namePaste}, bench::pasteAim);
+    std::printf("%-48s %lld characters (the editor's limit: 32767)\n", "name stored by the paste",
+                static_cast<long long>(pastedLength));
     return 0;
 }

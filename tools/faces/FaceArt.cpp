@@ -365,7 +365,7 @@ Portrait describe(const Row &r, bool woman, int fotono)
 }
 
 // The sheet of photos, and beside it the sheets of their face regions and of
-// their facial hair against the head.
+// their facial hair and earrings against the head.
 void drawFaceSheet(QImage &sheet, QImage &masks, QImage &beards)
 {
     sheet = QImage(sk::faceSheetWidth, sk::faceSheetHeight, QImage::Format_RGB32);

@@ -167,11 +167,13 @@ struct Portrait {
 // With faceMask, also gives the face's own region of the photo (120 x 140,
 // grey levels): 255 where the head's skin and features or the ears show,
 // 128 where hair, facial hair, glasses or a hat hide the head, 0 elsewhere
-// (background, the hair beside the head, neck and clothes). With facialHair,
-// also gives where the facial hair lies against the head (120 x 140): in red
-// how much of each pixel the head's outline covers (face and jaw, not the
-// ears), in green how opaque the facial hair is there (beard, moustache,
-// stubble or the shadow of a shaved beard, as painted).
-void drawPortrait(QPainter &p, const Portrait &who, QImage *faceMask = nullptr, QImage *facialHair = nullptr);
+// (background, the hair beside the head, neck and clothes). With
+// facialHairAndEarrings, also gives where the facial hair and the earrings
+// lie against the head (120 x 140): in red how much of each pixel the head's
+// outline covers (face and jaw, not the ears), in green how opaque the facial
+// hair is there (beard, moustache, stubble or the shadow of a shaved beard,
+// as painted), in blue how opaque the earrings are.
+void drawPortrait(QPainter &p, const Portrait &who, QImage *faceMask = nullptr,
+                  QImage *facialHairAndEarrings = nullptr);
 
 } // namespace art::faces

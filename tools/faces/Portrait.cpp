@@ -192,15 +192,31 @@ void drawEye(QPainter &p, const Geo &g, const Portrait &w, const Tones &t, int s
 
     // lash line and lower lid
     const QColor lash = w.age > 70 ? mix(t.ink, t.skinDeep, 0.3) : t.ink;
-    draw::line(p, upper, lash, w.woman ? 1.45 : 1.05);
-    if (w.woman) {
-        QPainterPath flick;
-        flick.moveTo(outer + QPointF(-s * 1.2, -0.5));
-        flick.quadTo(outer + QPointF(s * 0.6, -0.6), outer + QPointF(s * 1.9, -1.9));
-        draw::line(p, flick, lash, 0.9);
-        for (double k : {0.45, 0.7}) {
+    const Lashes lashes = w.woman ? f.lashes : Lashes::Winged;
+    draw::line(p, upper, lash, !w.woman ? 1.05 : lashes == Lashes::Lined ? 1.8 : 1.45);
+    if (w.woman && lashes == Lashes::Fringed) {
+        // separate lashes along the outer two thirds, longer outwards
+        for (double k : {0.4, 0.58, 0.75, 0.9}) {
             const QPointF at = upper.pointAtPercent(k);
-            draw::line(p, at, at + QPointF(s * 0.9, -1.3), withAlpha(lash, 0.7), 0.6);
+            const double len = 0.9 + k;
+            draw::line(p, at, at + QPointF(s * 0.6 * len, -1.1 * len), withAlpha(lash, 0.8), 0.6);
+        }
+    } else if (w.woman) {
+        const bool lined = lashes == Lashes::Lined;
+        QPainterPath flick;
+        flick.moveTo(outer + QPointF(-s * (lined ? 1.8 : 1.2), -0.5));
+        flick.quadTo(outer + QPointF(s * (lined ? 1.0 : 0.6), -0.6), outer + QPointF(s * (lined ? 2.6 : 1.9), lined ? -2.4 : -1.9));
+        draw::line(p, flick, lash, lined ? 1.2 : 0.9);
+        if (lined) {
+            QPainterPath under;
+            under.moveTo(outer + QPointF(s * 0.3, 0.1));
+            under.quadTo(outer + QPointF(-s * ew * 0.18, eh * 0.55), c + QPointF(s * ew * 0.05, eh * 0.6));
+            draw::line(p, under, withAlpha(lash, 0.6), 0.75);
+        } else {
+            for (double k : {0.45, 0.7}) {
+                const QPointF at = upper.pointAtPercent(k);
+                draw::line(p, at, at + QPointF(s * 0.9, -1.3), withAlpha(lash, 0.7), 0.6);
+            }
         }
     }
     if (hooded) {

@@ -91,6 +91,10 @@ enum class MouthShape {
     Downturned, // the corners turned down
 };
 enum class MolePlace { None, Cheek, UpperLip, Chin, Jaw, Temple };
+// How a woman's upper lashes are drawn: a flick at the outer corner, a
+// fringe of separate lashes, or a heavy line with a long wing and a line
+// under the outer half of the eye.
+enum class Lashes { Winged, Fringed, Lined };
 
 struct Face {
     FaceShape shape = FaceShape::Oval;
@@ -125,6 +129,8 @@ struct Face {
     double lowerLip = 1;    // scale
     double smile = 0.5;     // below 0 corners turned down .. 1 a broad smile
     bool teeth = false;     // a smile shows the teeth
+
+    Lashes lashes = Lashes::Winged; // a woman's upper lashes
 
     double earSize = 1;     // scale
     double earOut = 1;      // scale of how far the ears stand out

@@ -418,7 +418,8 @@ HairPlan planHair(const Geo &g, const Portrait &w)
         // wide-set eyes a wisp runs down the head's edge instead of reading
         // as a line drawn out from the corner of an eye
         QPainterPath mass = hairMass(g, 5.5, 3.0, g.eyeY - 3);
-        const double clearOfEyes = g.spread + g.eyeW * 0.5 + (w.woman ? 1.9 : 0.0) + 3.0;
+        const double lashReach = !w.woman ? 0.0 : w.face.lashes == Lashes::Lined ? 2.6 : 1.9;
+        const double clearOfEyes = g.spread + g.eyeW * 0.5 + lashReach + 3.0;
         h.cap = capOf(mass, Sides::Sideburns, Front::SweptFringe)
                     .united(sideLocks(g, g.eyeY - 9, g.eyeY + 6, 4.5, clearOfEyes));
         h.parting = QPointF(g.cx - s * 8, g.top - 2);

@@ -43,7 +43,8 @@ void drawCardPictures(PictureSet &out);
 
 // faces.png (1320 x 1400): the 110 portraits of the names-and-faces material;
 // beside it faces_mask.png, the face's own region of each portrait, and
-// faces_beards.png, where each portrait's facial hair lies against its head
+// faces_beards.png, where each portrait's facial hair and earrings lie
+// against its head
 void drawFacePictures(PictureSet &out);
 // The mental calculation papers: mental_tick20.png, mental_marker32.png,
 // mental_option_empty20.png, mental_option_filled20.png, mental_root_sign.png

@@ -93,9 +93,10 @@ Region regionAt(const QRect &cell, int x, int y)
     return v < 64 ? Outside : v < 192 ? Hidden : Face;
 }
 
-// Where each photo's facial hair lies against its head, as the picture
-// generator drew it beside the sheet: in red how much of a pixel the head's
-// outline (face and jaw) covers, in green how opaque the facial hair there is.
+// Where each photo's facial hair and earrings lie against its head, as the
+// picture generator drew them beside the sheet: in red how much of a pixel the
+// head's outline (face and jaw) covers, in green how opaque the facial hair
+// there is, in blue how opaque the earrings.
 const QImage &beards()
 {
     static const QImage img = QImage(QStringLiteral(TAVRELON_FACE_BEARDS)).convertToFormat(QImage::Format_RGB32);
@@ -356,6 +357,47 @@ private slots:
         }
         QVERIFY2(withFacialHair > skin::facesPerSex / 3,
                  qPrintable(QStringLiteral("facial hair on %1 photos only").arg(withFacialHair)));
+    }
+
+    // Earrings hang from ears that show: no earring lies on the head's
+    // outline (one hung from the face's edge lies partly on the cheek or the
+    // jaw, its other half over the background), and each touches an ear
+    // where the photo shows it, not hidden by the head or the hair. Several
+    // of the women wear earrings that show, so the check has something to
+    // hold to.
+    void earringsHangFromEars()
+    {
+        auto visibleEar = [](const QRect &c, int x, int y) {
+            if (x < 0 || y < 0 || x >= c.width() || y >= c.height() || regionAt(c, x, y) != Face)
+                return false;
+            return qRed(beards().pixel(c.left() + x, c.top() + y)) == 0;
+        };
+        int withEarrings = 0;
+        for (int k = 0; k < 110; ++k) {
+            const QRect c = cellOf(k);
+            bool earring[2] = {false, false}, onEar[2] = {false, false}; // left and right half
+            for (int y = 0; y < c.height(); ++y) {
+                const QRgb *line = reinterpret_cast<const QRgb *>(beards().constScanLine(c.top() + y));
+                for (int x = 0; x < c.width(); ++x) {
+                    const QRgb px = line[c.left() + x];
+                    if (qBlue(px) < 128)
+                        continue;
+                    QVERIFY2(qRed(px) < 128,
+                             qPrintable(who(k) + QStringLiteral(": earring on the face at %1 %2").arg(x).arg(y)));
+                    const int half = x < c.width() / 2 ? 0 : 1;
+                    earring[half] = true;
+                    for (int dy = -1; dy <= 1; ++dy)
+                        for (int dx = -1; dx <= 1; ++dx)
+                            onEar[half] = onEar[half] || visibleEar(c, x + dx, y + dy);
+                }
+            }
+            for (int half : {0, 1})
+                QVERIFY2(!earring[half] || onEar[half],
+                         qPrintable(who(k) + QStringLiteral(": an earring with no ear on the %1")
+                                                 .arg(half ? QStringLiteral("right") : QStringLiteral("left"))));
+            withEarrings += earring[0] || earring[1] ? 1 : 0;
+        }
+        QVERIFY2(withEarrings >= 4, qPrintable(QStringLiteral("earrings on %1 photos only").arg(withEarrings)));
     }
 
     // No two people look alike by the face alone: with hair, facial hair,

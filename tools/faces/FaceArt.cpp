@@ -173,10 +173,10 @@ const Row Women[] = {
     {H::CurlyLong, Ginger, 0, 30, B::None, G::None, NoFrame, T::None, NoC, C::VNeck, Forest, NoC, ButterB, EGreen},
     {H::Undercut, Rose, 2, 23, B::None, G::None, NoFrame, T::None, NoC, C::TShirt, BlackC, NoC, AquaB, EGreyBlue, E::Hoops},
     {H::TopBun, White, 3, 80, B::None, G::HalfRim, FrameSilver, T::None, NoC, C::Cardigan, Navy, Cream, PeachB, EGrey, E::Pearls},
-    {H::MidLength, DarkBlonde, 2, 41, B::None, G::None, NoFrame, T::None, NoC, C::Shirt, Sky, NoC, LavenderB, EHazel, E::Drops},
+    {H::MidLength, DarkBlonde, 2, 41, B::None, G::None, NoFrame, T::None, NoC, C::Shirt, Sky, NoC, LavenderB, EAmber, E::Drops},
     {H::AfroPuffs, Black, 10, 20, B::None, G::None, NoFrame, T::None, NoC, C::Boatneck, Coral, NoC, MintB, EDark, E::Hoops},
     {H::Bob, Black, 4, 52, B::None, G::Rect, FrameBlack, T::None, NoC, C::Blazer, Charcoal, WhiteC, SandB, EDark},
-    {H::LongWavy, Blonde, 2, 38, B::None, G::None, NoFrame, T::SunHat, Beige, C::Scoop, Teal, WhiteC, LavenderB, EBlue},
+    {H::LongWavy, Blonde, 2, 38, B::None, G::None, NoFrame, T::SunHat, Beige, C::Scoop, Teal, WhiteC, LavenderB, EDark},
     {H::Ponytail, Black, 9, 28, B::None, G::None, NoFrame, T::None, NoC, C::Polo, Royal, NoC, PeachB, EBrown, E::Studs},
     {H::Pixie, DarkBrown, 10, 33, B::None, G::None, NoFrame, T::None, NoC, C::Turtleneck, Rust, NoC, GreyB, EDark, E::Drops},
     {H::LongStraight, DarkBlonde, 3, 45, B::None, G::Aviator, FrameGold, T::None, NoC, C::Blazer, Mustard, WhiteC, MintB, EHazel},
@@ -195,7 +195,7 @@ const Row Women[] = {
     {H::ShortCurls, SaltPepper, 12, 64, B::None, G::None, NoFrame, T::None, NoC, C::Blouse, Teal, Cream, ButterB, EDark, E::Pearls},
     {H::TwoBraids, Black, 8, 38, B::None, G::None, NoFrame, T::None, NoC, C::Boatneck, Pink, NoC, SageB, EBrown, E::Studs},
     {H::Bob, Burgundy, 1, 28, B::None, G::None, NoFrame, T::Beret, BlackC, C::Turtleneck, Cream, NoC, PeriB, EGreen},
-    {H::LongStraight, Platinum, 0, 25, B::None, G::None, NoFrame, T::None, NoC, C::VNeck, Navy, NoC, ApricotB, EBlue, E::Drops},
+    {H::LongStraight, Platinum, 0, 25, B::None, G::None, NoFrame, T::None, NoC, C::VNeck, Navy, NoC, ApricotB, EHazel, E::Drops},
     {H::Bob, SaltPepper, 6, 61, B::None, G::Oval, FrameSilver, T::None, NoC, C::Cardigan, Wine, Cream, MintB, EBrown, E::Pearls},
     {H::BigCurls, Auburn, 3, 31, B::None, G::None, NoFrame, T::None, NoC, C::Blouse, Olive, Cream, BlueB, EHazel, E::Studs},
     {H::TopBun, Blonde, 2, 24, B::None, G::Round, FrameTortoise, T::None, NoC, C::Overalls, Olive, WhiteC, RoseB, EGreyBlue, E::Studs},
@@ -280,6 +280,48 @@ std::array<Kinds, 2 * sk::facesPerSex> dealKinds()
     return dealt;
 }
 
+// The lip colour of a woman (i counts the men first): natural, rose, red,
+// berry or coral, by turns along the sheet.
+const QColor Lipsticks[] = {QColor(), QColor(196, 84, 100), QColor(186, 40, 56), QColor(164, 62, 94),
+                            QColor(222, 110, 96)};
+int lipstickOf(int i) { return (i * 3) % 5; }
+
+// The lashes of the women, dealt one woman at a time in photo order like the
+// kinds: of the three ways, one that sets her furthest apart from the women
+// dealt before her, counting with the lashes her kinds of face, her eye and
+// lip colours and a skin tone more than a step apart; then the way drawn
+// least so far; ties by turns. Women alike in their colouring and in most of
+// their kinds so come to differ at least in their lashes.
+std::array<Lashes, sk::facesPerSex> dealLashes(const std::array<Kinds, 2 * sk::facesPerSex> &kinds)
+{
+    constexpr int ways = 3;
+    std::array<Lashes, sk::facesPerSex> dealt{};
+    std::array<int, ways> used{};
+    for (int n = 0; n < sk::facesPerSex; ++n) {
+        const int i = sk::facesPerSex + n;
+        int best = -1, bestNearest = -1;
+        for (int c = 0; c < ways; ++c) {
+            const int way = (n + c) % ways;
+            int nearest = kindsPerFace + 5;
+            for (int m = 0; m < n; ++m) {
+                const int j = sk::facesPerSex + m;
+                int d = int(Women[n].eyes != Women[m].eyes) + int(std::abs(Women[n].skin - Women[m].skin) > 1)
+                    + int(lipstickOf(i) != lipstickOf(j)) + int(way != int(dealt[size_t(m)]));
+                for (int k = 0; k < kindsPerFace; ++k)
+                    d += kinds[size_t(i)][k] != kinds[size_t(j)][k] ? 1 : 0;
+                nearest = std::min(nearest, d);
+            }
+            if (best < 0 || nearest > bestNearest || (nearest == bestNearest && used[size_t(way)] < used[size_t(best)])) {
+                best = way;
+                bestNearest = nearest;
+            }
+        }
+        dealt[size_t(n)] = Lashes(best);
+        ++used[size_t(best)];
+    }
+    return dealt;
+}
+
 // The full description of one person: the table row, and the face itself
 // drawn from wide ranges, each feature on its own and the same for both
 // sexes, so that no feature goes with a sex, an age or a skin tone.
@@ -353,10 +395,9 @@ Portrait describe(const Row &r, bool woman, int fotono)
     f.cleftChin = dice.chance(0.15);
     f.stubble = !woman && dice.chance(0.45) ? dice.range(0.3, 1) : 0.0;
     if (woman) {
-        // lip colour: natural, rose, red, berry or coral, by turns
-        static const QColor lipsticks[] = {QColor(), QColor(196, 84, 100), QColor(186, 40, 56), QColor(164, 62, 94),
-                                           QColor(222, 110, 96)};
-        const QColor l = lipsticks[(i * 3) % 5];
+        static const std::array<Lashes, sk::facesPerSex> lashes = dealLashes(kinds);
+        f.lashes = lashes[size_t(fotono - 1)];
+        const QColor l = Lipsticks[lipstickOf(i)];
         if (l.isValid())
             w.lips = mix(l, w.skin, r.age > 60 ? 0.45 : 0.2);
         w.necklace = dice.chance(0.4);
@@ -365,7 +406,7 @@ Portrait describe(const Row &r, bool woman, int fotono)
 }
 
 // The sheet of photos, and beside it the sheets of their face regions and of
-// their facial hair against the head.
+// their facial hair and earrings against the head.
 void drawFaceSheet(QImage &sheet, QImage &masks, QImage &beards)
 {
     sheet = QImage(sk::faceSheetWidth, sk::faceSheetHeight, QImage::Format_RGB32);

@@ -12,6 +12,8 @@
 #include <QLinearGradient>
 #include <QRadialGradient>
 
+#include <array>
+
 namespace art::faces::parts {
 
 namespace {
@@ -46,6 +48,8 @@ void drawBackground(QPainter &p, const Portrait &w)
     p.drawRect(QRectF(0, 0, PhotoWidth, PhotoHeight));
 }
 
+} // namespace
+
 // --- Head and features ----------------------------------------------------------------------
 
 QPainterPath earShape(const Geo &g, int side)
@@ -58,6 +62,31 @@ QPainterPath earShape(const Geo &g, int side)
         << QPointF(base - s * 1.0, g.earBottom - 3);
     return smoothCurve(pts, true);
 }
+
+Lobe earLobe(const Geo &g, int side)
+{
+    // a row through the lobe, above its lowest point (see earShape)
+    const double y = g.earBottom - 1.2;
+    const QPainterPath row = rectPath(QRectF(0, y - 0.5, PhotoWidth, 1.0));
+    const QRectF ear = earShape(g, side).intersected(row).boundingRect();
+    const QRectF head = g.head.intersected(row).boundingRect();
+    const double outer = side < 0 ? ear.left() : ear.right(), cheek = side < 0 ? head.left() : head.right();
+    return {QPointF((outer + cheek) / 2, y), std::max(0.0, side * (outer - cheek))};
+}
+
+double earStandsOut(const Geo &g, int side, const QPainterPath &hairInFront)
+{
+    const QPainterPath shows = earShape(g, side).subtracted(g.head).subtracted(hairInFront);
+    double most = 0;
+    for (double y = std::floor(g.earTop) - 2; y < g.earBottom + 2; y += 1.0) {
+        const QPainterPath row = shows.intersected(rectPath(QRectF(0, y, PhotoWidth, 1.0)));
+        if (!row.isEmpty())
+            most = std::max(most, row.boundingRect().width());
+    }
+    return most;
+}
+
+namespace {
 
 void drawEar(QPainter &p, const Geo &g, const Tones &t, int side)
 {
@@ -163,15 +192,31 @@ void drawEye(QPainter &p, const Geo &g, const Portrait &w, const Tones &t, int s
 
     // lash line and lower lid
     const QColor lash = w.age > 70 ? mix(t.ink, t.skinDeep, 0.3) : t.ink;
-    draw::line(p, upper, lash, w.woman ? 1.45 : 1.05);
-    if (w.woman) {
-        QPainterPath flick;
-        flick.moveTo(outer + QPointF(-s * 1.2, -0.5));
-        flick.quadTo(outer + QPointF(s * 0.6, -0.6), outer + QPointF(s * 1.9, -1.9));
-        draw::line(p, flick, lash, 0.9);
-        for (double k : {0.45, 0.7}) {
+    const Lashes lashes = w.woman ? f.lashes : Lashes::Winged;
+    draw::line(p, upper, lash, !w.woman ? 1.05 : lashes == Lashes::Lined ? 1.8 : 1.45);
+    if (w.woman && lashes == Lashes::Fringed) {
+        // separate lashes along the outer two thirds, longer outwards
+        for (double k : {0.4, 0.58, 0.75, 0.9}) {
             const QPointF at = upper.pointAtPercent(k);
-            draw::line(p, at, at + QPointF(s * 0.9, -1.3), withAlpha(lash, 0.7), 0.6);
+            const double len = 0.9 + k;
+            draw::line(p, at, at + QPointF(s * 0.6 * len, -1.1 * len), withAlpha(lash, 0.8), 0.6);
+        }
+    } else if (w.woman) {
+        const bool lined = lashes == Lashes::Lined;
+        QPainterPath flick;
+        flick.moveTo(outer + QPointF(-s * (lined ? 1.8 : 1.2), -0.5));
+        flick.quadTo(outer + QPointF(s * (lined ? 1.0 : 0.6), -0.6), outer + QPointF(s * (lined ? 2.6 : 1.9), lined ? -2.4 : -1.9));
+        draw::line(p, flick, lash, lined ? 1.2 : 0.9);
+        if (lined) {
+            QPainterPath under;
+            under.moveTo(outer + QPointF(s * 0.3, 0.1));
+            under.quadTo(outer + QPointF(-s * ew * 0.18, eh * 0.55), c + QPointF(s * ew * 0.05, eh * 0.6));
+            draw::line(p, under, withAlpha(lash, 0.6), 0.75);
+        } else {
+            for (double k : {0.45, 0.7}) {
+                const QPointF at = upper.pointAtPercent(k);
+                draw::line(p, at, at + QPointF(s * 0.9, -1.3), withAlpha(lash, 0.7), 0.6);
+            }
         }
     }
     if (hooded) {
@@ -585,8 +630,9 @@ void drawFront(QPainter &p, const Geo &g, const Portrait &w, const Tones &t, con
 
 // The face's own region of a portrait (see drawPortrait): the head and the
 // ears, less whatever the front layers paint over them opaquely and the ears
-// that the hair or a headscarf hides.
-QImage maskOf(const Geo &g, const Portrait &w, const Tones &t, const HairPlan &hair, Dice dice, bool earsShow)
+// that the hair or a headscarf hides (hiddenEars).
+QImage maskOf(const Geo &g, const Portrait &w, const Tones &t, const HairPlan &hair, Dice dice,
+              const QPainterPath &hiddenEars)
 {
     QPainterPath ears;
     for (int side : {-1, 1})
@@ -602,8 +648,7 @@ QImage maskOf(const Geo &g, const Portrait &w, const Tones &t, const HairPlan &h
     {
         QPainter p(&front);
         p.setRenderHint(QPainter::Antialiasing, true);
-        if (!earsShow)
-            fillPath(p, ears, Qt::black);
+        fillPath(p, hiddenEars, Qt::black);
         drawFront(p, g, w, t, hair, dice);
     }
     QImage mask(PhotoWidth, PhotoHeight, QImage::Format_Grayscale8);
@@ -617,14 +662,15 @@ QImage maskOf(const Geo &g, const Portrait &w, const Tones &t, const HairPlan &h
     return mask;
 }
 
-// Where the facial hair lies against the head (see drawPortrait): the head's
-// outline and the facial hair, each painted alone the way the portrait
-// paints it.
-QImage facialHairOf(const Geo &g, const Portrait &w, const Tones &t, Dice dice)
+// Where the facial hair and the earrings lie against the head (see
+// drawPortrait): the head's outline, the facial hair and the earrings on the
+// ears that show, each painted alone the way the portrait paints it.
+QImage facialHairAndEarringsOf(const Geo &g, const Portrait &w, const Tones &t, const HairPlan &hairPlan,
+                               const std::array<bool, 2> &earShows, Dice dice)
 {
     QImage head(PhotoWidth, PhotoHeight, QImage::Format_ARGB32_Premultiplied);
     head.fill(Qt::transparent);
-    QImage hair = head;
+    QImage hair = head, earrings = head;
     {
         QPainter p(&head);
         p.setRenderHint(QPainter::Antialiasing, true);
@@ -635,15 +681,24 @@ QImage facialHairOf(const Geo &g, const Portrait &w, const Tones &t, Dice dice)
         p.setRenderHint(QPainter::Antialiasing, true);
         drawBeard(p, g, w, t, dice);
     }
-    QImage both(PhotoWidth, PhotoHeight, QImage::Format_RGB32);
+    {
+        QPainter p(&earrings);
+        p.setRenderHint(QPainter::Antialiasing, true);
+        for (int side : {-1, 1}) {
+            if (earShows[side > 0])
+                drawEarring(p, g, w, side, hairPlan.cap);
+        }
+    }
+    QImage all(PhotoWidth, PhotoHeight, QImage::Format_RGB32);
     for (int y = 0; y < PhotoHeight; ++y) {
         const QRgb *h = reinterpret_cast<const QRgb *>(head.constScanLine(y));
         const QRgb *b = reinterpret_cast<const QRgb *>(hair.constScanLine(y));
-        QRgb *out = reinterpret_cast<QRgb *>(both.scanLine(y));
+        const QRgb *e = reinterpret_cast<const QRgb *>(earrings.constScanLine(y));
+        QRgb *out = reinterpret_cast<QRgb *>(all.scanLine(y));
         for (int x = 0; x < PhotoWidth; ++x)
-            out[x] = qRgb(qAlpha(h[x]), qAlpha(b[x]), 0);
+            out[x] = qRgb(qAlpha(h[x]), qAlpha(b[x]), qAlpha(e[x]));
     }
-    return both;
+    return all;
 }
 
 } // namespace
@@ -770,7 +825,7 @@ namespace art::faces {
 
 using namespace parts;
 
-void drawPortrait(QPainter &p, const Portrait &w, QImage *faceMask, QImage *facialHair)
+void drawPortrait(QPainter &p, const Portrait &w, QImage *faceMask, QImage *facialHairAndEarrings)
 {
     p.save();
     p.setRenderHint(QPainter::Antialiasing, true);
@@ -841,12 +896,16 @@ void drawPortrait(QPainter &p, const Portrait &w, QImage *faceMask, QImage *faci
     drawClothes(p, g, w, dice);
 
     // ears, head
-    const bool earsShow = covered ? false : !hair.hidesEars;
-    if (earsShow) {
-        for (int side : {-1, 1}) {
-            drawEar(p, g, t, side);
-            drawEarring(p, g, w, side);
+    std::array<bool, 2> earShows{}; // left, right
+    QPainterPath hiddenEars;
+    for (int side : {-1, 1}) {
+        earShows[side > 0] = !covered && (!hair.hidesEars || side == hair.earFree);
+        if (!earShows[side > 0]) {
+            hiddenEars.addPath(earShape(g, side));
+            continue;
         }
+        drawEar(p, g, t, side);
+        drawEarring(p, g, w, side, hair.cap);
     }
     fillPath(p, g.head, t.skin);
     // soft shade on the side away from the light, and along the jaw
@@ -893,9 +952,9 @@ void drawPortrait(QPainter &p, const Portrait &w, QImage *faceMask, QImage *faci
     
     drawFront(p, g, w, t, hair, dice);
     if (faceMask)
-        *faceMask = maskOf(g, w, t, hair, frontDice, earsShow);
-    if (facialHair)
-        *facialHair = facialHairOf(g, w, t, frontDice);
+        *faceMask = maskOf(g, w, t, hair, frontDice, hiddenEars);
+    if (facialHairAndEarrings)
+        *facialHairAndEarrings = facialHairAndEarringsOf(g, w, t, hair, earShows, frontDice);
     p.restore();
 }
 

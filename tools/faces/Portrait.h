@@ -91,6 +91,10 @@ enum class MouthShape {
     Downturned, // the corners turned down
 };
 enum class MolePlace { None, Cheek, UpperLip, Chin, Jaw, Temple };
+// How a woman's upper lashes are drawn: a flick at the outer corner, a
+// fringe of separate lashes, or a heavy line with a long wing and a line
+// under the outer half of the eye.
+enum class Lashes { Winged, Fringed, Lined };
 
 struct Face {
     FaceShape shape = FaceShape::Oval;
@@ -125,6 +129,8 @@ struct Face {
     double lowerLip = 1;    // scale
     double smile = 0.5;     // below 0 corners turned down .. 1 a broad smile
     bool teeth = false;     // a smile shows the teeth
+
+    Lashes lashes = Lashes::Winged; // a woman's upper lashes
 
     double earSize = 1;     // scale
     double earOut = 1;      // scale of how far the ears stand out
@@ -167,11 +173,13 @@ struct Portrait {
 // With faceMask, also gives the face's own region of the photo (120 x 140,
 // grey levels): 255 where the head's skin and features or the ears show,
 // 128 where hair, facial hair, glasses or a hat hide the head, 0 elsewhere
-// (background, the hair beside the head, neck and clothes). With facialHair,
-// also gives where the facial hair lies against the head (120 x 140): in red
-// how much of each pixel the head's outline covers (face and jaw, not the
-// ears), in green how opaque the facial hair is there (beard, moustache,
-// stubble or the shadow of a shaved beard, as painted).
-void drawPortrait(QPainter &p, const Portrait &who, QImage *faceMask = nullptr, QImage *facialHair = nullptr);
+// (background, the hair beside the head, neck and clothes). With
+// facialHairAndEarrings, also gives where the facial hair and the earrings
+// lie against the head (120 x 140): in red how much of each pixel the head's
+// outline covers (face and jaw, not the ears), in green how opaque the facial
+// hair is there (beard, moustache, stubble or the shadow of a shaved beard,
+// as painted), in blue how opaque the earrings are.
+void drawPortrait(QPainter &p, const Portrait &who, QImage *faceMask = nullptr,
+                  QImage *facialHairAndEarrings = nullptr);
 
 } // namespace art::faces

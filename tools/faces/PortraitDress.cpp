@@ -3,6 +3,8 @@
 
 #include "tools/faces/PortraitParts.h"
 
+#include <utility>
+
 namespace art::faces::parts {
 
 namespace {
@@ -402,42 +404,72 @@ void drawClothes(QPainter &p, const Geo &g, const Portrait &w, Dice &dice)
     }
 }
 
-void drawEarring(QPainter &p, const Geo &g, const Portrait &w, int side)
+void drawEarring(QPainter &p, const Geo &g, const Portrait &w, int side, const QPainterPath &hairInFront)
 {
-    const QPointF lobe(g.cx + side * (g.hwC - 0.2), g.earBottom - 0.8);
+    if (w.earrings == Earrings::None)
+        return;
+    const Lobe lobe = earLobe(g, side);
+    const QPointF at = lobe.at;
     const QColor gold(226, 184, 86), silver(214, 218, 226);
     const QColor metal = (w.cloth.blue() > w.cloth.red() + 20) ? silver : gold;
-    p.save();
+    // the parts, back to front, each with its colour
+    QList<std::pair<QPainterPath, QColor>> parts;
+    auto stroke = [](const QPainterPath &path, double width) {
+        QPainterPathStroker s;
+        s.setWidth(width);
+        s.setCapStyle(Qt::RoundCap);
+        s.setJoinStyle(Qt::RoundJoin);
+        return s.createStroke(path);
+    };
     switch (w.earrings) {
     case Earrings::None: break;
     case Earrings::Studs:
-        fillPath(p, ellipsePath(lobe, 1.4, 1.4), metal);
-        fillPath(p, ellipsePath(lobe + QPointF(-0.4, -0.4), 0.5, 0.5), QColor(255, 255, 255, 200));
+        parts << std::pair(ellipsePath(at, 1.4, 1.4), metal)
+              << std::pair(ellipsePath(at + QPointF(-0.4, -0.4), 0.5, 0.5), QColor(255, 255, 255, 200));
         break;
-    case Earrings::Pearls:
-        fillPath(p, ellipsePath(lobe + QPointF(0, 0.6), 1.9, 1.9), QColor(244, 240, 232));
-        fillPath(p, ellipsePath(lobe + QPointF(0.5, 1.1), 1.9, 1.9).subtracted(ellipsePath(lobe + QPointF(-0.3, 0.1), 1.9, 1.9))
-                         .intersected(ellipsePath(lobe + QPointF(0, 0.6), 1.9, 1.9)),
-                 QColor(200, 194, 190));
+    case Earrings::Pearls: {
+        const QPainterPath pearl = ellipsePath(at + QPointF(0, 0.6), 1.9, 1.9);
+        parts << std::pair(pearl, QColor(244, 240, 232))
+              << std::pair(ellipsePath(at + QPointF(0.5, 1.1), 1.9, 1.9)
+                               .subtracted(ellipsePath(at + QPointF(-0.3, 0.1), 1.9, 1.9))
+                               .intersected(pearl),
+                           QColor(200, 194, 190));
         break;
+    }
     case Earrings::Hoops: {
         QPainterPath ring;
-        ring.addEllipse(lobe + QPointF(side * 0.5, 4.2), 3.4, 4.2);
-        draw::line(p, ring, metal, 1.1);
+        ring.addEllipse(at + QPointF(side * 0.5, 4.2), 3.4, 4.2);
+        parts << std::pair(stroke(ring, 1.1), metal);
         break;
     }
     case Earrings::Drops: {
-        draw::line(p, lobe, lobe + QPointF(0, 3), metal, 0.8);
+        QPainterPath hook;
+        hook.moveTo(at);
+        hook.lineTo(at + QPointF(0, 3));
         QPainterPath drop;
-        drop.moveTo(lobe + QPointF(0, 2.5));
-        drop.cubicTo(lobe + QPointF(2.6, 5.5), lobe + QPointF(2.2, 8.5), lobe + QPointF(0, 8.5));
-        drop.cubicTo(lobe + QPointF(-2.2, 8.5), lobe + QPointF(-2.6, 5.5), lobe + QPointF(0, 2.5));
-        fillPath(p, drop, w.cloth2.isValid() && w.cloth2.saturation() > 80 ? w.cloth2 : QColor(60, 140, 150));
-        fillPath(p, ellipsePath(lobe + QPointF(-0.6, 5.4), 0.6, 0.9), QColor(255, 255, 255, 190));
+        drop.moveTo(at + QPointF(0, 2.5));
+        drop.cubicTo(at + QPointF(2.6, 5.5), at + QPointF(2.2, 8.5), at + QPointF(0, 8.5));
+        drop.cubicTo(at + QPointF(-2.2, 8.5), at + QPointF(-2.6, 5.5), at + QPointF(0, 2.5));
+        parts << std::pair(stroke(hook, 0.8), metal)
+              << std::pair(drop, w.cloth2.isValid() && w.cloth2.saturation() > 80 ? w.cloth2 : QColor(60, 140, 150))
+              << std::pair(ellipsePath(at + QPointF(-0.6, 5.4), 0.6, 0.9), QColor(255, 255, 255, 190));
         break;
     }
     }
-    p.restore();
+    // An earring hangs from an ear that shows, whole: from the lobe, clear of
+    // the cheek and jaw in front of the ear and of any hair over it. An ear
+    // that stands out less than a few pixels beside the head reads as the
+    // face's own edge, and an earring under it as hung from the face; where
+    // the ear or its lobe is that small, the earring is left out.
+    constexpr double EarShows = 4.0;
+    QPainterPath whole;
+    for (const auto &[shape, colour] : parts)
+        whole = whole.united(shape);
+    if (lobe.shows <= 0 || whole.intersects(g.head) || whole.intersects(hairInFront)
+        || earStandsOut(g, side, hairInFront) < EarShows)
+        return;
+    for (const auto &[shape, colour] : parts)
+        fillPath(p, shape, colour);
 }
 
 // --- Glasses -----------------------------------------------------------------------------------

@@ -237,16 +237,41 @@ QPainterPath spiked(const QPainterPath &outline, int count, double height, doubl
 
 // Locks down both sides of the head: from fromY at the temples, over the top
 // of the ears, narrowing to a point in front of each ear at tipY; width is how
-// far in from the temple they reach at the top.
-QPainterPath sideLocks(const Geo &g, double fromY, double tipY, double width)
+// far in from the temple they reach at the top. Lower down they keep outside
+// clear (a distance from the axis), running down the head's edge where that
+// lies further out.
+QPainterPath sideLocks(const Geo &g, double fromY, double tipY, double width, double clear = 0)
 {
     QPainterPath both;
     for (int side : {-1, 1}) {
         const double s = side;
         auto P = [&](double dx, double y) { return QPointF(g.cx + s * dx, y); };
         const double mid = (fromY + tipY) / 2;
-        QList<QPointF> pts{P(g.skullRx + 1.2, fromY), P(g.skullRx + 1.8, mid - 1), P(g.hwT + 0.6, tipY - 4),
-                           P(g.hwT - 1.4, tipY), P(g.hwT - width * 0.45, mid + 1), P(g.hwT - width, fromY)};
+        const double tipX = std::max(g.hwT - 1.4, clear), midX = std::max(g.hwT - width * 0.45, clear);
+        QList<QPointF> pts{P(g.skullRx + 1.2, fromY), P(std::max(g.skullRx + 1.8, midX + 2.5), mid - 1),
+                           P(std::max(g.hwT + 0.6, tipX + 2.0), tipY - 4), P(tipX, tipY), P(midX, mid + 1),
+                           P(g.hwT - width, fromY)};
+        both = both.united(smoothCurve(pts, true, 0.9));
+    }
+    return both;
+}
+
+// The hair left round a bald crown, as the front view shows it: a tuft on
+// each side of the head, lying along the skull's outline from above the
+// temple down to endY, fuller below, rounded at both ends.
+QPainterPath horseshoeTufts(const Geo &g, double endY)
+{
+    // the angle from the crown at which the skull's outline reaches endY
+    const double last = std::acos(std::clamp((g.skullCy - endY) / g.skullRy, -1.0, 1.0)) / Deg, first = 50;
+    QPainterPath both;
+    for (int side : {-1, 1}) {
+        QList<QPointF> pts;
+        pts << g.skull(side * (first - 3), 0.4);
+        for (int k = 0; k <= 3; ++k)
+            pts << g.skull(side * (first + (last - first) * k / 3.0), 1.3 + 1.5 * k / 3.0);
+        pts << g.skull(side * (last + 2.5), 0.2);
+        for (int k = 3; k >= 1; --k)
+            pts << g.skull(side * (first + (last - first) * k / 3.0), -0.6 - 1.4 * k / 3.0);
         both = both.united(smoothCurve(pts, true, 0.9));
     }
     return both;
@@ -293,10 +318,9 @@ HairPlan planHair(const Geo &g, const Portrait &w)
     case HairStyle::Bald:
         break;
     case HairStyle::Horseshoe: {
-        QPainterPath mass = hairMass(g, 2.5, 3.2, g.eyeY + 1);
-        QPainterPath band;
-        band.addRect(QRectF(0, g.eyeY - 17, PhotoWidth, 40));
-        h.cap = capOf(mass, Sides::Short, Front::Plain).intersected(band);
+        // with glasses the hair ends above the lenses, clear of the frame
+        const double end = w.glasses == Glasses::None ? g.earTop + 2.5 : g.eyeY - 9.5;
+        h.cap = horseshoeTufts(g, end);
         h.horseshoe = true;
         h.texture = Texture::Fuzz;
         break;
@@ -389,10 +413,15 @@ HairPlan planHair(const Geo &g, const Portrait &w)
         break;
     }
     case HairStyle::Pixie: {
-        // cropped above the ears, with a wisp in front of each
+        // cropped above the ears, with a wisp in front of each; the wisps
+        // keep a clear gap beside the eyes and their lashes, so that beside
+        // wide-set eyes a wisp runs down the head's edge instead of reading
+        // as a line drawn out from the corner of an eye
         QPainterPath mass = hairMass(g, 5.5, 3.0, g.eyeY - 3);
+        const double lashReach = !w.woman ? 0.0 : w.face.lashes == Lashes::Lined ? 2.6 : 1.9;
+        const double clearOfEyes = g.spread + g.eyeW * 0.5 + lashReach + 3.0;
         h.cap = capOf(mass, Sides::Sideburns, Front::SweptFringe)
-                    .united(sideLocks(g, g.eyeY - 9, g.eyeY + 6, 4.5));
+                    .united(sideLocks(g, g.eyeY - 9, g.eyeY + 6, 4.5, clearOfEyes));
         h.parting = QPointF(g.cx - s * 8, g.top - 2);
         h.texture = Texture::Straight;
         break;
@@ -458,16 +487,26 @@ HairPlan planHair(const Geo &g, const Portrait &w)
     }
     case HairStyle::TwoBraids:
     case HairStyle::SideBraid: {
-        h.cap = capOf(hairMass(g, 3.5, 4.5, g.earBottom + 2), Sides::Framing, Front::CentrePart, 0.5);
+        const QPainterPath mass = hairMass(g, 3.5, 4.5, g.earBottom + 2);
         h.back = hairMass(g, 3.5, 4.5, g.chinY);
         const double by = g.earBottom + 2;
         if (w.hairStyle == HairStyle::TwoBraids) {
+            h.cap = capOf(mass, Sides::Framing, Front::CentrePart, 0.5);
             for (int side : {-1, 1}) {
                 const QPointF end(g.cx + side * (g.hwC + 4), PhotoHeight - 8);
                 h.braids << braid(QPointF(g.cx + side * (g.hwC + 2.5), by - 3), end, 8.5);
                 h.braidEnds << end;
             }
         } else {
+            // all of the hair goes into the one plait: on the other side it
+            // is combed back over the ear, which shows, instead of hanging
+            // down to the jaw
+            QList<QPointF> line = hairlineSide(g, s < 0 ? Sides::Framing : Sides::Short, -1, 0.5);
+            line << hairlineFront(g, Front::CentrePart, s);
+            line << hairlineSide(g, s > 0 ? Sides::Framing : Sides::Short, 1, 0.5);
+            h.cap = mass.intersected(outsideHairline(line));
+            h.back = h.back.intersected(rectPath(QRectF(s > 0 ? g.cx : 0, 0, PhotoWidth / 2.0, PhotoHeight)));
+            h.earFree = -s;
             const QPointF end(g.cx + s * (g.neckHW + 12), PhotoHeight - 6);
             h.braids << braid(QPointF(g.cx + s * (g.hwC + 2), g.jawY - 2), end, 10.0);
             h.braidEnds << end;
@@ -741,12 +780,23 @@ void paintFacialHair(QPainter &p, const Geo &g, const Portrait &w, const Tones &
     case Beard::Full: shape = scalloped(fullShape(5.5, 1.5), 4.5, 0.6).united(moustache).subtracted(lips); break;
     case Beard::Short: shape = fullShape(1.8, 0).united(moustache).subtracted(lips); break;
     case Beard::Goatee: {
-        QPainterPath chin = smoothCurve({QPointF(cx - g.mouthHW - 1.5, g.mouthY - 0.5), QPointF(cx - g.mouthHW + 0.5, g.mouthY + 5),
-                                         QPointF(cx - 4, g.chinY + 1.5), QPointF(cx + 4, g.chinY + 1.5),
-                                         QPointF(cx + g.mouthHW - 0.5, g.mouthY + 5), QPointF(cx + g.mouthHW + 1.5, g.mouthY - 0.5),
+        // a tuft from the corners of the mouth down the chin, narrowing to a
+        // rounded end; where it reaches the chin it follows the chin's own
+        // curve a little inside it, so that it ends on the chin and never
+        // reads as a block hung below the jaw
+        const double hw = g.mouthHW, bottom = g.chinY - 1.8;
+        const double low = std::min(hw * 0.62, g.hwChin * 0.75 + 0.5);
+        QPainterPath tuft = smoothCurve({QPointF(cx - hw - 1.2, g.mouthY - 0.3), QPointF(cx - hw + 0.3, g.mouthY + 4.5),
+                                         QPointF(cx - low, bottom - 3.2), QPointF(cx - low * 0.45, bottom + 0.4),
+                                         QPointF(cx + low * 0.45, bottom + 0.4), QPointF(cx + low, bottom - 3.2),
+                                         QPointF(cx + hw - 0.3, g.mouthY + 4.5), QPointF(cx + hw + 1.2, g.mouthY - 0.3),
                                          QPointF(cx, g.mouthY + 2)},
                                         true);
-        shape = chin.united(moustache).subtracted(lips);
+        QTransform inside;
+        inside.translate(cx, g.mouthY);
+        inside.scale(0.9, (bottom - g.mouthY) / (g.chinY - g.mouthY));
+        inside.translate(-cx, -g.mouthY);
+        shape = tuft.intersected(inside.map(g.head)).united(moustache).subtracted(lips);
         break;
     }
     case Beard::Moustache:

@@ -62,6 +62,7 @@ struct HairPlan {
     QPointF parting;          // where the strands start
     Texture texture = Texture::Straight;
     bool hidesEars = false;
+    int earFree = 0;          // with hidesEars: the side (-1, +1) whose ear shows, the hair combed back behind it
     bool horseshoe = false;
     double alpha = 1.0;
 };
@@ -69,6 +70,18 @@ struct HairPlan {
 
 Geo geometryFor(const Portrait &w);
 Tones tonesFor(const Portrait &w);
+
+// The ear on one side; the lobe, as far as it shows beside the cheek: the
+// middle of that part and how wide it is (0 where the cheek hides it); and
+// how far the ear stands out beside the head at the most, where no hair in
+// front of it covers it.
+QPainterPath earShape(const Geo &g, int side);
+struct Lobe {
+    QPointF at;
+    double shows = 0;
+};
+Lobe earLobe(const Geo &g, int side);
+double earStandsOut(const Geo &g, int side, const QPainterPath &hairInFront);
 
 // Hair and beards (PortraitHair.cpp).
 // Replaces a closed outline by a scalloped one: bumps of roughly the given
@@ -83,7 +96,9 @@ void drawBeard(QPainter &p, const Geo &g, const Portrait &w, const Tones &t, Dic
 // Neck, clothes and accessories (PortraitDress.cpp).
 QPainterPath neckShape(const Geo &g);
 void drawClothes(QPainter &p, const Geo &g, const Portrait &w, Dice &dice);
-void drawEarring(QPainter &p, const Geo &g, const Portrait &w, int side);
+// The earring on one side, hung from the lobe; left out where the ear hardly
+// shows, or where the earring would lie on the head or under the hair.
+void drawEarring(QPainter &p, const Geo &g, const Portrait &w, int side, const QPainterPath &hairInFront);
 void drawGlasses(QPainter &p, const Geo &g, const Portrait &w);
 // The height of the band, cuff or brim of headwear that covers the crown,
 // down to which it hides the hair; NaN for headwear that leaves the hair free.

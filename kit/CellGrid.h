@@ -75,7 +75,9 @@ enum : int {
 int keyCodeOf(int qtKey, Qt::KeyboardModifiers modifiers, quint32 nativeScanCode = 0);
 int keyCodeOf(const QKeyEvent *e);
 // The character code a key press types (8 Backspace, 13 Enter, 10 Ctrl+Enter,
-// 27 Esc, otherwise the character), 0 when it types none.
+// 27 Esc, otherwise the character), 0 when it types none. With Ctrl, Alt or
+// Meta held a key types nothing but Enter and what AltGr makes (which some
+// desktops report as Ctrl+Alt); the grid and its editor type by this rule.
 int keyAsciiOf(const QKeyEvent *e);
 
 class CellGrid : public QAbstractScrollArea
@@ -485,7 +487,7 @@ private:
     void syncEditorLook();
     bool editorKeyPress(QKeyEvent *e);
     void typeCharacter(int r, int c, int ascii, const EditorState &before);
-    void typeOnGrid(int ascii, Qt::KeyboardModifiers mods);
+    void typeOnGrid(int ascii);
     void typeText(const QString &text);
     void typeIntoRun(int r, int c, int ascii);
     void settleTypedRun();
@@ -567,6 +569,7 @@ private:
     int m_editMaxLength = 0;
     int m_editLimit = 32767; // the open editor's: the limit, or its cell's longer text
     bool m_programmaticEdit = false;
+    bool m_passingKeyToEditor = false; // a key of the grid's is on its way to the editor
     // A run: characters of a text being typed (typeText, m_typingText deep)
     // that are in the edit cell's text, before m_runCaret, and not yet in the
     // editor widget. The cell read m_runBefore when the run began.

@@ -142,22 +142,50 @@ int typedCode(char32_t ch)
 }
 
 // The text a paste brings: the clipboard's, or the platform's selection for
-// a middle click.
+// a middle click (none where the platform has no selection).
 QString clipboardText(QClipboard::Mode mode)
 {
     const QClipboard *clipboard = QGuiApplication::clipboard();
-    return clipboard ? clipboard->text(mode) : QString();
+    if (!clipboard || (mode == QClipboard::Selection && !clipboard->supportsSelection()))
+        return QString();
+    return clipboard->text(mode);
+}
+
+// Whether a character that came with Ctrl and Alt, or with the group switch,
+// is one the keyboard layout makes with AltGr (@, the euro sign, accented
+// letters), which some desktops report as Ctrl+Alt. A letter or digit key
+// that brings its own letter or digit is Ctrl+Alt with that key, not AltGr.
+bool madeWithAltGr(const QKeyEvent *e, int code)
+{
+    const Qt::KeyboardModifiers mods = e->modifiers();
+    if (mods & Qt::MetaModifier)
+        return false;
+    if (mods & Qt::GroupSwitchModifier)
+        return true;
+    if ((mods & (Qt::ControlModifier | Qt::AltModifier)) != (Qt::ControlModifier | Qt::AltModifier))
+        return false;
+    const int key = e->key();
+    if (key >= Qt::Key_0 && key <= Qt::Key_9)
+        return code != key;
+    if (key >= Qt::Key_A && key <= Qt::Key_Z)
+        return code != key && code != key - Qt::Key_A + 'a';
+    return true;
 }
 
 } // namespace
 
+// The one typing rule of the grid and its editor: Ctrl, Alt or Meta held make
+// a key type nothing (no character reaches keyPress or keyPressEdit), but for
+// what AltGr makes and for Enter, which is 10 with Ctrl. What the keys type
+// without them, the keypad's included, is theirs.
 int keyAsciiOf(const QKeyEvent *e)
 {
+    const bool held = e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
     switch (e->key()) {
-    case Qt::Key_Backspace: return 8;
+    case Qt::Key_Backspace: return held ? 0 : 8;
     case Qt::Key_Return:
     case Qt::Key_Enter: return (e->modifiers() & Qt::ControlModifier) ? 10 : 13;
-    case Qt::Key_Escape: return 27;
+    case Qt::Key_Escape: return held ? 0 : 27;
     case Qt::Key_Tab:
     case Qt::Key_Backtab: return 0; // Tab moves, it types nothing
     default: break;
@@ -166,7 +194,10 @@ int keyAsciiOf(const QKeyEvent *e)
     if (t.isEmpty())
         return 0;
     qsizetype i = 0;
-    return typedCode(characterAt(t, i));
+    const int code = typedCode(characterAt(t, i));
+    if (code != 0 && held && !madeWithAltGr(e, code))
+        return 0;
+    return code;
 }
 
 // ================================================================== the editor
@@ -586,14 +617,10 @@ bool CellGrid::editorKeyPress(QKeyEvent *e)
     }
     if (pasteKey(e))
         return true;
-    if (mods & Qt::ControlModifier) {
-        // Copy and select-all are harmless; cut and undo would change the
-        // text past keyPressEdit.
-        if (e->matches(QKeySequence::Copy) || e->matches(QKeySequence::SelectAll))
-            return false;
-        if (e->key() != Qt::Key_Return && e->key() != Qt::Key_Enter)
-            return true;
-    }
+    // Copy and select-all are the editor's, and harmless; cut, undo and the
+    // rest of its bindings would change the text past keyPressEdit.
+    if (e->matches(QKeySequence::Copy) || e->matches(QKeySequence::SelectAll))
+        return false;
     const int ascii = keyAsciiOf(e);
     if (ascii == 0)
         return true;
@@ -621,7 +648,7 @@ void CellGrid::typeText(const QString &text)
         if (isEditing() && m_editor)
             typeCharacter(m_editRow, m_editCol, ascii, editorState());
         else
-            typeOnGrid(ascii, Qt::NoModifier);
+            typeOnGrid(ascii);
         if (!self)
             return;
     }
@@ -793,12 +820,20 @@ bool CellGrid::navigate(int keyCode, Qt::KeyboardModifiers mods)
 void CellGrid::keyPressEvent(QKeyEvent *e)
 {
     if (isEditing() && m_editor) {
-        // A key that reached the grid itself belongs to its open editor.
+        // A key that reached the grid itself belongs to its open editor, once:
+        // one on its way back from the editor is dropped, never sent to it
+        // again.
+        e->accept();
+        if (m_passingKeyToEditor)
+            return;
         QKeyEvent copy(e->type(), e->key(), e->modifiers(), e->nativeScanCode(),
                        e->nativeVirtualKey(), e->nativeModifiers(), e->text(), e->isAutoRepeat(),
                        e->count());
+        QPointer<CellGrid> self(this);
+        m_passingKeyToEditor = true;
         QCoreApplication::sendEvent(m_editor, &copy);
-        e->accept();
+        if (self)
+            m_passingKeyToEditor = false;
         return;
     }
     QPointer<CellGrid> self(this);
@@ -828,22 +863,20 @@ void CellGrid::keyPressEvent(QKeyEvent *e)
         return;
     const int ascii = keyAsciiOf(e);
     if (ascii != 0)
-        typeOnGrid(ascii, mods);
+        typeOnGrid(ascii);
 }
 
 // A character typed on the grid while no editor is open: keyPress first. The
 // first key typed on an editable grid opens the editor on the cursor cell and
 // goes through keyPressEdit like every later one: typing replaces what the
 // cell held. The editor shows when the key leaves it open.
-void CellGrid::typeOnGrid(int ascii, Qt::KeyboardModifiers mods)
+void CellGrid::typeOnGrid(int ascii)
 {
     QPointer<CellGrid> self(this);
     emit keyPress(ascii);
     if (!self || ascii == 0)
         return;
     if (m_editable == Editable::None || (ascii < 32 && ascii != 8))
-        return;
-    if (mods & (Qt::ControlModifier | Qt::AltModifier) && !(mods & Qt::KeypadModifier))
         return;
     if (!openEditor(false) || !self)
         return;
@@ -875,10 +908,20 @@ bool CellGrid::eventFilter(QObject *watched, QEvent *e)
 {
     if (m_editor && watched == m_editor) {
         switch (e->type()) {
-        case QEvent::KeyPress:
+        case QEvent::KeyPress: {
             if (!isEditing())
                 return false;
-            return editorKeyPress(static_cast<QKeyEvent *>(e));
+            auto *k = static_cast<QKeyEvent *>(e);
+            if (editorKeyPress(k))
+                return true;
+            // A key left to the editor (its caret keys, Delete, copy) ends
+            // here. One it has no binding for changes nothing and is
+            // dropped: passed on, it would reach the grid, whose keys belong
+            // to this editor.
+            static_cast<QObject *>(m_editor)->event(k);
+            k->accept();
+            return true;
+        }
         case QEvent::ShortcutOverride: {
             auto *k = static_cast<QKeyEvent *>(e);
             if (k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab) {
@@ -897,7 +940,7 @@ bool CellGrid::eventFilter(QObject *watched, QEvent *e)
             // The middle button pastes the selection where the platform has one.
             if (static_cast<QMouseEvent *>(e)->button() != Qt::MiddleButton)
                 return false;
-            if (isEditing() && QGuiApplication::clipboard()->supportsSelection())
+            if (isEditing())
                 typeText(clipboardText(QClipboard::Selection));
             return true;
         case QEvent::DragEnter:

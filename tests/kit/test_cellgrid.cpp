@@ -12,9 +12,11 @@
 #include <QClipboard>
 #include <QImage>
 #include <QInputMethodEvent>
+#include <QMetaEnum>
 #include <QMimeData>
 #include <QLineEdit>
 #include <QPaintEvent>
+#include <QPointer>
 #include <QRegion>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -152,6 +154,11 @@ private slots:
     void keyDownZeroDropsTheKey();
     void keyDownEditHandlerThatMovesActsAlone();
     void leftAndRightLeaveTheEditorOnlyAtItsEnds();
+    void everyKeyReachesTheOpenEditorOnce();
+    void editorKeysActAndOthersChangeNothing_data();
+    void editorKeysActAndOthersChangeNothing();
+    void oneTypingRuleEditorOpenOrNot_data();
+    void oneTypingRuleEditorOpenOrNot();
     void focusLeavingEndsTheEditorAndComingBackRaisesGotFocus();
     void tabStaysInTheGrid();
     void editorLeavesTheCellBorderInView();
@@ -679,6 +686,302 @@ void TestCellGrid::leftAndRightLeaveTheEditorOnlyAtItsEnds()
     QCOMPARE(f.grid->col(), 1);
     QVERIFY(!f.grid->isEditing());
     QCOMPARE(f.grid->textMatrix(1, 2), QStringLiteral("ab"));
+}
+
+namespace {
+
+// Shift, Ctrl, Alt and Meta: all sixteen ways to hold them.
+QList<Qt::KeyboardModifiers> everyModifierMix()
+{
+    QList<Qt::KeyboardModifiers> mixes;
+    for (int m = 0; m < 16; ++m) {
+        Qt::KeyboardModifiers mods;
+        mods.setFlag(Qt::ShiftModifier, m & 1);
+        mods.setFlag(Qt::ControlModifier, m & 2);
+        mods.setFlag(Qt::AltModifier, m & 4);
+        mods.setFlag(Qt::MetaModifier, m & 8);
+        mixes << mods;
+    }
+    return mixes;
+}
+
+// The keys a keypad has.
+bool onKeypad(int key)
+{
+    return (key >= Qt::Key_0 && key <= Qt::Key_9) || key == Qt::Key_Insert || key == Qt::Key_Delete
+        || key == Qt::Key_Home || key == Qt::Key_End || key == Qt::Key_PageUp || key == Qt::Key_PageDown
+        || (key >= Qt::Key_Left && key <= Qt::Key_Down) || key == Qt::Key_Enter || key == Qt::Key_Plus
+        || key == Qt::Key_Minus || key == Qt::Key_Asterisk || key == Qt::Key_Slash || key == Qt::Key_Period
+        || key == Qt::Key_Comma || key == Qt::Key_Clear;
+}
+
+// The text a key brings, as the keyboard reports it without a layout's
+// help: the character of a printable key (a letter in lower case unless
+// Shift is held), the control characters of Enter, Backspace, Tab, Esc and
+// Delete, nothing for the other keys.
+QString textOfKey(int key, Qt::KeyboardModifiers mods)
+{
+    if (key >= Qt::Key_Space && key <= Qt::Key_ydiaeresis) {
+        const QChar c{char16_t(key)};
+        return mods & Qt::ShiftModifier ? QString(c) : QString(c.toLower());
+    }
+    switch (key) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return QStringLiteral("\r");
+    case Qt::Key_Backspace: return QStringLiteral("\b");
+    case Qt::Key_Tab: return QStringLiteral("\t");
+    case Qt::Key_Escape: return QString(QChar(27));
+    case Qt::Key_Delete: return QString(QChar(127));
+    default: return QString();
+    }
+}
+
+// One press and release of a key with the modifiers already held (QTest
+// would press the modifier keys first, and the handlers would hear them).
+void pressKey(QWidget *target, int key, Qt::KeyboardModifiers mods)
+{
+    const QString text = textOfKey(key, mods);
+    QPointer<QWidget> guard(target);
+    QKeyEvent shortcutOverride(QEvent::ShortcutOverride, key, mods, text);
+    QCoreApplication::sendEvent(target, &shortcutOverride);
+    QKeyEvent press(QEvent::KeyPress, key, mods, text);
+    if (guard)
+        QCoreApplication::sendEvent(target, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, mods, text);
+    if (guard)
+        QCoreApplication::sendEvent(target, &release);
+}
+
+} // namespace
+
+// Every key Qt knows, under every mix of Shift, Ctrl, Alt and Meta (a keypad
+// key also from the keypad), pressed in the open editor, and on the grid while
+// its editor is open: the program runs on, the editor's key handler hears the
+// key exactly once and the grid's own never, and the editor and its cell
+// agree. A key the editor has no binding for is dropped, never handed between
+// the grid and the editor.
+void TestCellGrid::everyKeyReachesTheOpenEditorOnce()
+{
+    Fixture f;
+    f.grid->setEditable(CellGrid::Editable::Keyboard);
+    QGuiApplication::clipboard()->clear();
+    int heardInEditor = 0, heardOnGrid = 0;
+    QObject::connect(f.grid, &CellGrid::keyDownEdit, [&](int, int, int &, Qt::KeyboardModifiers) { ++heardInEditor; });
+    QObject::connect(f.grid, &CellGrid::keyDown, [&](int &, Qt::KeyboardModifiers) { ++heardOnGrid; });
+    const QMetaEnum keyEnum = QMetaEnum::fromType<Qt::Key>();
+    const QList<Qt::KeyboardModifiers> mixes = everyModifierMix();
+    int presses = 0;
+    for (int i = 0; i < keyEnum.keyCount(); ++i) {
+        const int key = keyEnum.value(i);
+        for (const bool keypad : {false, true}) {
+            if (keypad && !onKeypad(key))
+                continue;
+            for (Qt::KeyboardModifiers mods : mixes) {
+                if (keypad)
+                    mods |= Qt::KeypadModifier;
+                for (const bool toGrid : {false, true}) {
+                    const QString what = QStringLiteral("%1 %2%3 to the %4")
+                                             .arg(QKeySequence(int(mods & ~Qt::KeypadModifier) | key).toString(),
+                                                  QString::fromLatin1(keyEnum.key(i)),
+                                                  keypad ? QStringLiteral(" (keypad)") : QString(),
+                                                  toGrid ? QStringLiteral("grid") : QStringLiteral("editor"));
+                    f.grid->setFocus();
+                    f.grid->setTextMatrix(1, 1, QStringLiteral("ab cd"));
+                    f.grid->select(1, 1);
+                    QVERIFY(f.grid->editCell());
+                    f.grid->setEditSelStart(3);
+                    QWidget *target = f.grid->editorWidget();
+                    if (toGrid) {
+                        f.grid->setFocus();
+                        target = f.grid;
+                    }
+                    QVERIFY2(f.grid->isEditing(), qPrintable(what));
+                    heardInEditor = heardOnGrid = 0;
+                    pressKey(target, key, mods);
+                    ++presses;
+                    QVERIFY2(heardInEditor == (tav::keyCodeOf(key, mods) != 0 ? 1 : 0), qPrintable(what));
+                    QVERIFY2(heardOnGrid == 0, qPrintable(what));
+                    if (f.grid->isEditing())
+                        QVERIFY2(f.grid->editorWidget()->text()
+                                     == f.grid->textMatrix(f.grid->editRow(), f.grid->editCol()),
+                                 qPrintable(what));
+                }
+            }
+        }
+    }
+    QVERIFY(presses > 10000);
+}
+
+// With "ab cd" in the editor and the caret before "c": the keys the editor
+// takes move its caret or delete as they always have; a combination it has
+// no binding for changes nothing (the text, the caret, the cursor cell) and
+// is heard once by the editor's key handler.
+void TestCellGrid::editorKeysActAndOthersChangeNothing_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("mods");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("caret");
+    QTest::addColumn<QString>("selected");
+    const int shift = Qt::ShiftModifier, ctrl = Qt::ControlModifier, alt = Qt::AltModifier,
+              meta = Qt::MetaModifier, keypad = Qt::KeypadModifier;
+    const QString same = QStringLiteral("ab cd");
+    // Taken by the editor.
+    QTest::newRow("Home") << int(Qt::Key_Home) << 0 << same << 0 << "";
+    QTest::newRow("Shift+Home") << int(Qt::Key_Home) << shift << same << 0 << "ab ";
+    QTest::newRow("End") << int(Qt::Key_End) << 0 << same << 5 << "";
+    QTest::newRow("Shift+End") << int(Qt::Key_End) << shift << same << 5 << "cd";
+    QTest::newRow("keypad End") << int(Qt::Key_End) << keypad << same << 5 << "";
+    QTest::newRow("Delete") << int(Qt::Key_Delete) << 0 << "ab d" << 3 << "";
+    QTest::newRow("Shift+Delete") << int(Qt::Key_Delete) << shift << same << 3 << "";
+    QTest::newRow("Ctrl+Delete") << int(Qt::Key_Delete) << ctrl << "ab " << 3 << "";
+    QTest::newRow("keypad Delete") << int(Qt::Key_Delete) << keypad << "ab d" << 3 << "";
+    QTest::newRow("Left") << int(Qt::Key_Left) << 0 << same << 2 << "";
+    QTest::newRow("Shift+Left") << int(Qt::Key_Left) << shift << same << 2 << " ";
+    QTest::newRow("Ctrl+Left") << int(Qt::Key_Left) << ctrl << same << 0 << "";
+    QTest::newRow("Ctrl+Shift+Left") << int(Qt::Key_Left) << ctrl + shift << same << 0 << "ab ";
+    QTest::newRow("Right") << int(Qt::Key_Right) << 0 << same << 4 << "";
+    QTest::newRow("Ctrl+Right") << int(Qt::Key_Right) << ctrl << same << 5 << "";
+    QTest::newRow("Ctrl+Shift+Right") << int(Qt::Key_Right) << ctrl + shift << same << 5 << "cd";
+    // Not taken: dropped.
+    const QList<QPair<int, int>> dropped = {
+        {Qt::Key_Home, ctrl},          {Qt::Key_End, ctrl},          {Qt::Key_Home, alt},
+        {Qt::Key_End, meta},           {Qt::Key_Home, ctrl + shift}, {Qt::Key_End, ctrl + alt + shift},
+        {Qt::Key_End, ctrl + keypad},  {Qt::Key_Delete, alt},        {Qt::Key_Delete, meta},
+        {Qt::Key_Delete, ctrl + shift}, {Qt::Key_Delete, ctrl + alt}, {Qt::Key_Delete, alt + shift},
+        {Qt::Key_Delete, ctrl + meta}, {Qt::Key_Delete, alt + keypad}, {Qt::Key_Left, alt},
+        {Qt::Key_Right, meta},         {Qt::Key_Left, ctrl + alt},   {Qt::Key_Right, ctrl + meta},
+        {Qt::Key_Right, alt + shift},  {Qt::Key_Left, alt + shift},  {Qt::Key_Left, alt + keypad}};
+    for (const auto &[key, mods] : dropped)
+        QTest::addRow("%s%s", qPrintable(QKeySequence(key | (mods & ~keypad)).toString()),
+                      mods & keypad ? " (keypad)" : "")
+            << key << mods << same << 3 << "";
+}
+
+void TestCellGrid::editorKeysActAndOthersChangeNothing()
+{
+    QFETCH(int, key);
+    QFETCH(int, mods);
+    QFETCH(QString, text);
+    QFETCH(int, caret);
+    QFETCH(QString, selected);
+    for (const bool toGrid : {false, true}) {
+        Fixture f;
+        f.grid->setEditable(CellGrid::Editable::Keyboard);
+        int heard = 0;
+        QObject::connect(f.grid, &CellGrid::keyDownEdit, [&](int, int, int &, Qt::KeyboardModifiers) { ++heard; });
+        f.grid->setTextMatrix(1, 2, QStringLiteral("ab cd"));
+        f.grid->select(1, 2);
+        QVERIFY(f.grid->editCell());
+        f.grid->setEditSelStart(3);
+        QWidget *target = f.grid->editorWidget();
+        if (toGrid) {
+            f.grid->setFocus();
+            target = f.grid;
+        }
+        const auto modifiers = Qt::KeyboardModifiers::fromInt(mods);
+        pressKey(target, key, modifiers);
+        QVERIFY(f.grid->isEditing());
+        QCOMPARE(heard, 1);
+        QCOMPARE(f.grid->row(), 1);
+        QCOMPARE(f.grid->col(), 2);
+        QCOMPARE(f.grid->textMatrix(1, 2), text);
+        QCOMPARE(f.grid->editorWidget()->text(), text);
+        QCOMPARE(f.grid->editorWidget()->cursorPosition(), caret);
+        QCOMPARE(f.grid->editorWidget()->selectedText(), selected);
+    }
+}
+
+// Whether a key types is decided alike on a grid whose editor is closed (the
+// first key opens it) and in the open editor: a character with Ctrl, Alt or
+// Meta held types nothing and is never offered to the screen's handlers, but
+// for what AltGr makes, reported with no modifier, as Ctrl+Alt, or with the
+// group switch. Enter with Ctrl is a line feed on both.
+void TestCellGrid::oneTypingRuleEditorOpenOrNot_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("mods");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("heard"); // the character code offered; 0: none
+    QTest::addColumn<QString>("closed"); // the cell "x" after the key on the closed grid
+    QTest::addColumn<QString>("open");   // after the key in the open editor, the caret after the "x"
+    const int shift = Qt::ShiftModifier, ctrl = Qt::ControlModifier, alt = Qt::AltModifier,
+              meta = Qt::MetaModifier, keypad = Qt::KeypadModifier, group = Qt::GroupSwitchModifier;
+    QTest::newRow("digit") << int(Qt::Key_5) << 0 << "5" << int('5') << "5" << "x5";
+    QTest::newRow("Shift+letter") << int(Qt::Key_K) << shift << "K" << int('K') << "K" << "xK";
+    QTest::newRow("keypad digit") << int(Qt::Key_5) << keypad << "5" << int('5') << "5" << "x5";
+    QTest::newRow("Backspace") << int(Qt::Key_Backspace) << 0 << "\b" << 8 << "" << "";
+    QTest::newRow("Alt+digit") << int(Qt::Key_5) << alt << "5" << 0 << "x" << "x";
+    QTest::newRow("Alt+letter") << int(Qt::Key_K) << alt << "k" << 0 << "x" << "x";
+    QTest::newRow("Alt+Shift+letter") << int(Qt::Key_K) << alt + shift << "K" << 0 << "x" << "x";
+    QTest::newRow("Ctrl+letter") << int(Qt::Key_K) << ctrl << "k" << 0 << "x" << "x";
+    QTest::newRow("Ctrl+keypad digit") << int(Qt::Key_5) << ctrl + keypad << "5" << 0 << "x" << "x";
+    QTest::newRow("Meta+letter") << int(Qt::Key_K) << meta << "k" << 0 << "x" << "x";
+    QTest::newRow("Meta+keypad digit") << int(Qt::Key_5) << meta + keypad << "5" << 0 << "x" << "x";
+    QTest::newRow("Ctrl+Alt+digit") << int(Qt::Key_5) << ctrl + alt << "5" << 0 << "x" << "x";
+    QTest::newRow("Ctrl+Alt+letter") << int(Qt::Key_K) << ctrl + alt << "k" << 0 << "x" << "x";
+    QTest::newRow("Ctrl+Alt+Meta, AltGr's @") << int(Qt::Key_Q) << ctrl + alt + meta << "@" << 0 << "x" << "x";
+    QTest::newRow("Alt+Backspace") << int(Qt::Key_Backspace) << alt << "\b" << 0 << "x" << "x";
+    QTest::newRow("Ctrl+Backspace") << int(Qt::Key_Backspace) << ctrl << "\b" << 0 << "x" << "x";
+    QTest::newRow("Meta+Backspace") << int(Qt::Key_Backspace) << meta << "\b" << 0 << "x" << "x";
+    QTest::newRow("AltGr @, no modifier") << int(Qt::Key_At) << 0 << "@" << int('@') << "@" << "x@";
+    QTest::newRow("AltGr @ as Ctrl+Alt") << int(Qt::Key_Q) << ctrl + alt << "@" << int('@') << "@" << "x@";
+    QTest::newRow("AltGr @ as Ctrl+Alt, key @") << int(Qt::Key_At) << ctrl + alt << "@" << int('@') << "@" << "x@";
+    QTest::newRow("AltGr euro as Ctrl+Alt") << int(Qt::Key_E) << ctrl + alt << "\u20ac" << 0x20AC << "\u20ac"
+                                            << "x\u20ac";
+    QTest::newRow("AltGr+Shift as Ctrl+Alt+Shift") << int(Qt::Key_7) << ctrl + alt + shift << "\u215e" << 0x215E
+                                                   << "\u215e" << "x\u215e";
+    QTest::newRow("AltGr accented letter, group switch")
+        << int(Qt::Key_Eacute) << group << "\u00e9" << 0xE9 << "\u00e9" << "x\u00e9";
+}
+
+void TestCellGrid::oneTypingRuleEditorOpenOrNot()
+{
+    QFETCH(int, key);
+    QFETCH(int, mods);
+    QFETCH(QString, text);
+    QFETCH(int, heard);
+    QFETCH(QString, closed);
+    QFETCH(QString, open);
+    const auto modifiers = Qt::KeyboardModifiers::fromInt(mods);
+    for (const bool editorOpen : {false, true}) {
+        Fixture f;
+        f.grid->setEditable(CellGrid::Editable::Keyboard);
+        QList<int> offered;
+        QObject::connect(f.grid, &CellGrid::keyPressEdit, [&](int, int, int &k) { offered << k; });
+        QObject::connect(f.grid, &CellGrid::keyPress, [&](int &k) { offered << -k; });
+        f.grid->setTextMatrix(1, 1, QStringLiteral("x"));
+        f.grid->select(1, 1);
+        QWidget *target = f.grid;
+        if (editorOpen) {
+            QVERIFY(f.grid->editCell());
+            f.grid->setEditSelStart(1);
+            target = f.grid->editorWidget();
+        }
+        QTest::sendKeyEvent(QTest::Click, target, Qt::Key(key), text, modifiers);
+        QCOMPARE(f.grid->textMatrix(1, 1), editorOpen ? open : closed);
+        // The closed grid offers the character to keyPress (here negative),
+        // then, as it opens the editor, to keyPressEdit; the open editor to
+        // keyPressEdit alone.
+        QList<int> expected;
+        if (heard != 0 && !editorOpen)
+            expected << -heard;
+        if (heard != 0 && (editorOpen || heard >= 32 || heard == 8))
+            expected << heard;
+        QCOMPARE(offered, expected);
+    }
+    // Enter with Ctrl is a line feed on both.
+    Fixture f;
+    QList<int> offered;
+    QObject::connect(f.grid, &CellGrid::keyPress, [&](int &k) { offered << k; });
+    QObject::connect(f.grid, &CellGrid::keyPressEdit, [&](int, int, int &k) { offered << k; });
+    f.grid->setEditable(CellGrid::Editable::Keyboard);
+    f.grid->select(1, 1);
+    f.key(Qt::Key_Return, Qt::ControlModifier);
+    QVERIFY(f.grid->editCell());
+    f.key(Qt::Key_Return, Qt::ControlModifier);
+    QCOMPARE(offered, (QList<int>{10, 10}));
+    QVERIFY(!f.grid->isEditing());
 }
 
 void TestCellGrid::focusLeavingEndsTheEditorAndComingBackRaisesGotFocus()

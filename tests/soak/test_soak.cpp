@@ -45,6 +45,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QLineEdit>
 #include <QMessageBox>
 
 #include <atomic>
@@ -70,8 +71,12 @@ struct Options {
 };
 Options g_options;
 
-// The categories whose first stage opened in this process.
+// The categories whose first stage opened in this process; the stages
+// ("category/screen") that opened, and those that heard keys with Ctrl, Alt
+// or Meta held.
 QSet<int> g_categoriesReached;
+QSet<QString> g_stagesReached;
+QSet<QString> g_stagesWithModifiedKeys;
 bool g_allPassed = true;
 
 // The offscreen platform says so each time a window is raised or grabs the
@@ -169,6 +174,8 @@ public:
     QString summary() const;
     // Categories whose first stage window opened.
     QSet<int> categoriesReached() const;
+    QSet<QString> stagesReached() const { return m_ledger.stagesSeen(); }
+    QSet<QString> stagesWithModifiedKeys() const { return m_stagesWithModifiedKeys; }
 
 private:
     // --- randomness ---
@@ -251,6 +258,7 @@ private:
 
     // What was exercised.
     QHash<QString, int> m_counts;
+    QSet<QString> m_stagesWithModifiedKeys;
 };
 
 int Soak::weighted(const QList<double> &weights)
@@ -514,22 +522,41 @@ void Soak::pressKey()
         {Qt::Key_Plus, Qt::KeypadModifier, 0.5}, {Qt::Key_Minus, Qt::KeypadModifier, 0.5},
         {Qt::Key_Asterisk, Qt::KeypadModifier, 0.3}, {Qt::Key_Slash, Qt::KeypadModifier, 0.3},
         {Qt::Key_Period, Qt::KeypadModifier, 0.5}, {Qt::Key_Comma, {}, 0.5},
+        {Qt::Key_F1, {}, 3}, // a function key F1 to F12, chosen below
+        {Qt::Key_Insert, {}, 1}, {Qt::Key_Menu, {}, 0.4}, {Qt::Key_Print, {}, 0.3}, {Qt::Key_Pause, {}, 0.3},
+        // The keypad's own caret keys.
+        {Qt::Key_Home, Qt::KeypadModifier, 0.3}, {Qt::Key_End, Qt::KeypadModifier, 0.3},
+        {Qt::Key_Left, Qt::KeypadModifier, 0.3}, {Qt::Key_Right, Qt::KeypadModifier, 0.3},
+        {Qt::Key_Delete, Qt::KeypadModifier, 0.3}, {Qt::Key_Insert, Qt::KeypadModifier, 0.2},
     };
     QList<double> weights;
     for (const Key &k : keys)
         weights << k.weight;
     Key k = keys.at(weighted(weights));
-    QString text;
     if (k.key == Qt::Key_A) {
-        const int letter = below(26);
-        k.key = Qt::Key_A + letter;
+        k.key = Qt::Key_A + below(26);
         if (chance(0.3))
             k.mods = Qt::ShiftModifier;
-        text = QChar(QLatin1Char(char((k.mods & Qt::ShiftModifier ? 'A' : 'a') + letter)));
     } else if (k.key == -1) {
         k.key = Qt::Key_0 + below(10);
+    } else if (k.key == Qt::Key_F1) {
+        k.key = Qt::Key_F1 + below(12);
     }
-    if (k.key >= Qt::Key_0 && k.key <= Qt::Key_9)
+    // A good share of the keys come with modifiers held: any mix of Shift,
+    // Ctrl, Alt and Meta (a keypad key stays a keypad key).
+    if (chance(0.5)) {
+        const int mix = 1 + below(15);
+        k.mods.setFlag(Qt::ShiftModifier, (mix & 1) || (k.mods & Qt::ShiftModifier));
+        k.mods.setFlag(Qt::ControlModifier, mix & 2);
+        k.mods.setFlag(Qt::AltModifier, mix & 4);
+        k.mods.setFlag(Qt::MetaModifier, mix & 8);
+    }
+    // The text a key brings whatever is held, as an offscreen keyboard
+    // reports it: the handlers decide what a modified key types.
+    QString text;
+    if (k.key >= Qt::Key_A && k.key <= Qt::Key_Z)
+        text = QChar(QLatin1Char(char((k.mods & Qt::ShiftModifier ? 'A' : 'a') + (k.key - Qt::Key_A))));
+    else if (k.key >= Qt::Key_0 && k.key <= Qt::Key_9)
         text = QString::number(k.key - Qt::Key_0);
     else if (k.key == Qt::Key_Space)
         text = QStringLiteral(" ");
@@ -570,6 +597,14 @@ void Soak::pressKey()
              .arg(k.mods & Qt::KeypadModifier ? QStringLiteral(" (keypad)") : QString())
              .arg(QString::fromLatin1(target->metaObject()->className()))
              .arg(target->objectName()));
+    if (StageWindow *s = runningStage(); s && !s->stageEnded())
+        ++m_counts[QStringLiteral("keys in %1/%2").arg(app().currentCategory).arg(app().currentScreen)];
+    if (k.mods & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) {
+        if (StageWindow *s = runningStage(); s && !s->stageEnded() && s->isAncestorOf(target))
+            m_stagesWithModifiedKeys.insert(QStringLiteral("%1/%2").arg(app().currentCategory).arg(app().currentScreen));
+        if (qobject_cast<QLineEdit *>(target) && qobject_cast<CellGrid *>(target->parentWidget()->parentWidget()))
+            ++m_counts[QStringLiteral("keys with Ctrl, Alt or Meta in a cell editor")];
+    }
     QPointer<QWidget> guard(target);
     QTest::sendKeyEvent(QTest::Press, target, Qt::Key(k.key), text, k.mods);
     if (guard)
@@ -661,7 +696,11 @@ void Soak::step()
         return;
     }
     m_popupFor = 0;
-    switch (weighted({34, 18, 20, 6, 6, 4, 3, 1, 2})) {
+    // While a stage runs, the competitor works at it with the keys more
+    // than anywhere else.
+    const StageWindow *s = runningStage();
+    const double keyWeight = s && !s->stageEnded() ? 40 : 18;
+    switch (weighted({34, keyWeight, 20, 6, 6, 4, 3, 1, 2})) {
     case 0: click(Qt::LeftButton, false); break;
     case 1: pressKey(); break;
     case 2: jumpClock(); break;
@@ -892,11 +931,17 @@ private slots:
     void cleanupTestCase()
     {
         qInstallMessageHandler(g_qtestHandler);
-        // The fixed run must reach into every category, or it soaks too little.
-        if (g_options.fixedRun && g_allPassed)
+        // The fixed run must reach into every category, and press keys with
+        // Ctrl, Alt or Meta in every stage it reaches, or it soaks too little.
+        if (g_options.fixedRun && g_allPassed) {
             for (int c = SpeedCards; c <= CalendarDates; ++c)
                 QVERIFY2(g_categoriesReached.contains(c),
                          qPrintable(QStringLiteral("no stage of category %1 was reached").arg(c)));
+            QStringList missed = (g_stagesReached - g_stagesWithModifiedKeys).values();
+            missed.sort();
+            QVERIFY2(missed.isEmpty(), qPrintable(QStringLiteral("no key with Ctrl, Alt or Meta reached stage %1")
+                                                      .arg(missed.join(QStringLiteral(", ")))));
+        }
     }
 
     void soak_data()
@@ -915,6 +960,8 @@ private slots:
         const bool ok = soak.run(&report);
         qInfo().noquote() << soak.summary();
         g_categoriesReached.unite(soak.categoriesReached());
+        g_stagesReached.unite(soak.stagesReached());
+        g_stagesWithModifiedKeys.unite(soak.stagesWithModifiedKeys());
         if (!ok) {
             g_allPassed = false;
             qWarning().noquote() << report; // in full: the faults and the events before them

@@ -1,13 +1,15 @@
 // The seeded soak: the real program, on a manual clock and a seeded random
 // source, driven by random but plausible input for thousands of events: clicks
 // weighted to the controls that are visible (found by their kind, never listed
-// by window), keys, drags, double and right clicks, pointer moves, and jumps of
-// the clock so that countdowns and stage clocks run out. Every question box is
-// answered Yes or No, by key or button, or left to answer itself, sometimes
-// after the stage's time ran out under it. After every event the program must
-// be idle and sound: no modal loop left, no ended stage window alive, the stage
-// that runs the one the screen shows, and the kit's hand-over promises kept
-// (see StageLedger). A crash or a sanitizer report ends the run.
+// by window), keys (half of them with a mix of Shift, Ctrl, Alt and Meta held,
+// and more of them while a stage shows), drags, double and right clicks,
+// pointer moves, and jumps of the clock so that countdowns and stage clocks run
+// out. Every question box is answered Yes or No, by key or button, or left to
+// answer itself, sometimes after the stage's time ran out under it. After
+// every event the program must be idle and sound: no modal loop left, no ended
+// stage window alive, the stage that runs the one the screen shows, and the
+// kit's hand-over promises kept (see StageLedger). A crash or a sanitizer
+// report ends the run.
 //
 // A seed replays exactly: every decision comes from the seed, the timed
 // question is ticked by the soak (a second of the stage per tick) rather than

@@ -152,23 +152,11 @@ void enterText(StageWindow *w, Path path, const QString &text)
 // spaces: an answer that lands anywhere shows.
 QString storedAnswers(int category)
 {
-    const QDomElement e = questionElement(category);
     QStringList found;
-    const auto collect = [&found](const QDomElement &item, const QString &label) {
-        for (const QString &name : {attr::cevap, attr::cevapname, attr::cevapsurname}) {
-            const QString a = item.attribute(name);
-            if (!a.isEmpty())
-                found << label + QLatin1Char('=') + a;
-        }
-    };
-    for (QDomElement item = e.firstChildElement(); !item.isNull(); item = item.nextSiblingElement()) {
-        if (item.tagName().startsWith(items::Satir)) {
-            for (QDomElement cell = item.firstChildElement(); !cell.isNull(); cell = cell.nextSiblingElement())
-                collect(cell, item.tagName() + QLatin1Char('/') + cell.tagName());
-        } else {
-            collect(item, item.tagName());
-        }
-    }
+    forEachStoredAnswer(category, [&found](const QString &item, const QString &, const QString &value) {
+        if (!value.isEmpty())
+            found << item + QLatin1Char('=') + value;
+    });
     return found.join(QLatin1Char(' '));
 }
 
@@ -340,13 +328,8 @@ private slots:
         QFETCH(int, path);
         ProgramFixture f;
         f.start();
-        f.enterFirstStage(category);
-        while (f.stage() && app().currentScreen < RecallScreen)
-            f.stageTimeIs(f.stage()->timeLimit());
-        QPointer<StageWindow> w = f.stage();
+        QPointer<StageWindow> w = f.enterRecallStage(category);
         QVERIFY(w);
-        QCOMPARE(app().currentScreen, RecallScreen);
-        f.stageTimeIs(w, 2);
 
         enterText(w, Path(path), hostileText());
         QString expected;

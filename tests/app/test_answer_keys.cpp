@@ -7,15 +7,13 @@
 // may change an answer, and then the one being edited; a key the editor has
 // no binding for, and Backspace with Ctrl, Alt or Meta, change nothing.
 
+#include "HeldKey.h"
 #include "TestSupport.h"
 
-#include "core/Documents.h"
-#include "core/QuestionNames.h"
 #include "kit/CellGrid.h"
 
 #include <QClipboard>
 #include <QLineEdit>
-#include <QMap>
 
 using namespace tav;
 using namespace tav::test;
@@ -73,51 +71,30 @@ bool mayDelete(Qt::Key key, Qt::KeyboardModifiers mods)
     return false;
 }
 
-// Every answer the category's question element holds, by element and
-// attribute.
-QMap<QString, QString> storedAnswers(int category)
+// The answers as they stand, in a fixed order: those stored in the question
+// document and, for the digit recalls, which keep their answers in their cells
+// until the stage ends, the texts of the answer cells.
+QStringList answersNow(int category, const CellGrid *grid)
 {
-    QMap<QString, QString> answers;
-    const auto collect = [&answers](const QDomElement &item, const QString &label) {
-        for (const QString &name : {attr::cevap, attr::cevapname, attr::cevapsurname})
-            if (item.hasAttribute(name))
-                answers.insert(label + QLatin1Char('@') + name, item.attribute(name));
-    };
-    const QDomElement e = questionElement(category);
-    for (QDomElement item = e.firstChildElement(); !item.isNull(); item = item.nextSiblingElement()) {
-        if (item.tagName().startsWith(items::Satir)) {
-            for (QDomElement cell = item.firstChildElement(); !cell.isNull(); cell = cell.nextSiblingElement())
-                collect(cell, item.tagName() + QLatin1Char('/') + cell.tagName());
-        } else {
-            collect(item, item.tagName());
-        }
-    }
-    return answers;
-}
-
-// The answers as they stand: those stored in the question document and, for
-// the digit recalls, which keep their answers in their cells until the stage
-// ends, the texts of the answer cells.
-QMap<QString, QString> answersNow(int category, const CellGrid *grid)
-{
-    QMap<QString, QString> answers = storedAnswers(category);
+    QStringList answers;
+    forEachStoredAnswer(category,
+                        [&answers](const QString &, const QString &, const QString &value) { answers << value; });
     if (category == NumbersMarathon || category == BinaryDigits)
         for (int r = grid->fixedRows(); r < grid->rows(); ++r)
             for (int c = grid->fixedCols(); c < grid->cols(); ++c)
-                answers.insert(QStringLiteral("cell %1,%2").arg(r).arg(c), grid->textMatrix(r, c));
+                answers << grid->textMatrix(r, c);
     return answers;
 }
 
-// The names of the answers that differ.
-QStringList changedAnswers(const QMap<QString, QString> &before, const QMap<QString, QString> &after)
+// The answers that differ, as "before > after".
+QStringList changedAnswers(const QStringList &before, const QStringList &after)
 {
+    if (before.size() != after.size())
+        return {QStringLiteral("%1 answers > %2").arg(before.size()).arg(after.size())};
     QStringList changed;
-    for (auto it = after.cbegin(); it != after.cend(); ++it)
-        if (before.value(it.key()) != it.value())
-            changed << QStringLiteral("%1: \"%2\" > \"%3\"").arg(it.key(), before.value(it.key()), it.value());
-    for (auto it = before.cbegin(); it != before.cend(); ++it)
-        if (!after.contains(it.key()))
-            changed << it.key() + QStringLiteral(" gone");
+    for (qsizetype i = 0; i < before.size(); ++i)
+        if (before.at(i) != after.at(i))
+            changed << QStringLiteral("\"%1\" > \"%2\"").arg(before.at(i), after.at(i));
     return changed;
 }
 
@@ -135,23 +112,15 @@ CellGrid *answerGrid(StageWindow *w)
     return found;
 }
 
-// One press and release of a key with its modifiers already held, where it
-// is sent.
-void pressKey(QWidget *target, Qt::Key key, Qt::KeyboardModifiers mods)
+// The text a swept key brings.
+QString textOf(Qt::Key key)
 {
-    const QString text = key == Qt::Key_Backspace ? QStringLiteral("\b")
-                       : key == Qt::Key_Tab       ? QStringLiteral("\t")
-                       : key == Qt::Key_Delete    ? QString(QChar(127))
-                                                  : QString();
-    QPointer<QWidget> guard(target);
-    QKeyEvent shortcutOverride(QEvent::ShortcutOverride, key, mods, text);
-    QCoreApplication::sendEvent(target, &shortcutOverride);
-    QKeyEvent press(QEvent::KeyPress, key, mods, text);
-    if (guard)
-        QCoreApplication::sendEvent(target, &press);
-    QKeyEvent release(QEvent::KeyRelease, key, mods, text);
-    if (guard)
-        QCoreApplication::sendEvent(target, &release);
+    switch (key) {
+    case Qt::Key_Backspace: return QStringLiteral("\b");
+    case Qt::Key_Tab: return QStringLiteral("\t");
+    case Qt::Key_Delete: return QString(QChar(127));
+    default: return QString();
+    }
 }
 
 } // namespace
@@ -178,13 +147,8 @@ private slots:
         QFETCH(bool, editorOpen);
         ProgramFixture f;
         f.start();
-        f.enterFirstStage(category);
-        while (f.stage() && app().currentScreen < RecallScreen)
-            f.stageTimeIs(f.stage()->timeLimit());
-        QPointer<StageWindow> w = f.stage();
+        QPointer<StageWindow> w = f.enterRecallStage(category);
         QVERIFY(w);
-        QCOMPARE(app().currentScreen, RecallScreen);
-        f.stageTimeIs(w, 2);
         QPointer<CellGrid> grid = answerGrid(w);
         QVERIFY(grid);
         QGuiApplication::clipboard()->clear(); // Shift+Insert pastes nothing
@@ -247,10 +211,10 @@ private slots:
                         grid->commitEdit();
                     }
                     QVERIFY2(grid->isEditing() == editorOpen, qPrintable(what));
-                    const QMap<QString, QString> before = answersNow(category, grid);
+                    const QStringList before = answersNow(category, grid);
                     const int screen = app().currentScreen;
 
-                    pressKey(target, k.key, mods);
+                    pressHeldKey(target, k.key, mods, textOf(k.key));
                     ProgramFixture::settle();
                     ++presses;
 

@@ -4,6 +4,7 @@
 // widget, offscreen.
 
 #include "kit/CellGrid.h"
+#include "HeldKey.h"
 #include "ShownPixels.h"
 #include "platform/NumberText.h"
 #include "platform/Twips.h"
@@ -16,7 +17,6 @@
 #include <QMimeData>
 #include <QLineEdit>
 #include <QPaintEvent>
-#include <QPointer>
 #include <QRegion>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -100,6 +100,21 @@ struct Fixture
             QTest::keyClick(target, k, mods);
         else
             QTest::sendKeyEvent(QTest::Click, target, k, text, mods);
+    }
+    // The editor open on a cell holding the text, the caret at `caret`; the
+    // widget a key then goes to: the editor, or the grid itself (which hands
+    // its keys to its open editor). nullptr if the editor did not open.
+    QWidget *editing(int r, int c, const QString &text, int caret, bool keyToGrid)
+    {
+        grid->setTextMatrix(r, c, text);
+        grid->select(r, c);
+        if (!grid->editCell())
+            return nullptr;
+        grid->setEditSelStart(caret);
+        if (!keyToGrid)
+            return grid->editorWidget();
+        grid->setFocus();
+        return grid;
     }
     void typeText(const QString &s)
     {
@@ -736,20 +751,10 @@ QString textOfKey(int key, Qt::KeyboardModifiers mods)
     }
 }
 
-// One press and release of a key with the modifiers already held (QTest
-// would press the modifier keys first, and the handlers would hear them).
+// One press of a key with the modifiers already held.
 void pressKey(QWidget *target, int key, Qt::KeyboardModifiers mods)
 {
-    const QString text = textOfKey(key, mods);
-    QPointer<QWidget> guard(target);
-    QKeyEvent shortcutOverride(QEvent::ShortcutOverride, key, mods, text);
-    QCoreApplication::sendEvent(target, &shortcutOverride);
-    QKeyEvent press(QEvent::KeyPress, key, mods, text);
-    if (guard)
-        QCoreApplication::sendEvent(target, &press);
-    QKeyEvent release(QEvent::KeyRelease, key, mods, text);
-    if (guard)
-        QCoreApplication::sendEvent(target, &release);
+    tav::test::pressHeldKey(target, key, mods, textOfKey(key, mods));
 }
 
 } // namespace
@@ -786,16 +791,8 @@ void TestCellGrid::everyKeyReachesTheOpenEditorOnce()
                                                   keypad ? QStringLiteral(" (keypad)") : QString(),
                                                   toGrid ? QStringLiteral("grid") : QStringLiteral("editor"));
                     f.grid->setFocus();
-                    f.grid->setTextMatrix(1, 1, QStringLiteral("ab cd"));
-                    f.grid->select(1, 1);
-                    QVERIFY(f.grid->editCell());
-                    f.grid->setEditSelStart(3);
-                    QWidget *target = f.grid->editorWidget();
-                    if (toGrid) {
-                        f.grid->setFocus();
-                        target = f.grid;
-                    }
-                    QVERIFY2(f.grid->isEditing(), qPrintable(what));
+                    QWidget *target = f.editing(1, 1, QStringLiteral("ab cd"), 3, toGrid);
+                    QVERIFY2(target, qPrintable(what));
                     heardInEditor = heardOnGrid = 0;
                     pressKey(target, key, mods);
                     ++presses;
@@ -870,15 +867,8 @@ void TestCellGrid::editorKeysActAndOthersChangeNothing()
         f.grid->setEditable(CellGrid::Editable::Keyboard);
         int heard = 0;
         QObject::connect(f.grid, &CellGrid::keyDownEdit, [&](int, int, int &, Qt::KeyboardModifiers) { ++heard; });
-        f.grid->setTextMatrix(1, 2, QStringLiteral("ab cd"));
-        f.grid->select(1, 2);
-        QVERIFY(f.grid->editCell());
-        f.grid->setEditSelStart(3);
-        QWidget *target = f.grid->editorWidget();
-        if (toGrid) {
-            f.grid->setFocus();
-            target = f.grid;
-        }
+        QWidget *target = f.editing(1, 2, QStringLiteral("ab cd"), 3, toGrid);
+        QVERIFY(target);
         const auto modifiers = Qt::KeyboardModifiers::fromInt(mods);
         pressKey(target, key, modifiers);
         QVERIFY(f.grid->isEditing());

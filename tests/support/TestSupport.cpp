@@ -1,6 +1,7 @@
 #include "TestSupport.h"
 
 #include "core/Documents.h"
+#include "core/QuestionNames.h"
 #include "app/CategoryButtons.h"
 #include "app/Help.h"
 #include "kit/MessageBoxes.h"
@@ -171,6 +172,18 @@ void ProgramFixture::startFromSettings(int category)
     settle();
 }
 
+StageWindow *ProgramFixture::enterRecallStage(int category)
+{
+    enterFirstStage(category);
+    while (stage() && app().currentScreen < RecallScreen)
+        stageTimeIs(stage()->timeLimit());
+    StageWindow *w = stage();
+    if (!w || app().currentScreen != RecallScreen)
+        return nullptr;
+    stageTimeIs(w, 2);
+    return w;
+}
+
 QString elementText(const QDomElement &e)
 {
     QString text;
@@ -182,6 +195,31 @@ QString elementText(const QDomElement &e)
 QImage grab(QWidget *w)
 {
     return w->grab().toImage();
+}
+
+void forEachStoredAnswer(int category,
+                         const std::function<void(const QString &item, const QString &name, const QString &value)> &f)
+{
+    // The item's label is made only for an item that holds an answer.
+    const auto answersOf = [&f](const QDomElement &item, const QDomElement &row) {
+        QString label;
+        for (const QString &name : {attr::cevap, attr::cevapname, attr::cevapsurname}) {
+            if (!item.hasAttribute(name))
+                continue;
+            if (label.isEmpty())
+                label = row.isNull() ? item.tagName() : row.tagName() + QLatin1Char('/') + item.tagName();
+            f(label, name, item.attribute(name));
+        }
+    };
+    const QDomElement e = questionElement(category);
+    for (QDomElement item = e.firstChildElement(); !item.isNull(); item = item.nextSiblingElement()) {
+        if (item.tagName().startsWith(items::Satir)) {
+            for (QDomElement cell = item.firstChildElement(); !cell.isNull(); cell = cell.nextSiblingElement())
+                answersOf(cell, item);
+        } else {
+            answersOf(item, QDomElement());
+        }
+    }
 }
 
 QString settingsRowName(const char *prefix, int row)

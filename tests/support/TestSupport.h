@@ -82,6 +82,10 @@ public:
     // From the category's settings screen: START and the whole countdown, to
     // the first stage window.
     void startFromSettings(int category);
+    // From the start screen to the category's recall stage (the competition
+    // stage of a category that has one stage), its earlier stages left to
+    // their time limits, and two seconds into it. nullptr if it was not reached.
+    StageWindow *enterRecallStage(int category);
 
 private:
     Program m_program;
@@ -89,6 +93,12 @@ private:
 
 // Grabs what a widget shows now.
 QImage grab(QWidget *w);
+
+// Calls f with every answer attribute (cevap, cevapname, cevapsurname) in the
+// category's part of the question document: the item ("Soru_3",
+// "Satir_1/Soru_2"), the attribute's name and its value.
+void forEachStoredAnswer(int category,
+                         const std::function<void(const QString &item, const QString &name, const QString &value)> &f);
 
 // An element of a document with everything below it, as text.
 QString elementText(const QDomElement &e);

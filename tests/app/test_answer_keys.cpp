@@ -112,17 +112,6 @@ CellGrid *answerGrid(StageWindow *w)
     return found;
 }
 
-// The text a swept key brings.
-QString textOf(Qt::Key key)
-{
-    switch (key) {
-    case Qt::Key_Backspace: return QStringLiteral("\b");
-    case Qt::Key_Tab: return QStringLiteral("\t");
-    case Qt::Key_Delete: return QString(QChar(127));
-    default: return QString();
-    }
-}
-
 } // namespace
 
 class TestAnswerKeys : public QObject {
@@ -214,7 +203,7 @@ private slots:
                     const QStringList before = answersNow(category, grid);
                     const int screen = app().currentScreen;
 
-                    pressHeldKey(target, k.key, mods, textOf(k.key));
+                    pressHeldKey(target, k.key, mods, textOfKey(k.key, mods));
                     ProgramFixture::settle();
                     ++presses;
 

@@ -730,31 +730,10 @@ bool onKeypad(int key)
         || key == Qt::Key_Comma || key == Qt::Key_Clear;
 }
 
-// The text a key brings, as the keyboard reports it without a layout's
-// help: the character of a printable key (a letter in lower case unless
-// Shift is held), the control characters of Enter, Backspace, Tab, Esc and
-// Delete, nothing for the other keys.
-QString textOfKey(int key, Qt::KeyboardModifiers mods)
-{
-    if (key >= Qt::Key_Space && key <= Qt::Key_ydiaeresis) {
-        const QChar c{char16_t(key)};
-        return mods & Qt::ShiftModifier ? QString(c) : QString(c.toLower());
-    }
-    switch (key) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter: return QStringLiteral("\r");
-    case Qt::Key_Backspace: return QStringLiteral("\b");
-    case Qt::Key_Tab: return QStringLiteral("\t");
-    case Qt::Key_Escape: return QString(QChar(27));
-    case Qt::Key_Delete: return QString(QChar(127));
-    default: return QString();
-    }
-}
-
 // One press of a key with the modifiers already held.
 void pressKey(QWidget *target, int key, Qt::KeyboardModifiers mods)
 {
-    tav::test::pressHeldKey(target, key, mods, textOfKey(key, mods));
+    tav::test::pressHeldKey(target, key, mods, tav::test::textOfKey(key, mods));
 }
 
 } // namespace

@@ -30,6 +30,7 @@
 // watchdog does not count the run, and QtTest's own watchdog, which does, is
 // set past anything the event watchdog lets through.
 
+#include "HeldKey.h"
 #include "StageLedger.h"
 #include "TestSupport.h"
 
@@ -555,33 +556,7 @@ void Soak::pressKey()
     }
     // The text a key brings whatever is held, as an offscreen keyboard
     // reports it: the handlers decide what a modified key types.
-    QString text;
-    if (k.key >= Qt::Key_A && k.key <= Qt::Key_Z)
-        text = QChar(QLatin1Char(char((k.mods & Qt::ShiftModifier ? 'A' : 'a') + (k.key - Qt::Key_A))));
-    else if (k.key >= Qt::Key_0 && k.key <= Qt::Key_9)
-        text = QString::number(k.key - Qt::Key_0);
-    else if (k.key == Qt::Key_Space)
-        text = QStringLiteral(" ");
-    else if (k.key == Qt::Key_Plus)
-        text = QStringLiteral("+");
-    else if (k.key == Qt::Key_Minus)
-        text = QStringLiteral("-");
-    else if (k.key == Qt::Key_Asterisk)
-        text = QStringLiteral("*");
-    else if (k.key == Qt::Key_Slash)
-        text = QStringLiteral("/");
-    else if (k.key == Qt::Key_Period)
-        text = QStringLiteral(".");
-    else if (k.key == Qt::Key_Comma)
-        text = QStringLiteral(",");
-    else if (k.key == Qt::Key_Return || k.key == Qt::Key_Enter)
-        text = QStringLiteral("\r");
-    else if (k.key == Qt::Key_Backspace)
-        text = QStringLiteral("\b");
-    else if (k.key == Qt::Key_Tab)
-        text = QStringLiteral("\t");
-    else if (k.key == Qt::Key_Escape)
-        text = QString(QChar(27));
+    const QString text = textOfKey(k.key, k.mods);
 
     // Keys go where the keyboard is: an open list, the focused control, or
     // the active window.
@@ -599,12 +574,19 @@ void Soak::pressKey()
              .arg(k.mods & Qt::KeypadModifier ? QStringLiteral(" (keypad)") : QString())
              .arg(QString::fromLatin1(target->metaObject()->className()))
              .arg(target->objectName()));
-    if (StageWindow *s = runningStage(); s && !s->stageEnded())
-        ++m_counts[QStringLiteral("keys in %1/%2").arg(app().currentCategory).arg(app().currentScreen)];
+    const StageWindow *s = runningStage();
+    const QString stage = s && !s->stageEnded()
+                              ? QStringLiteral("%1/%2").arg(app().currentCategory).arg(app().currentScreen)
+                              : QString();
+    if (!stage.isEmpty())
+        ++m_counts[QStringLiteral("keys in ") + stage];
     if (k.mods & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) {
-        if (StageWindow *s = runningStage(); s && !s->stageEnded() && s->isAncestorOf(target))
-            m_stagesWithModifiedKeys.insert(QStringLiteral("%1/%2").arg(app().currentCategory).arg(app().currentScreen));
-        if (qobject_cast<QLineEdit *>(target) && qobject_cast<CellGrid *>(target->parentWidget()->parentWidget()))
+        if (!stage.isEmpty() && s->isAncestorOf(target))
+            m_stagesWithModifiedKeys.insert(stage);
+        // A cell editor is a child of its grid's viewport.
+        const QWidget *viewport = target->parentWidget();
+        const auto *grid = viewport ? qobject_cast<const CellGrid *>(viewport->parentWidget()) : nullptr;
+        if (grid && grid->editorWidget() == target)
             ++m_counts[QStringLiteral("keys with Ctrl, Alt or Meta in a cell editor")];
     }
     QPointer<QWidget> guard(target);

@@ -1,5 +1,5 @@
 #pragma once
-// A key pressed with its modifiers already held.
+// A key pressed with its modifiers already held, and the text a key brings.
 
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -8,6 +8,27 @@
 #include <QWidget>
 
 namespace tav::test {
+
+// The text a key brings, as the keyboard reports it without a layout's
+// help: the character of a printable key (a letter in lower case unless
+// Shift is held), the control characters of Enter, Backspace, Tab, Esc and
+// Delete, nothing for the other keys.
+inline QString textOfKey(int key, Qt::KeyboardModifiers mods)
+{
+    if (key >= Qt::Key_Space && key <= Qt::Key_ydiaeresis) {
+        const QChar c{char16_t(key)};
+        return mods & Qt::ShiftModifier ? QString(c) : QString(c.toLower());
+    }
+    switch (key) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return QStringLiteral("\r");
+    case Qt::Key_Backspace: return QStringLiteral("\b");
+    case Qt::Key_Tab: return QStringLiteral("\t");
+    case Qt::Key_Escape: return QString(QChar(27));
+    case Qt::Key_Delete: return QString(QChar(127));
+    default: return QString();
+    }
+}
 
 // One press and release of a key with its modifiers already held, as the
 // keyboard delivers it where it is sent: QTest's key clicks press the
